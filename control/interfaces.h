@@ -1,0 +1,39 @@
+#pragma once
+// The few things the run control needs of the platform, as small interfaces, so that it can
+// be driven without a window.
+
+#include <string_view>
+
+namespace bubble {
+
+// Timer1: after Enable, one tick follows one interval (1000 ms) later, on the event thread.
+class Timer {
+public:
+    virtual ~Timer() = default;
+    // Starts a wait of one interval. An already enabled timer keeps its wait and answers true.
+    // Answers false when the system refuses a timer; the timer then stays disabled.
+    virtual bool Enable() = 0;
+    // Cancels a pending tick.
+    virtual void Disable() = 0;
+    virtual bool Enabled() const = 0;
+};
+
+inline constexpr int kTimerInterval = 1000; // milliseconds
+
+// The application's error report (a message box in the window).
+class ErrorReport {
+public:
+    virtual ~ErrorReport() = default;
+    virtual void Report(std::string_view message) = 0;
+};
+
+inline constexpr std::string_view kNoTimerMessage = "Not enough timers available";
+
+// The system clipboard, as plain text (UTF-8).
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual void SetText(std::string_view text) = 0;
+};
+
+} // namespace bubble

@@ -1,0 +1,105 @@
+#include "screen.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace bubble;
+
+namespace {
+
+// A screen holding exactly this content (replacing line -1 of an empty screen sets it whole).
+Screen With(std::string_view text) {
+    Screen s;
+    s.ReplaceLine(-1, text);
+    return s;
+}
+
+} // namespace
+
+TEST(ScreenCount, FinalEmptyLineIsNotCounted) {
+    struct Case {
+        std::string_view text;
+        int count;
+    };
+    for (const Case& c : {Case{"", 0}, Case{"A", 1}, Case{"A\r\n", 1}, Case{"A\r\n\r\n", 2},
+                          Case{"A\r\nB", 2}, Case{"\r\n", 1}, Case{"A\r\n\r\nS\r\n", 3}}) {
+        EXPECT_EQ(With(c.text).Count(), c.count) << '"' << c.text << '"';
+    }
+}
+
+TEST(ScreenLines, ReadAndReplaceKeepTheBreaks) {
+    const Screen s = With("A\r\n\r\nS\r\n");
+    EXPECT_EQ(s.Line(0), "A");
+    EXPECT_EQ(s.Line(1), "");
+    EXPECT_EQ(s.Line(2), "S");
+    EXPECT_EQ(s.Line(3), "");
+    EXPECT_EQ(Screen{}.Line(-1), "");
+
+    Screen r = s;
+    r.ReplaceLine(1, "B");
+    EXPECT_EQ(r.Text(), "A\r\nB\r\nS\r\n");
+    r.ReplaceLine(2, "");
+    EXPECT_EQ(r.Text(), "A\r\nB\r\n\r\n");
+    Screen last = With("A\r\nB");
+    last.ReplaceLine(1, "CD");
+    EXPECT_EQ(last.Text(), "A\r\nCD");
+}
+
+TEST(ScreenAdd, InsertsAsLineNumberCount) {
+    struct Case {
+        std::string_view before, added, after;
+    };
+    const Case cases[] = {
+        // Line number Count exists: s and a break go at its start.
+        {"", "M", "M\r\n"},
+        {"", "", "\r\n"},
+        {"A\r\n", "M", "A\r\nM\r\n"},
+        {"V\r\n\r\n", "", "V\r\n\r\n\r\n"},
+        {"V\r\n\r\nS\r\n", "M", "V\r\n\r\nS\r\nM\r\n"},
+        // The last line is unfinished: a break, then s; an empty s gets one more break.
+        {"A", "M", "A\r\nM"},
+        {"A", "", "A\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        Screen s = With(c.before);
+        s.Add(c.added);
+        EXPECT_EQ(s.Text(), c.after) << '"' << c.before << "\" + \"" << c.added << '"';
+    }
+}
+
+// The screen through one complete run of the traced program, and after the message.
+TEST(ScreenTracedOutput, OneCompleteRun) {
+    const std::string V = "    5    4    3    2    2";
+    const std::string S = "    2    2    3    4    5";
+    const std::string msg = "Программа закончена...";
+    Screen s;
+    s.Write("    5");
+    EXPECT_EQ(s.Text(), "    5") << "the first write must not leave an empty line above it";
+    EXPECT_EQ(s.Count(), 1);
+    for (std::string_view t : {"    4", "    3", "    2", "    2"})
+        s.Write(t);
+    EXPECT_EQ(s.Text(), V);
+    EXPECT_EQ(s.Count(), 1);
+
+    s.NewLine(); // writeln
+    EXPECT_EQ(s.Text(), V + "\r\n\r\n");
+    EXPECT_EQ(s.Count(), 2) << "the final empty line is not counted";
+
+    s.NewLine(); // the extra new line before the second output loop
+    EXPECT_EQ(s.Text(), V + "\r\n\r\n\r\n");
+    EXPECT_EQ(s.Count(), 3);
+
+    for (std::string_view t : {"    2", "    2", "    3", "    4", "    5"})
+        s.Write(t);
+    EXPECT_EQ(s.Text(), V + "\r\n\r\n" + S + "\r\n");
+    EXPECT_EQ(s.Count(), 3);
+
+    s.Add(msg);
+    EXPECT_EQ(s.Text(), V + "\r\n\r\n" + S + "\r\n" + msg + "\r\n");
+    EXPECT_EQ(s.Count(), 4);
+
+    s.Clear();
+    EXPECT_EQ(s.Text(), "");
+    EXPECT_EQ(s.Count(), 0);
+}
