@@ -18,11 +18,17 @@ bool RunControl::Apply(TimerOrder order) {
     return true;
 }
 
-void RunControl::bbStartClick() { Apply(trace_.bbStartClick()); }
+void RunControl::bbStartClick() {
+    Apply(trace_.bbStartClick());
+}
 
-void RunControl::bbNextClick() { Apply(trace_.bbNextClick()); }
+void RunControl::bbNextClick() {
+    Apply(trace_.bbNextClick());
+}
 
-void RunControl::bbStopClick() { Apply(trace_.bbStopClick()); }
+void RunControl::bbStopClick() {
+    Apply(trace_.bbStopClick());
+}
 
 void RunControl::bbAutoClick() {
     trace_.View().SetPattern(Pattern::Auto);

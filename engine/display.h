@@ -30,9 +30,9 @@ enum class Pattern { Idle, Manual, Auto };
 
 // Enabled flags of Start, Next, Stop, Auto, Pause for each pattern.
 inline constexpr std::array<std::array<bool, kButtons>, 3> kPatterns{{
-    {true, false, false, true, false},  // idle
-    {false, true, true, false, true},   // manual
-    {false, false, true, false, true},  // auto
+    {true, false, false, true, false}, // idle
+    {false, true, true, false, true},  // manual
+    {false, false, true, false, true}, // auto
 }};
 
 inline constexpr int kCells = 5;

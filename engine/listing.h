@@ -49,8 +49,12 @@ inline constexpr std::array<ListingLine, kListingLines> kListing{{
 }};
 
 // Line n, counted from 1 as in the listing.
-constexpr const ListingLine& Listing(int n) { return kListing[static_cast<std::size_t>(n - 1)]; }
+constexpr const ListingLine& Listing(int n) {
+    return kListing[static_cast<std::size_t>(n - 1)];
+}
 
-constexpr TColor FontColor(FontGroup g) { return g == FontGroup::Green ? clListingGreen : clBlack; }
+constexpr TColor FontColor(FontGroup g) {
+    return g == FontGroup::Green ? clListingGreen : clBlack;
+}
 
 } // namespace bubble

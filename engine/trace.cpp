@@ -16,7 +16,9 @@ std::string Field5(std::int32_t v) {
     return buf;
 }
 
-void Idle(Box& b) { b.color = clInfoBk; }
+void Idle(Box& b) {
+    b.color = clInfoBk;
+}
 
 } // namespace
 

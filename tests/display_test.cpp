@@ -58,8 +58,8 @@ TEST(Display, HighlightCellSetsEveryCell) {
         int k;
         bool written;
     };
-    for (const Case c : {Case{0, true}, Case{0, false}, Case{1, true}, Case{3, false},
-                         Case{5, true}}) {
+    for (const Case c :
+         {Case{0, true}, Case{0, false}, Case{1, true}, Case{3, false}, Case{5, true}}) {
         Display d;
         for (int i = 1; i <= kCells; ++i)
             d.Cell(i).color = clWhite; // stale colours everywhere

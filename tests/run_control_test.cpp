@@ -203,8 +203,8 @@ TEST(Keys, EachKeyActsOnlyWhenItsButtonIsEnabled) {
         const int before = f.trace.NextStep();
         const std::string screen = f.trace.View().Memo1.Text();
         f.control.Execute(c.key);
-        const std::string where = "state " + std::to_string(int(c.state)) + " key " +
-                                  std::to_string(int(c.key));
+        const std::string where =
+            "state " + std::to_string(int(c.state)) + " key " + std::to_string(int(c.key));
         EXPECT_EQ(f.Buttons(), c.buttonsAfter) << where;
         EXPECT_EQ(f.trace.NextStep(), c.nextStepAfter < 0 ? before : c.nextStepAfter) << where;
         if (c.nextStepAfter < 0) {
@@ -227,8 +227,8 @@ TEST(Keys, ActionTable) {
         std::string_view name;
         int shortcut;
     };
-    const Case expected[] = {{"aStart", 116}, {"aNext", 119}, {"AStop", 117}, {"aAuto", 118},
-                             {"ACopyCode", 16451}};
+    const Case expected[] = {
+        {"aStart", 116}, {"aNext", 119}, {"AStop", 117}, {"aAuto", 118}, {"ACopyCode", 16451}};
     ASSERT_EQ(std::size(expected), kActions.size());
     for (std::size_t i = 0; i < kActions.size(); ++i) {
         EXPECT_EQ(kActions[i].name, expected[i].name);

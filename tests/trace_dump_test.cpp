@@ -52,19 +52,23 @@ TEST(TraceDump, WholeRunsWithoutEvents) {
     };
     const Case cases[] = {
         {"5 4 3 2 2", 116,
-         "    5    4    3    2    2\\r\\n\\r\\n    2    2    3    4    5\\r\\n" + kMessage + "\\r\\n"},
+         "    5    4    3    2    2\\r\\n\\r\\n    2    2    3    4    5\\r\\n" + kMessage +
+             "\\r\\n"},
         {"2 2 3 4 5", 47,
-         "    2    2    3    4    5\\r\\n\\r\\n    2    2    3    4    5\\r\\n" + kMessage + "\\r\\n"},
+         "    2    2    3    4    5\\r\\n\\r\\n    2    2    3    4    5\\r\\n" + kMessage +
+             "\\r\\n"},
         {"5 4 3 3 2", 127,
-         "    5    4    3    3    2\\r\\n\\r\\n    2    3    3    4    5\\r\\n" + kMessage + "\\r\\n"},
+         "    5    4    3    3    2\\r\\n\\r\\n    2    3    3    4    5\\r\\n" + kMessage +
+             "\\r\\n"},
     };
     for (const Case& c : cases) {
         const Result r = RunDump(c.values);
         EXPECT_EQ(r.status, 0) << c.values;
         ASSERT_EQ(r.out.size(), c.lines) << c.values;
-        EXPECT_EQ(r.out.back(), "N next=0 auto=0 timer=0 buttons=10010 lines=- "
-                                "m=?!/I,?!/I,?!/I,?!/I,?!/I x=?!/I temp=?!/I isswap=?!/I screen=\"" +
-                                    c.finalScreen + "\"")
+        EXPECT_EQ(r.out.back(),
+                  "N next=0 auto=0 timer=0 buttons=10010 lines=- "
+                  "m=?!/I,?!/I,?!/I,?!/I,?!/I x=?!/I temp=?!/I isswap=?!/I screen=\"" +
+                      c.finalScreen + "\"")
             << c.values;
     }
     EXPECT_EQ(RunDump("5 4 3 2 2").out.front(),
@@ -99,7 +103,7 @@ TEST(TraceDump, Events) {
 
 TEST(TraceDump, BadArgumentsExitWithStatus2) {
     for (const std::string args : {"", "2 3 4 5", "1 2 3 4 5", "2 3 4 5 6", "2 3 4 5 22",
-                                    "2 3 4 5 5 SQ", "2 3 4 5 5 S N", "x 2 3 4 5"}) {
+                                   "2 3 4 5 5 SQ", "2 3 4 5 5 S N", "x 2 3 4 5"}) {
         const Result r = RunDump(args);
         EXPECT_EQ(r.status, 2) << '"' << args << '"';
         EXPECT_TRUE(r.out.empty()) << '"' << args << '"';

@@ -23,7 +23,6 @@ Trace Scripted(Values v) {
     });
 }
 
-
 std::string Field(const Values& v) {
     std::string s;
     for (int x : v)

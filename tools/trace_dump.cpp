@@ -109,7 +109,8 @@ int main(int argc, char** argv) {
     const Display idle;
     auto isIdle = [&] {
         for (int b = 0; b < kButtons; ++b)
-            if (trace.View().Enabled(static_cast<Button>(b)) != idle.Enabled(static_cast<Button>(b)))
+            if (trace.View().Enabled(static_cast<Button>(b)) !=
+                idle.Enabled(static_cast<Button>(b)))
                 return false;
         return true;
     };

@@ -3,7 +3,9 @@
 namespace bubble {
 namespace {
 
-std::string BoxText(const Box& b) { return b.caption + "/" + ColorLetter(b.color); }
+std::string BoxText(const Box& b) {
+    return b.caption + "/" + ColorLetter(b.color);
+}
 
 } // namespace
 

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs with apt-get whatever the build, the program and its tests need and is missing.
+# Works as root or through sudo, and without a terminal.
+set -euo pipefail
+
+packages=(
+  cmake make g++ pkg-config      # the build
+  qt6-base-dev                   # Qt 6 Widgets and Qt Test
+  libgtest-dev                   # the toolkit-free tests
+  fonts-dejavu-extra             # DejaVu Sans Condensed, the stand-in for Tahoma
+  xvfb xauth xclip xdotool       # real-window tests: X server, clipboard reader, key presses
+  clang-format
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+  sudo="sudo"
+fi
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo -E apt-get install -y -qq --no-install-recommends "${missing[@]}"

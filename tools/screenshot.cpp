@@ -1,0 +1,63 @@
+// screenshot OUT.png [EVENTS] [V1 V2 V3 V4 V5]
+//
+// Draws the window, after the given events, into a PNG: for the README and for looking at
+// the window without a desktop (it works on the offscreen platform). EVENTS are letters as
+// in trace-dump: S Start, N Next, X Stop, A Auto, P Pause, T one tick. The values are what
+// random(4)+2 yields, 5 4 3 2 2 unless given.
+
+#include "Look.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QPixmap>
+
+#include <array>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    bubble::ApplyApplicationLook();
+    if (argc != 2 && argc != 3 && argc != 8) {
+        std::fprintf(stderr, "usage: screenshot OUT.png [EVENTS] [V1 V2 V3 V4 V5]\n");
+        return 2;
+    }
+    std::array<int, 5> values{5, 4, 3, 2, 2};
+    if (argc == 8)
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = std::atoi(argv[3 + i]);
+    std::size_t drawn = 0;
+    bubble::TForm1 form([&](int) { return values[drawn++ % values.size()] - 2; });
+    form.show();
+    const QString events = argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+    for (QChar e : events) {
+        switch (e.toLatin1()) {
+        case 'S':
+            form.bbStartClick();
+            break;
+        case 'N':
+            form.bbNextClick();
+            break;
+        case 'X':
+            form.bbStopClick();
+            break;
+        case 'A':
+            form.bbAutoClick();
+            break;
+        case 'P':
+            form.bbPauseAutoClick();
+            break;
+        case 'T':
+            form.Timer1Timer();
+            break;
+        default:
+            std::fprintf(stderr, "screenshot: unknown event\n");
+            return 2;
+        }
+    }
+    QApplication::processEvents();
+    if (!form.grab().save(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "screenshot: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// How the window's TColor values, system colours and fonts look on this toolkit.
+
+#include "colors.h"
+
+#include <QColor>
+#include <QFont>
+#include <QKeySequence>
+#include <QString>
+
+namespace bubble {
+
+// The application's style: Fusion, with the classic 17-pixel scroll bars, so that the
+// listing's 327 pixels of lines fit exactly beside one.
+void ApplyApplicationLook();
+
+// An ordinary colour converts bit for bit; system colours take the classic desktop values,
+// fixed so that the window looks the same on every platform (clInfoBk is the pale tooltip
+// yellow, clBtnFace the light grey button face).
+QColor ToQColor(TColor c);
+
+inline constexpr TColor clBtnHighlight = 0xFF000014; // system colour 20: light edge of a bevel
+inline constexpr TColor clBtnShadow = 0xFF000010;    // system colour 16: dark edge of a bevel
+
+// Tahoma where the system has it, otherwise DejaVu Sans Condensed (real bold, Cyrillic, and
+// close to Tahoma's widths). fontconfig's own stand-in for Tahoma is too wide for the listing.
+QString FontFamily();
+QFont WindowFont(int pixelSize, bool bold = false);
+
+// A shortcut code (key code in the low byte, Ctrl $4000, Shift $2000, Alt $8000) as a key
+// sequence: 116 is F5, $4043 is Ctrl+C.
+QKeySequence ShortcutToKeySequence(int shortcut);
+
+} // namespace bubble

@@ -1,0 +1,38 @@
+#include "QtAdapters.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace bubble {
+
+QtTimer::QtTimer(QTimer& timer) : timer_(timer) {
+    timer_.setInterval(kTimerInterval);
+    timer_.setSingleShot(false); // the tick handler disables it before each step
+}
+
+bool QtTimer::Enable() {
+    if (!timer_.isActive())
+        timer_.start(); // only a disabled timer starts a new wait
+    return timer_.isActive();
+}
+
+void QtClipboard::SetText(std::string_view text) {
+    QGuiApplication::clipboard()->setText(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void MessageBoxReport::Report(std::string_view message) {
+    const QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    QMetaObject::invokeMethod(
+        qApp,
+        [window = window_, text] {
+            QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text,
+                            QMessageBox::Ok, window);
+            box.setObjectName("ErrorReport");
+            box.exec();
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace bubble

@@ -1,0 +1,42 @@
+#pragma once
+// The run control's platform interfaces on Qt: Timer1 on a QTimer, the system clipboard,
+// and the error report as a message box.
+
+#include "interfaces.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace bubble {
+
+class QtTimer final : public Timer {
+public:
+    // The timer keeps the QTimer's object name and owner; its interval becomes 1000 ms.
+    explicit QtTimer(QTimer& timer);
+    bool Enable() override;
+    void Disable() override { timer_.stop(); }
+    bool Enabled() const override { return timer_.isActive(); }
+
+private:
+    QTimer& timer_;
+};
+
+class QtClipboard final : public Clipboard {
+public:
+    void SetText(std::string_view text) override;
+};
+
+// Shows the message in a message box once the current event has been handled, as the
+// application's default error report does.
+class MessageBoxReport final : public ErrorReport {
+public:
+    explicit MessageBoxReport(QWidget* window) : window_(window) {}
+    void Report(std::string_view message) override;
+
+private:
+    QPointer<QWidget> window_;
+};
+
+} // namespace bubble
