@@ -1,0 +1,64 @@
+#pragma once
+// A window with a scripted generator, for the window tests.
+
+#include "Look.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <array>
+#include <memory>
+
+namespace bubble::test {
+
+using Values = std::array<int, 5>;
+
+inline Trace::Random Scripted(Values v) {
+    auto drawn = std::make_shared<std::size_t>(0);
+    return [v, drawn](int) { return v[(*drawn)++ % v.size()] - 2; };
+}
+
+// Shows a fresh window and waits until it is exposed and active.
+inline std::unique_ptr<TForm1> ShownForm(Values v = {5, 4, 3, 2, 2}) {
+    auto form = std::make_unique<TForm1>(Scripted(v));
+    form->CentreOnDesktop();
+    form->show();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        qWarning("the window did not become active");
+    return form;
+}
+
+template <class W> W* Child(const QWidget& form, const char* name) {
+    W* w = form.findChild<W*>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no control named %s", name);
+    return w;
+}
+
+inline QString Buttons(const QWidget& form) {
+    QString s;
+    for (const char* b : {"bbStart", "bbNext", "bbStop", "bbAuto", "bbPauseAuto"})
+        s += Child<QPushButton>(form, b)->isEnabled() ? '1' : '0';
+    return s;
+}
+
+inline QString ScreenText(const QWidget& form) {
+    return Child<QPlainTextEdit>(form, "Memo1")->toPlainText();
+}
+
+} // namespace bubble::test
+
+// The ui tests run with the program's own style.
+#define BUBBLE_UI_TEST_MAIN(TestClass)                                                             \
+    int main(int argc, char** argv) {                                                              \
+        QApplication app(argc, argv);                                                              \
+        bubble::ApplyApplicationLook();                                                            \
+        TestClass tc;                                                                              \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }

@@ -1,0 +1,319 @@
+// The window on the offscreen platform: layout, opening state, a complete run by clicks,
+// focus, scrolling, the timer and the error report.
+
+#include "fixture.h"
+
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTimer>
+
+using namespace bubble;
+using namespace bubble::test;
+
+namespace {
+
+QRect InWindow(const QWidget& w) {
+    return QRect(w.mapTo(w.window(), QPoint(0, 0)), w.size());
+}
+
+constexpr int kAutoSize = -1; // an automatically sized label: only its place is fixed
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { form = ShownForm(); }
+    void cleanup() { form.reset(); }
+
+    void window() {
+        QCOMPARE(form->size(), QSize(802, 597));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QCOMPARE(form->windowTitle(),
+                 QStringLiteral("Сортировка массива простыми обменами, сортировка пузырьком"));
+        const Qt::WindowFlags f = form->windowFlags();
+        QVERIFY(f & Qt::WindowCloseButtonHint);
+        QVERIFY(!(f & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(form->font().pixelSize(), 11);
+        QCOMPARE(form->font().family(), FontFamily());
+        QVERIFY(!form->windowIcon().isNull());
+    }
+
+    void controls_data() {
+        QTest::addColumn<QRect>("place"); // in window coordinates
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("background"); // invalid: not opaque
+        const QColor black(0, 0, 0), green(30, 119, 0), maroon(128, 0, 0), silver(192, 192, 192);
+        const QColor white(255, 255, 255), info = ToQColor(clInfoBk), face = ToQColor(clBtnFace);
+        const QColor none;
+        auto row = [](const char* name, QRect r, int px, bool bold, QColor text, QColor bg) {
+            QTest::newRow(name) << r << px << bold << text << bg;
+        };
+        row("Panel1", {0, 0, 350, 544}, 11, false, black, white);
+        row("ScrollBox1", {1, 1, 348, 542}, 11, false, black, none);
+        // The listing's client area starts inside the scroll box's 2-pixel border at (3, 3).
+        const int tops[] = {-3,  25,  53,  81,  109, 137, 165, 193, 221, 250, 278, 306, 334,
+                            362, 390, 418, 446, 475, 503, 531, 559, 587, 615, 643, 671, 700};
+        for (int k = 1; k <= 26; ++k) {
+            const QByteArray name = "code" + QByteArray::number(k);
+            QTest::newRow(name.constData()) << QRect(10, 3 + tops[k - 1], 320, 33) << 21 << true
+                                            << (k >= 13 && k <= 23 ? green : black) << white;
+        }
+        row("Panel2", {350, 0, 452, 544}, 11, false, black, face);
+        row("Panel3", {356, 11, 439, 143}, 11, false, black, face);
+        const int cellLefts[] = {6, 92, 179, 265, 352}, indexLefts[] = {32, 120, 208, 296, 376};
+        for (int i = 1; i <= 5; ++i) {
+            const QByteArray m = "m" + QByteArray::number(i), l = "Label" + QByteArray::number(i);
+            QTest::newRow(m.constData())
+                << QRect(356 + cellLefts[i - 1], 41, 81, 81) << 64 << false << maroon << info;
+            QTest::newRow(l.constData())
+                << QRect(356 + indexLefts[i - 1], 128, 25, 23) << 19 << false << silver << none;
+        }
+        row("Label6", {362, 12, kAutoSize, kAutoSize}, 19, false, silver, none);
+        row("Panel4", {356, 157, 89, 117}, 11, false, black, face);
+        row("Label7", {368, 159, kAutoSize, kAutoSize}, 19, false, silver, none);
+        row("xx", {360, 188, 81, 81}, 64, false, maroon, info);
+        row("Panel5", {351, 315, 450, 228}, 11, false, black, face);
+        row("Label8", {355, 317, 444, 23}, 19, false, silver, none);
+        row("Memo1", {352, 341, 448, 201}, 27, true, black, none);
+        row("Panel7", {447, 157, 89, 117}, 11, false, black, face);
+        row("Label10", {451, 159, kAutoSize, kAutoSize}, 19, false, silver, none);
+        row("lTemp", {451, 188, 81, 81}, 64, false, maroon, info);
+        row("Panel8", {538, 157, 89, 117}, 11, false, black, face);
+        row("Label18", {542, 159, kAutoSize, kAutoSize}, 19, false, silver, none);
+        row("lIsSwap", {542, 188, 81, 81}, 64, false, maroon, info);
+        row("Panel6", {0, 544, 802, 53}, 11, false, black, face);
+        row("bbNext", {90, 550, 75, 43}, 11, false, black, none);
+        row("bbStart", {9, 550, 81, 43}, 11, false, black, none);
+        row("bbStop", {165, 550, 75, 43}, 11, false, black, none);
+        row("bbAuto", {258, 550, 81, 43}, 11, false, black, none);
+        row("bbPauseAuto", {338, 550, 81, 43}, 11, false, black, none);
+    }
+
+    void controls() {
+        QFETCH(QRect, place);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+        QFETCH(QColor, text);
+        QFETCH(QColor, background);
+        const QWidget* w = Child<QWidget>(*form, QTest::currentDataTag());
+        const QRect got = InWindow(*w);
+        if (place.width() == kAutoSize) {
+            QCOMPARE(got.topLeft(), place.topLeft());
+            QVERIFY2(got.height() >= 20 && got.height() <= 26, "a 19-pixel heading's height");
+        } else {
+            QCOMPARE(got, place);
+        }
+        QCOMPARE(w->font().family(), FontFamily());
+        QCOMPARE(w->font().pixelSize(), pixelSize);
+        QCOMPARE(w->font().bold(), bold);
+        const QPalette::ColorRole textRole =
+            qobject_cast<const QPlainTextEdit*>(w) ? QPalette::Text : QPalette::WindowText;
+        if (qobject_cast<const QLabel*>(w))
+            QCOMPARE(w->palette().color(textRole), text);
+        if (background.isValid()) {
+            QVERIFY(w->autoFillBackground());
+            QCOMPARE(w->palette().color(QPalette::Window), background);
+        }
+    }
+
+    // Later siblings lie over earlier ones, so each listing line shows a band of its own height.
+    void listingBands_data() {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("band");
+        for (int k = 1; k <= 26; ++k) {
+            int band = 28;
+            if (k == 5 || k == 16 || k == 25)
+                band = 33;
+            else if (k == 9 || k == 26)
+                band = 29;
+            else if (k == 17)
+                band = 24;
+            else if (k == 6)
+                band = 23;
+            else if (k == 1)
+                band = 25;
+            QTest::newRow(QByteArray::number(k).constData()) << k << band;
+        }
+    }
+    void listingBands() {
+        QFETCH(int, line);
+        QFETCH(int, band);
+        const QWidget* listing = form->codem[1]->parentWidget();
+        int rows = 0;
+        for (int y = 0; y < listing->height(); ++y)
+            rows += listing->childAt(100, y) == form->codem[static_cast<std::size_t>(line)];
+        QCOMPARE(rows, band);
+    }
+
+    void openingState() {
+        auto* scroll = Child<QScrollArea>(*form, "ScrollBox1");
+        QCOMPARE(scroll->viewport()->size(), QSize(327, 538));
+        QVERIFY(scroll->verticalScrollBar()->isVisible());
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        QCOMPARE(scroll->verticalScrollBar()->value(), 0);
+        // Lines 1 to 19 whole, and the top 7 pixels of line 20.
+        const QWidget* listing = form->codem[1]->parentWidget();
+        std::array<int, 27> shown{};
+        for (int y = 0; y < scroll->viewport()->height(); ++y)
+            if (auto* line = qobject_cast<QLabel*>(listing->childAt(100, y)))
+                ++shown[static_cast<std::size_t>(line->objectName().mid(4).toInt())];
+        const std::array<int, 27> expected{0,  25, 28, 28, 28, 33, 23, 28, 28, 29, 28, 28, 28, 28,
+                                           28, 28, 33, 24, 28, 28, 7,  0,  0,  0,  0,  0,  0};
+        QCOMPARE(shown, expected);
+        for (int k = 1; k <= 26; ++k)
+            QCOMPARE(form->codem[static_cast<std::size_t>(k)]->palette().color(QPalette::Window),
+                     QColor(Qt::white));
+        for (const char* box : {"m1", "m2", "m3", "m4", "m5", "xx", "lTemp", "lIsSwap"}) {
+            const auto* l = Child<QLabel>(*form, box);
+            QCOMPARE(l->text(), QStringLiteral("?!"));
+            QCOMPARE(l->palette().color(QPalette::Window), ToQColor(clInfoBk));
+        }
+        QCOMPARE(ScreenText(*form), QString());
+        QCOMPARE(QApplication::focusWidget(), Child<QWidget>(*form, "Memo1"));
+        QCOMPARE(Buttons(*form), QStringLiteral("10010"));
+        for (const char* b : {"bbStart", "bbNext", "bbStop", "bbAuto", "bbPauseAuto"}) {
+            const auto* button = Child<QPushButton>(*form, b);
+            QCOMPARE(!button->icon().isNull(), button->isEnabled());
+        }
+        QVERIFY(Child<QLabel>(*form, "Label9")->text() ==
+                QStringLiteral("F5 Start  F6 Stop  F7 Auto  F8 Next"));
+        QCOMPARE(Child<QPushButton>(*form, "bbStart")->toolTip(), QStringLiteral("Start (F5)"));
+        QCOMPARE(Child<QPushButton>(*form, "bbNext")->toolTip(), QStringLiteral("Next (F8)"));
+        QCOMPARE(Child<QPushButton>(*form, "bbPauseAuto")->toolTip(), QString());
+        // The references are bound to the window's own labels.
+        QCOMPARE(form->mm[3], Child<QLabel>(*form, "m3"));
+        QCOMPARE(form->codem[26]->text(), QStringLiteral("end."));
+        QCOMPARE(form->codem[8]->text(), QStringLiteral("  for x := 1 to 5 do "));
+    }
+
+    void completeRunByClicks() {
+        auto* start = Child<QPushButton>(*form, "bbStart");
+        auto* next = Child<QPushButton>(*form, "bbNext");
+        QTest::mouseClick(start, Qt::LeftButton);
+        QCOMPARE(Buttons(*form), QStringLiteral("01101"));
+        QCOMPARE(form->codem[7]->palette().color(QPalette::Window), QColor(Qt::yellow));
+        int clicks = 1;
+        while (!start->isEnabled() && clicks < 200) {
+            if (clicks == 27) { // step 10 of the first pass: cells 1 and 2 compared
+                QCOMPARE(form->mm[1]->palette().color(QPalette::Window), ToQColor(clLightOrange));
+                QCOMPARE(form->mm[2]->palette().color(QPalette::Window), ToQColor(clLightOrange));
+                QCOMPARE(form->codem[16]->palette().color(QPalette::Window), QColor(Qt::yellow));
+            }
+            QTest::mouseClick(next, Qt::LeftButton);
+            ++clicks;
+        }
+        QCOMPARE(clicks, 116);
+        QCOMPARE(ScreenText(*form),
+                 QStringLiteral("    5    4    3    2    2\n\n    2    2    3    "
+                                "4    5\nПрограмма закончена...\n"));
+        QCOMPARE(Buttons(*form), QStringLiteral("10010"));
+        for (int k = 1; k <= 26; ++k)
+            QCOMPARE(form->codem[static_cast<std::size_t>(k)]->palette().color(QPalette::Window),
+                     QColor(Qt::white));
+        QCOMPARE(form->mm[1]->text(), QStringLiteral("?!"));
+    }
+
+    void tabOrderSkipsDisabledButtons() {
+        auto* memo = Child<QWidget>(*form, "Memo1");
+        QStringList idle, manual;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            idle << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(idle, (QStringList{"bbStart", "bbAuto", "Memo1"}));
+        form->bbStartClick();
+        memo->setFocus();
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            manual << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(manual, (QStringList{"bbNext", "bbStop", "bbPauseAuto", "Memo1"}));
+    }
+
+    void listingScrollsBy8AndPageAndNeverFollowsTheHighlight() {
+        auto* bar = Child<QScrollArea>(*form, "ScrollBox1")->verticalScrollBar();
+        QCOMPARE(bar->singleStep(), 8);
+        QCOMPARE(bar->pageStep(), 538);
+        QCOMPARE(bar->maximum(), 733 - 538);
+        // Run to the second output loop: line 24 and 25 are highlighted below the view.
+        form->bbStartClick();
+        while (form->State().NextStep() != 19)
+            form->bbNextClick();
+        QCOMPARE(form->codem[25]->palette().color(QPalette::Window), QColor(Qt::yellow));
+        QCOMPARE(bar->value(), 0);
+    }
+
+    void timerRunsOneStepPerInterval() {
+        auto* timer = form->findChild<QTimer*>(QStringLiteral("Timer1"));
+        QVERIFY(timer);
+        QCOMPARE(timer->interval(), 1000);
+        QVERIFY(!timer->isActive());
+        form->bbAutoClick();
+        QVERIFY(timer->isActive());
+        QCOMPARE(form->State().NextStep(), 1);
+        QSignalSpy ticks(timer, &QTimer::timeout);
+        QVERIFY(ticks.wait(3000));
+        QCOMPARE(form->State().NextStep(), 2); // step 1 ran on the tick
+        QCOMPARE(form->codem[8]->palette().color(QPalette::Window), QColor(Qt::yellow));
+        form->bbStopClick();
+        QVERIFY(!timer->isActive());
+        QVERIFY(!ticks.wait(1500)); // no tick after Stop
+    }
+
+    void enablingAnEnabledTimerKeepsItsWait() {
+        QTimer t;
+        QtTimer timer(t);
+        QVERIFY(timer.Enable());
+        QTest::qWait(400);
+        QVERIFY(timer.Enable());
+        QVERIFY2(t.remainingTime() <= 700, "the wait must not restart");
+        timer.Disable();
+        QVERIFY(!timer.Enabled());
+    }
+
+    void errorReportShowsAMessageBox() {
+        MessageBoxReport report(form.get());
+        QString shown;
+        QTimer::singleShot(200, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        report.Report(kNoTimerMessage);
+        QTRY_COMPARE_WITH_TIMEOUT(shown, QStringLiteral("Not enough timers available"), 3000);
+    }
+
+    void centredOnTheWholeDesktop_data() {
+        QTest::addColumn<QRect>("desktop");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::newRow("one screen")
+            << QRect(0, 0, 1920, 1080) << QSize(802, 597) << QPoint(559, 242);
+        QTest::newRow("odd sizes")
+            << QRect(0, 0, 1921, 1081) << QSize(803, 598) << QPoint(559, 241);
+        QTest::newRow("screen left of primary")
+            << QRect(-1280, 0, 3200, 1080) << QSize(802, 597) << QPoint(-81, 242);
+        QTest::newRow("desktop smaller than window")
+            << QRect(0, 0, 640, 480) << QSize(802, 597) << QPoint(0, 0);
+    }
+    void centredOnTheWholeDesktop() {
+        QFETCH(QRect, desktop);
+        QFETCH(QSize, window);
+        QFETCH(QPoint, topLeft);
+        QCOMPARE(CentredTopLeft(desktop, window), topLeft);
+    }
+
+private:
+    std::unique_ptr<TForm1> form;
+};
+
+BUBBLE_UI_TEST_MAIN(WindowTest)
+#include "window_test.moc"
