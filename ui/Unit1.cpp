@@ -449,8 +449,9 @@ void TForm1::ACopyCodeExecute() {
 }
 
 bool TForm1::IsOurShortcut(const QKeyEvent& key) const {
-    const QKeyCombination pressed(key.modifiers() & ~Qt::KeypadModifier,
-                                  static_cast<Qt::Key>(key.key()));
+    const QKeyCombination pressed(
+        key.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier),
+        static_cast<Qt::Key>(key.key()));
     for (const QAction* a : actions_)
         if (!a->shortcut().isEmpty() && a->shortcut()[0] == pressed)
             return true;
@@ -458,15 +459,26 @@ bool TForm1::IsOurShortcut(const QKeyEvent& key) const {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    // The window's keys come before the focused control: Memo1 would otherwise claim Ctrl+C
-    // for its own selection.
-    if (event->type() == QEvent::ShortcutOverride) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (w && w->window() == this && IsOurShortcut(*key)) {
-            key->ignore();
-            return true;
-        }
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* w = qobject_cast<QWidget*>(watched);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!w || w->window() != this || !IsOurShortcut(*key))
+        return QWidget::eventFilter(watched, event);
+
+    if (key->modifiers() & Qt::GroupSwitchModifier) {
+        // AltGr is held: no key of ours fires. X reports the key with AltGr as a possible
+        // match of the plain key, so claim it for the control, and then drop it.
+        if (type == QEvent::ShortcutOverride)
+            key->accept();
+        return true;
+    }
+    if (type == QEvent::ShortcutOverride) {
+        // The window's keys come before the focused control, which would otherwise claim
+        // Ctrl+C for its own selection.
+        key->ignore();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,0 +1,187 @@
+// The window's keys and the listing copy, with key events sent to the focused control.
+
+#include "fixture.h"
+
+#include "listing.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTimer>
+
+using namespace bubble;
+using namespace bubble::test;
+
+namespace {
+
+enum State { Idle, Manual, Automatic };
+
+QByteArray ExpectedListing() {
+    QByteArray text;
+    for (int k = 1; k <= kListingLines; ++k)
+        text += QByteArray(Listing(k).text.data(), qsizetype(Listing(k).text.size())) + "\r\n";
+    return text;
+}
+
+} // namespace
+
+class KeysTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { form = ShownForm(); }
+    void cleanup() { form.reset(); }
+
+    void keys_data() {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("buttonsAfter");
+        QTest::addColumn<int>("nextStepAfter"); // -1: unchanged
+        const int none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+        const int altGr = Qt::GroupSwitchModifier;
+        struct Row {
+            const char* tag;
+            State state;
+            int key, mods;
+            const char* buttons;
+            int next;
+        };
+        const Row rows[] = {
+            {"idle F5 starts", Idle, Qt::Key_F5, none, "01101", 1},
+            {"idle F6 nothing", Idle, Qt::Key_F6, none, "10010", -1},
+            {"idle F7 auto", Idle, Qt::Key_F7, none, "00101", 1},
+            {"idle F8 nothing", Idle, Qt::Key_F8, none, "10010", -1},
+            {"idle Shift+F5 nothing", Idle, Qt::Key_F5, shift, "10010", -1},
+            {"idle Ctrl+F5 nothing", Idle, Qt::Key_F5, ctrl, "10010", -1},
+            {"idle AltGr+F5 nothing", Idle, Qt::Key_F5, altGr, "10010", -1},
+            {"idle AltGr+F7 nothing", Idle, Qt::Key_F7, altGr, "10010", -1},
+            {"manual F5 nothing", Manual, Qt::Key_F5, none, "01101", -1},
+            {"manual F6 stops", Manual, Qt::Key_F6, none, "10010", 0},
+            {"manual F7 nothing", Manual, Qt::Key_F7, none, "01101", -1},
+            {"manual F8 steps", Manual, Qt::Key_F8, none, "01101", 2},
+            {"manual Ctrl+F8 nothing", Manual, Qt::Key_F8, ctrl, "01101", -1},
+            {"manual Shift+F8 nothing", Manual, Qt::Key_F8, shift, "01101", -1},
+            {"manual AltGr+F8 nothing", Manual, Qt::Key_F8, altGr, "01101", -1},
+            {"auto F5 nothing", Automatic, Qt::Key_F5, none, "00101", -1},
+            {"auto F6 stops", Automatic, Qt::Key_F6, none, "10010", 0},
+            {"auto F7 nothing", Automatic, Qt::Key_F7, none, "00101", -1},
+            {"auto F8 nothing", Automatic, Qt::Key_F8, none, "00101", -1},
+        };
+        for (const Row& r : rows)
+            QTest::newRow(r.tag) << int(r.state) << r.key << r.mods << QString::fromLatin1(r.buttons)
+                                 << r.next;
+    }
+
+    void keys() {
+        QFETCH(int, state);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, buttonsAfter);
+        QFETCH(int, nextStepAfter);
+        if (state != Idle) {
+            form->bbStartClick();
+            form->bbNextClick();
+            form->bbNextClick(); // step 3 is next
+            if (state == Automatic)
+                form->bbPauseAutoClick();
+        }
+        const int before = form->State().NextStep();
+        const QString screen = ScreenText(*form);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(Buttons(*form), buttonsAfter);
+        QCOMPARE(form->State().NextStep(), nextStepAfter < 0 ? before : nextStepAfter);
+        if (nextStepAfter < 0)
+            QCOMPARE(ScreenText(*form), screen);
+    }
+
+    void keysWorkWhateverHasTheFocus() {
+        for (const char* focus : {"Memo1", "bbStart", "bbAuto"}) {
+            form->bbStopClick();
+            Child<QWidget>(*form, focus)->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+            QVERIFY2(form->State().NextStep() == 1, focus);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+            QVERIFY2(form->State().NextStep() == 2, focus);
+        }
+    }
+
+    void holdingF8StepsOncePerRepeat() {
+        form->bbStartClick();
+        auto* memo = QApplication::focusWidget();
+        QTest::simulateEvent(memo, true, Qt::Key_F8, Qt::NoModifier, QString(), false);
+        for (int i = 0; i < 4; ++i)
+            QTest::simulateEvent(memo, true, Qt::Key_F8, Qt::NoModifier, QString(), true);
+        QTest::simulateEvent(memo, false, Qt::Key_F8, Qt::NoModifier, QString(), false);
+        // Five steps: 1, 2, 3, 2, 3. After them X is 3 and the second value is drawn.
+        QCOMPARE(form->State().NextStep(), 2);
+        QCOMPARE(Child<QLabel>(*form, "xx")->text(), QStringLiteral("3"));
+        QCOMPARE(form->mm[2]->text(), QStringLiteral("4"));
+    }
+
+    void copyPutsTheListingOnTheClipboard() {
+        QGuiApplication::clipboard()->setText(QStringLiteral("earlier"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        const QByteArray got = QGuiApplication::clipboard()->text().toUtf8();
+        QCOMPARE(got.size(), 494);
+        QCOMPARE(got, ExpectedListing());
+    }
+
+    void copyIgnoresTheScreensSelection() {
+        // A finished run leaves text on the screen; select all of it.
+        form->bbStartClick();
+        while (!Child<QPushButton>(*form, "bbStart")->isEnabled())
+            form->bbNextClick();
+        auto* memo = Child<QPlainTextEdit>(*form, "Memo1");
+        memo->setFocus();
+        memo->selectAll();
+        QVERIFY(memo->textCursor().hasSelection());
+        QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), ExpectedListing());
+
+        // Even a control that claims Ctrl+C for itself, as an editable field does, yields it.
+        auto* field = new QLineEdit(QStringLiteral("selected"), Child<QWidget>(*form, "Panel5"));
+        field->show();
+        field->setFocus();
+        field->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("earlier"));
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), ExpectedListing());
+        delete field;
+        memo->setFocus();
+
+        // With other modifiers, or with AltGr held, Ctrl+C is not the listing's key.
+        for (auto mods : {Qt::ControlModifier | Qt::ShiftModifier,
+                          Qt::ControlModifier | Qt::GroupSwitchModifier}) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("earlier"));
+            QTest::keyClick(memo, Qt::Key_C, mods);
+            QVERIFY(QGuiApplication::clipboard()->text().toUtf8() != ExpectedListing());
+        }
+    }
+
+    void copyDuringAutomaticRunningLeavesTheRunAlone() {
+        form->bbAutoClick();
+        auto* timer = form->findChild<QTimer*>(QStringLiteral("Timer1"));
+        QTest::qWait(300);
+        const int remaining = timer->remainingTime();
+        const int step = form->State().NextStep();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), ExpectedListing());
+        QVERIFY(timer->isActive());
+        QVERIFY(timer->remainingTime() <= remaining);
+        QCOMPARE(form->State().NextStep(), step);
+        QCOMPARE(Buttons(*form), QStringLiteral("00101"));
+    }
+
+    void copyReadsTheLabels() {
+        form->codem[26]->setText(QStringLiteral("end. { edited }"));
+        form->ACopyCodeExecute();
+        QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("\r\nend. { edited }\r\n")));
+    }
+
+private:
+    std::unique_ptr<TForm1> form;
+};
+
+BUBBLE_UI_TEST_MAIN(KeysTest)
+#include "keys_test.moc"

@@ -1,0 +1,213 @@
+// The window under a real X server: its size and caption as the X server has them, pixel
+// colours from the screen, real key presses (xdotool) and the clipboard read by another
+// program (xclip).
+
+#include "../ui/fixture.h"
+
+#include "listing.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QSet>
+
+using namespace bubble;
+using namespace bubble::test;
+
+namespace {
+
+// Runs a program while this event loop keeps going, so that it can talk to the window
+// (xclip asks this very program for the clipboard).
+QByteArray RunTool(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForStarted(5000))
+        qFatal("cannot start %s", qPrintable(program));
+    QDeadlineTimer deadline(10000);
+    while (p.state() != QProcess::NotRunning && !deadline.hasExpired())
+        QTest::qWait(10);
+    if (p.state() != QProcess::NotRunning)
+        qFatal("%s did not finish", qPrintable(program));
+    if (p.exitCode() != 0)
+        qWarning("%s %s: exit %d: %s", qPrintable(program), qPrintable(args.join(' ')),
+                 p.exitCode(), p.readAllStandardError().constData());
+    return p.readAllStandardOutput();
+}
+
+QByteArray ExpectedListing() {
+    QByteArray text;
+    for (int k = 1; k <= kListingLines; ++k)
+        text += QByteArray(Listing(k).text.data(), qsizetype(Listing(k).text.size())) + "\r\n";
+    return text;
+}
+
+// Counts the presses of F8 that reach the window's shortcut handling.
+struct RepeatCounter : QObject {
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Shortcut) {
+            ++presses;
+        }
+        if (e->type() == QEvent::ShortcutOverride) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_F8 && k->isAutoRepeat() && !seen.contains(k->timestamp())) {
+                seen.insert(k->timestamp());
+                ++repeats;
+            }
+        }
+        return false;
+    }
+    int presses = 0;
+    int repeats = 0;
+    QSet<ulong> seen;
+};
+
+} // namespace
+
+class X11Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb")); }
+
+    void init() {
+        form = ShownForm();
+        wid = QString::number(form->winId());
+        RunTool("xdotool", {"windowfocus", "--sync", wid});
+        QTRY_VERIFY(form->isActiveWindow());
+    }
+    void cleanup() { form.reset(); }
+
+    void sizeAndCaption() {
+        const QByteArray geometry = RunTool("xdotool", {"getwindowgeometry", "--shell", wid});
+        QVERIFY2(geometry.contains("WIDTH=802\n") && geometry.contains("HEIGHT=597\n"),
+                 geometry.constData());
+        QCOMPARE(QString::fromUtf8(RunTool("xdotool", {"getwindowname", wid})).trimmed(),
+                 QStringLiteral("Сортировка массива простыми обменами, сортировка пузырьком"));
+    }
+
+    void pixelColours() {
+        auto sample = [&](const char* name, QPoint at) {
+            QWidget* w = Child<QWidget>(*form, name);
+            const QPoint global = w->mapToGlobal(at);
+            QTest::qWait(50);
+            const QImage shot =
+                QGuiApplication::primaryScreen()->grabWindow(0, global.x(), global.y(), 1, 1).toImage();
+            return shot.pixelColor(0, 0).rgb() & 0xFFFFFF;
+        };
+        // A background point of a listing line, a cell and a box, clear of their text.
+        const QPoint lineBg(315, 16), boxBg(3, 78);
+        QTRY_COMPARE(sample("code9", lineBg), 0xFFFFFFu);
+        QCOMPARE(sample("m1", boxBg), 0xFFFFE1u);
+        QCOMPARE(sample("lTemp", boxBg), 0xFFFFE1u);
+        QCOMPARE(sample("Memo1", QPoint(200, 150)), 0xFFFBF0u);
+        QCOMPARE(sample("Panel6", QPoint(500, 10)), 0xF0F0F0u);
+
+        form->bbStartClick();
+        form->bbNextClick();
+        form->bbNextClick(); // step 2: line 9, cell 1 written
+        QTRY_COMPARE(sample("code9", lineBg), 0xFFFF00u);
+        QCOMPARE(sample("code8", lineBg), 0xFFFFFFu);
+        QCOMPARE(sample("m1", boxBg), 0xFFFF00u);
+        QCOMPARE(sample("m2", boxBg), 0xFFFFE1u);
+        while (form->State().NextStep() != 12)
+            form->bbNextClick(); // step 11: temp written, cell 1 read
+        QTRY_COMPARE(sample("lTemp", boxBg), 0xFFFF00u);
+        QCOMPARE(sample("m1", boxBg), 0xFFC280u);
+        QCOMPARE(sample("code18", lineBg), 0xFFFF00u);
+    }
+
+    void realKeys() {
+        RunTool("xdotool", {"key", "F8"});
+        QTest::qWait(100);
+        QCOMPARE(Buttons(*form), QStringLiteral("10010")); // F8 in Idle: nothing
+        RunTool("xdotool", {"key", "F5"});
+        QTRY_COMPARE(form->State().NextStep(), 1);
+        QCOMPARE(Buttons(*form), QStringLiteral("01101"));
+        RunTool("xdotool", {"key", "F8"});
+        QTRY_COMPARE(form->State().NextStep(), 2);
+        RunTool("xdotool", {"key", "shift+F8"});
+        RunTool("xdotool", {"key", "ctrl+F8"});
+        QTest::qWait(100);
+        QCOMPARE(form->State().NextStep(), 2);
+        RunTool("xdotool", {"key", "F5"});
+        QTest::qWait(100);
+        QCOMPARE(form->State().NextStep(), 2); // F5 during a trace: nothing
+        RunTool("xdotool", {"key", "F6"});
+        QTRY_COMPARE(Buttons(*form), QStringLiteral("10010"));
+        QVERIFY(ScreenText(*form).endsWith(QStringLiteral("Программа закончена...\n")));
+        RunTool("xdotool", {"key", "F7"});
+        QTRY_COMPARE(Buttons(*form), QStringLiteral("00101"));
+        QVERIFY(form->Auto());
+        QCOMPARE(ScreenText(*form), QString());
+        RunTool("xdotool", {"key", "F6"});
+        QTRY_COMPARE(Buttons(*form), QStringLiteral("10010"));
+    }
+
+    void altGrHeldBlocksTheKeys() {
+        RunTool("xdotool", {"keydown", "ISO_Level3_Shift"});
+        RunTool("xdotool", {"key", "F5"});
+        RunTool("xdotool", {"key", "F7"});
+        RunTool("xdotool", {"keyup", "ISO_Level3_Shift"});
+        QTest::qWait(200);
+        QCOMPARE(Buttons(*form), QStringLiteral("10010"));
+        RunTool("xdotool", {"key", "F5"});
+        QTRY_COMPARE(Buttons(*form), QStringLiteral("01101"));
+    }
+
+    void holdingF8Repeats() {
+        form->bbStartClick();
+        RunTool("xdotool", {"key", "--delay", "50", "F8", "F8", "F8"});
+        QTRY_COMPARE(form->State().NextStep(), 2); // steps 1, 2, 3
+        QCOMPARE(Child<QLabel>(*form, "xx")->text(), QStringLiteral("2"));
+
+        RepeatCounter presses;
+        qApp->installEventFilter(&presses);
+        RunTool("xdotool", {"keydown", "F8"});
+        QTest::qWait(1500);
+        RunTool("xdotool", {"keyup", "F8"});
+        QTest::qWait(100);
+        qApp->removeEventFilter(&presses);
+        qWarning("F8 held: %d presses, %d of them repeats", presses.presses, presses.repeats);
+        QVERIFY(presses.repeats >= 2);
+        // Every press, the first and each repeat, took one step: a trace that took 3 + presses
+        // steps by hand looks the same.
+        QCOMPARE(presses.presses, presses.repeats + 1);
+        Trace reference(Scripted({5, 4, 3, 2, 2}));
+        reference.bbStartClick();
+        for (int i = 0; i < 3 + presses.presses; ++i)
+            reference.bbNextClick();
+        QVERIFY(reference.View() == form->State().View());
+        QCOMPARE(reference.NextStep(), form->State().NextStep());
+    }
+
+    void ctrlCPutsTheListingOnTheClipboard() {
+        // With a selection on the screen, which must not be what is copied.
+        form->bbStartClick();
+        while (form->State().NextStep() != 0)
+            form->bbNextClick();
+        auto* memo = Child<QPlainTextEdit>(*form, "Memo1");
+        memo->setFocus();
+        memo->selectAll();
+        RunTool("xdotool", {"key", "ctrl+c"});
+        QTest::qWait(200);
+        const QByteArray got = RunTool("xclip", {"-o", "-selection", "clipboard"});
+        QCOMPARE(got.size(), 494);
+        QCOMPARE(got, ExpectedListing());
+
+        RunTool("xdotool", {"key", "F7"}); // during automatic running too
+        QTRY_VERIFY(form->Auto());
+        RunTool("xclip", {"-i", "-selection", "clipboard", "/dev/null"});
+        RunTool("xdotool", {"key", "ctrl+c"});
+        QTest::qWait(200);
+        QCOMPARE(RunTool("xclip", {"-o", "-selection", "clipboard"}), ExpectedListing());
+        QVERIFY(form->Auto());
+        QCOMPARE(Buttons(*form), QStringLiteral("00101"));
+    }
+
+private:
+    std::unique_ptr<TForm1> form;
+    QString wid;
+};
+
+BUBBLE_UI_TEST_MAIN(X11Test)
+#include "x11_test.moc"
