@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -17,7 +18,10 @@ struct Result {
 };
 
 Result RunDump(const std::string& args) {
-    const std::string errFile = testing::TempDir() + "trace_dump_err.txt";
+    // Tests run in parallel processes: each call has its own file for standard error.
+    static int calls = 0;
+    const std::string errFile = testing::TempDir() + "trace_dump_err_" + std::to_string(getpid()) +
+                                "_" + std::to_string(++calls) + ".txt";
     const std::string cmd = std::string(TRACE_DUMP) + " " + args + " 2>" + errFile;
     Result r;
     FILE* p = popen(cmd.c_str(), "r");
@@ -37,6 +41,7 @@ Result RunDump(const std::string& args) {
             r.err.append(buf, n);
         fclose(e);
     }
+    std::remove(errFile.c_str());
     return r;
 }
 

@@ -3,6 +3,7 @@
 
 #include "fixture.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -270,8 +271,12 @@ private slots:
     void enablingAnEnabledTimerKeepsItsWait() {
         QTimer t;
         QtTimer timer(t);
+        QElapsedTimer clock;
         QVERIFY(timer.Enable());
+        clock.start();
         QTest::qWait(400);
+        if (clock.elapsed() > 900)
+            QSKIP("the machine was too busy to tell a kept wait from a new one");
         QVERIFY(timer.Enable());
         QVERIFY2(t.remainingTime() <= 700, "the wait must not restart");
         timer.Disable();

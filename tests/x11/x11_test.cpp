@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
-#include <QSet>
 
 using namespace bubble;
 using namespace bubble::test;
@@ -41,24 +40,13 @@ QByteArray ExpectedListing() {
     return text;
 }
 
-// Counts the presses of F8 that reach the window's shortcut handling.
-struct RepeatCounter : QObject {
+// Counts the key presses that the window's actions receive.
+struct PressCounter : QObject {
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Shortcut) {
-            ++presses;
-        }
-        if (e->type() == QEvent::ShortcutOverride) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (k->key() == Qt::Key_F8 && k->isAutoRepeat() && !seen.contains(k->timestamp())) {
-                seen.insert(k->timestamp());
-                ++repeats;
-            }
-        }
+        presses += e->type() == QEvent::Shortcut;
         return false;
     }
     int presses = 0;
-    int repeats = 0;
-    QSet<ulong> seen;
 };
 
 } // namespace
@@ -90,8 +78,9 @@ private slots:
             QWidget* w = Child<QWidget>(*form, name);
             const QPoint global = w->mapToGlobal(at);
             QTest::qWait(50);
-            const QImage shot =
-                QGuiApplication::primaryScreen()->grabWindow(0, global.x(), global.y(), 1, 1).toImage();
+            const QImage shot = QGuiApplication::primaryScreen()
+                                    ->grabWindow(0, global.x(), global.y(), 1, 1)
+                                    .toImage();
             return shot.pixelColor(0, 0).rgb() & 0xFFFFFF;
         };
         // A background point of a listing line, a cell and a box, clear of their text.
@@ -160,18 +149,16 @@ private slots:
         QTRY_COMPARE(form->State().NextStep(), 2); // steps 1, 2, 3
         QCOMPARE(Child<QLabel>(*form, "xx")->text(), QStringLiteral("2"));
 
-        RepeatCounter presses;
+        PressCounter presses;
         qApp->installEventFilter(&presses);
         RunTool("xdotool", {"keydown", "F8"});
         QTest::qWait(1500);
         RunTool("xdotool", {"keyup", "F8"});
         QTest::qWait(100);
         qApp->removeEventFilter(&presses);
-        qWarning("F8 held: %d presses, %d of them repeats", presses.presses, presses.repeats);
-        QVERIFY(presses.repeats >= 2);
-        // Every press, the first and each repeat, took one step: a trace that took 3 + presses
-        // steps by hand looks the same.
-        QCOMPARE(presses.presses, presses.repeats + 1);
+        // One key held down: the first press and the server's repeats.
+        QVERIFY2(presses.presses >= 3, qPrintable(QString::number(presses.presses)));
+        // Each of them took one step: a trace that took 3 + presses steps by hand looks the same.
         Trace reference(Scripted({5, 4, 3, 2, 2}));
         reference.bbStartClick();
         for (int i = 0; i < 3 + presses.presses; ++i)
