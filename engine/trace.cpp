@@ -1,6 +1,5 @@
 #include "trace.h"
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -26,10 +25,7 @@ Trace::Trace(Random random) : random_(std::move(random)) {}
 
 Trace::Random Trace::SystemRandom() {
     std::random_device device;
-    const auto now = static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
-    std::seed_seq seed{device(), device(), static_cast<unsigned>(now),
-                       static_cast<unsigned>(now >> 32)};
+    std::seed_seq seed{device(), device(), device(), device()};
     auto engine = std::make_shared<std::mt19937>(seed);
     return [engine](int n) { return std::uniform_int_distribution<int>(0, n - 1)(*engine); };
 }

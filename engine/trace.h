@@ -37,7 +37,8 @@ public:
 
     explicit Trace(Random random = SystemRandom());
 
-    // A generator seeded once from std::random_device and the clock.
+    // A generator seeded once from std::random_device, so every start of the program draws
+    // other values.
     static Random SystemRandom();
 
     // Automatic running is on; set by the run control, cleared by Start and Stop.

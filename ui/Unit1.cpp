@@ -449,9 +449,8 @@ void TForm1::ACopyCodeExecute() {
 }
 
 bool TForm1::IsOurShortcut(const QKeyEvent& key) const {
-    const QKeyCombination pressed(
-        key.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier),
-        static_cast<Qt::Key>(key.key()));
+    const QKeyCombination pressed(key.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier),
+                                  static_cast<Qt::Key>(key.key()));
     for (const QAction* a : actions_)
         if (!a->shortcut().isEmpty() && a->shortcut()[0] == pressed)
             return true;

@@ -68,8 +68,8 @@ private slots:
             {"auto F8 nothing", Automatic, Qt::Key_F8, none, "00101", -1},
         };
         for (const Row& r : rows)
-            QTest::newRow(r.tag) << int(r.state) << r.key << r.mods << QString::fromLatin1(r.buttons)
-                                 << r.next;
+            QTest::newRow(r.tag) << int(r.state) << r.key << r.mods
+                                 << QString::fromLatin1(r.buttons) << r.next;
     }
 
     void keys() {
@@ -176,7 +176,8 @@ private slots:
     void copyReadsTheLabels() {
         form->codem[26]->setText(QStringLiteral("end. { edited }"));
         form->ACopyCodeExecute();
-        QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("\r\nend. { edited }\r\n")));
+        QVERIFY(QGuiApplication::clipboard()->text().endsWith(
+            QStringLiteral("\r\nend. { edited }\r\n")));
     }
 
 private:

@@ -194,6 +194,48 @@ private slots:
         QCOMPARE(form->codem[8]->text(), QStringLiteral("  for x := 1 to 5 do "));
     }
 
+    // Picture and caption stand together as one centred block, 4 pixels apart; a disabled
+    // button centres its caption alone.
+    void buttonPictureAndCaption() {
+        auto inkColumns = [](QPushButton* b, auto isInk) {
+            const QImage img = b->grab().toImage();
+            QList<int> cols;
+            for (int x = 3; x < img.width() - 3; ++x)
+                for (int y = 4; y < img.height() - 4; ++y)
+                    if (isInk(img.pixelColor(x, y))) {
+                        cols << x;
+                        break;
+                    }
+            return cols;
+        };
+        auto isDisc = [](QColor c) { return c.value() < 140 && qAbs(c.red() - c.blue()) < 10; };
+        auto isText = [](QColor c) { return c.value() < 100; };
+        auto* start = Child<QPushButton>(*form, "bbStart");
+        // The disc's grey and the caption's black both count as ink; the picture is 24 wide.
+        const QList<int> ink = inkColumns(start, [&](QColor c) { return isDisc(c) || isText(c); });
+        QVERIFY(!ink.isEmpty());
+        const int left = ink.first(), right = ink.last();
+        int gapStart = -1, gapEnd = -1;
+        for (int i = 1; i < ink.size(); ++i)
+            if (ink[i] - ink[i - 1] > 1) {
+                gapStart = ink[i - 1];
+                gapEnd = ink[i];
+                break;
+            }
+        QVERIFY2(gapStart >= 0, "no gap between picture and caption");
+        QVERIFY2(gapStart - left + 1 >= 22 && gapStart - left + 1 <= 24, "the picture is 24 wide");
+        QVERIFY2(gapEnd - gapStart - 1 >= 3 && gapEnd - gapStart - 1 <= 6,
+                 qPrintable(QStringLiteral("gap %1").arg(gapEnd - gapStart - 1)));
+        const int marginLeft = left, marginRight = start->width() - 1 - right;
+        QVERIFY2(qAbs(marginLeft - marginRight) <= 3,
+                 qPrintable(QStringLiteral("margins %1 and %2").arg(marginLeft).arg(marginRight)));
+
+        auto* next = Child<QPushButton>(*form, "bbNext"); // disabled: greyed caption only
+        const QList<int> grey = inkColumns(next, [](QColor c) { return c.value() < 200; });
+        QVERIFY(!grey.isEmpty());
+        QVERIFY2(qAbs(grey.first() - (next->width() - 1 - grey.last())) <= 3, "caption centred");
+    }
+
     void completeRunByClicks() {
         auto* start = Child<QPushButton>(*form, "bbStart");
         auto* next = Child<QPushButton>(*form, "bbNext");
