@@ -394,45 +394,41 @@ void TForm1::Render() {
     }
 }
 
-void TForm1::bbStartClick() {
-    control_.bbStartClick();
+// Every click, key and tick: the command, then the display shows its result at once.
+void TForm1::Run(void (RunControl::*command)()) {
+    (control_.*command)();
     Render();
+}
+
+void TForm1::bbStartClick() {
+    Run(&RunControl::bbStartClick);
 }
 void TForm1::bbNextClick() {
-    control_.bbNextClick();
-    Render();
+    Run(&RunControl::bbNextClick);
 }
 void TForm1::bbStopClick() {
-    control_.bbStopClick();
-    Render();
+    Run(&RunControl::bbStopClick);
 }
 void TForm1::bbAutoClick() {
-    control_.bbAutoClick();
-    Render();
+    Run(&RunControl::bbAutoClick);
 }
 void TForm1::bbPauseAutoClick() {
-    control_.bbPauseAutoClick();
-    Render();
+    Run(&RunControl::bbPauseAutoClick);
 }
 void TForm1::Timer1Timer() {
-    control_.Timer1Timer();
-    Render();
+    Run(&RunControl::Timer1Timer);
 }
 void TForm1::aStartExecute() {
-    control_.aStartExecute();
-    Render();
+    Run(&RunControl::aStartExecute);
 }
 void TForm1::aNextExecute() {
-    control_.aNextExecute();
-    Render();
+    Run(&RunControl::aNextExecute);
 }
 void TForm1::AStopExecute() {
-    control_.AStopExecute();
-    Render();
+    Run(&RunControl::AStopExecute);
 }
 void TForm1::aAutoExecute() {
-    control_.aAutoExecute();
-    Render();
+    Run(&RunControl::aAutoExecute);
 }
 
 void TForm1::ACopyCodeExecute() {

@@ -78,6 +78,7 @@ private:
     void CreateActions();
     void FormCreate();
     void Render();
+    void Run(void (RunControl::*command)());
     bool IsOurShortcut(const QKeyEvent& key) const;
 
     Trace trace_;

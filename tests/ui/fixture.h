@@ -3,6 +3,7 @@
 
 #include "Look.h"
 #include "Unit1.h"
+#include "listing.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -45,6 +46,14 @@ inline QString Buttons(const QWidget& form) {
     for (const char* b : {"bbStart", "bbNext", "bbStop", "bbAuto", "bbPauseAuto"})
         s += Child<QPushButton>(form, b)->isEnabled() ? '1' : '0';
     return s;
+}
+
+// The listing as the clipboard must hold it: every line followed by CR LF.
+inline QByteArray ExpectedListing() {
+    QByteArray text;
+    for (int k = 1; k <= kListingLines; ++k)
+        text += QByteArray(Listing(k).text.data(), qsizetype(Listing(k).text.size())) + "\r\n";
+    return text;
 }
 
 inline QString ScreenText(const QWidget& form) {

@@ -2,8 +2,6 @@
 
 #include "fixture.h"
 
-#include "listing.h"
-
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTimer>
@@ -14,13 +12,6 @@ using namespace bubble::test;
 namespace {
 
 enum State { Idle, Manual, Automatic };
-
-QByteArray ExpectedListing() {
-    QByteArray text;
-    for (int k = 1; k <= kListingLines; ++k)
-        text += QByteArray(Listing(k).text.data(), qsizetype(Listing(k).text.size())) + "\r\n";
-    return text;
-}
 
 } // namespace
 

@@ -4,8 +4,6 @@
 
 #include "../ui/fixture.h"
 
-#include "listing.h"
-
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -31,13 +29,6 @@ QByteArray RunTool(const QString& program, const QStringList& args) {
         qWarning("%s %s: exit %d: %s", qPrintable(program), qPrintable(args.join(' ')),
                  p.exitCode(), p.readAllStandardError().constData());
     return p.readAllStandardOutput();
-}
-
-QByteArray ExpectedListing() {
-    QByteArray text;
-    for (int k = 1; k <= kListingLines; ++k)
-        text += QByteArray(Listing(k).text.data(), qsizetype(Listing(k).text.size())) + "\r\n";
-    return text;
 }
 
 // Counts the key presses that the window's actions receive.
