@@ -255,7 +255,6 @@ void TForm1::CreateControls() {
     Label9->setObjectName(QStringLiteral("Label9"));
     Label9->setTextFormat(Qt::PlainText);
     Label9->move(615, 32);
-    std::array<QPushButton*, kButtons> made{};
     for (std::size_t i = 0; i < kButtonSpecs.size(); ++i) {
         const ButtonSpec& s = kButtonSpecs[i];
         auto* b = new QPushButton(QString::fromLatin1(s.caption), Panel6);
@@ -263,13 +262,13 @@ void TForm1::CreateControls() {
         b->setGeometry(s.place);
         b->setIconSize({24, 24});
         b->setAutoDefault(false);
-        made[i] = b;
+        buttons_[i] = b;
     }
-    bbNext = made[0];
-    bbStart = made[1];
-    bbStop = made[2];
-    bbAuto = made[3];
-    bbPauseAuto = made[4];
+    bbNext = buttons_[0];
+    bbStart = buttons_[1];
+    bbStop = buttons_[2];
+    bbAuto = buttons_[3];
+    bbPauseAuto = buttons_[4];
     connect(bbStart, &QPushButton::clicked, this, &TForm1::bbStartClick);
     connect(bbNext, &QPushButton::clicked, this, &TForm1::bbNextClick);
     connect(bbStop, &QPushButton::clicked, this, &TForm1::bbStopClick);
@@ -294,16 +293,16 @@ void TForm1::CreateActions() {
     auto* ActionList1 = new QObject(this);
     ActionList1->setObjectName(QStringLiteral("ActionList1"));
     for (std::size_t i = 0; i < kActions.size(); ++i) {
-        const ActionSpec& spec = kActions[i];
-        const QString name = QString::fromLatin1(spec.name.data(), qsizetype(spec.name.size()));
+        const ActionSpec& action = kActions[i];
+        const QString name = QString::fromLatin1(action.name.data(), qsizetype(action.name.size()));
         auto* a = new QAction(name, ActionList1);
         a->setObjectName(name);
-        a->setShortcut(ShortcutToKeySequence(spec.shortcut));
+        a->setShortcut(ShortcutToKeySequence(action.shortcut));
         a->setShortcutContext(Qt::WindowShortcut);
         a->setAutoRepeat(true);
         addAction(a);
         actions_[i] = a;
-        switch (spec.command) {
+        switch (action.command) {
         case Command::Start:
             connect(a, &QAction::triggered, this, &TForm1::aStartExecute);
             break;
@@ -372,14 +371,12 @@ void TForm1::Render() {
     ShowBox(lTemp, d.lTemp);
     ShowBox(lIsSwap, d.lIsSwap);
 
-    const std::pair<QPushButton*, std::size_t> buttons[] = {
-        {bbNext, 0}, {bbStart, 1}, {bbStop, 2}, {bbAuto, 3}, {bbPauseAuto, 4}};
-    for (const auto& [b, spec] : buttons) {
-        const bool on = d.Enabled(kButtonSpecs[spec].button);
-        const bool hadIcon = !b->icon().isNull();
-        if (b->isEnabled() != on || hadIcon != on) {
+    for (std::size_t i = 0; i < kButtonSpecs.size(); ++i) {
+        QPushButton* b = buttons_[i];
+        const bool on = d.Enabled(kButtonSpecs[i].button);
+        if (b->isEnabled() != on || b->icon().isNull() == on) {
             // A disabled button shows its caption alone, centred, with no picture.
-            b->setIcon(on ? ButtonIcon(kButtonSpecs[spec].picture) : QIcon());
+            b->setIcon(on ? ButtonIcon(kButtonSpecs[i].picture) : QIcon());
             b->setEnabled(on);
         }
     }

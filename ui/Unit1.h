@@ -97,6 +97,7 @@ private:
     QPushButton* bbStop = nullptr;
     QPushButton* bbAuto = nullptr;
     QPushButton* bbPauseAuto = nullptr;
+    std::array<QPushButton*, kButtons> buttons_{}; // in the order they are created
     std::array<QAction*, kActions.size()> actions_{};
     std::string shownScreen_;
 };
