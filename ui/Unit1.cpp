@@ -358,6 +358,9 @@ void TForm1::CentreOnDesktop() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    // Creating the native window first lets platforms that know their frame in advance
+    // centre the whole window, frame included; elsewhere the client area is centred.
+    winId();
     move(CentredTopLeft(screen->virtualGeometry(), frameGeometry().size()));
 }
 
