@@ -19,7 +19,6 @@ inline constexpr TColor clInfoBk = 0xFF000018;      // system colour 24: takes n
 inline constexpr TColor clMaroon = 0x00000080;      // cell and box digits
 inline constexpr TColor clSilver = 0x00C0C0C0;      // headings and indices
 inline constexpr TColor clCream = 0x00F0FBFF;       // the screen
-inline constexpr TColor clMagenta = 0x00FF00FF;     // transparent background of a picture
 inline constexpr TColor clListingGreen = 30494;     // $0000771E, the sorting loop
 inline constexpr TColor clBtnFace = 0xFF00000F;     // system colour 15
 inline constexpr TColor clWindowText = 0xFF000008;  // system colour 8

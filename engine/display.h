@@ -54,6 +54,7 @@ public:
     bool Enabled(Button b) const { return buttons_[static_cast<std::size_t>(b)]; }
     void SetEnabled(Button b, bool on) { buttons_[static_cast<std::size_t>(b)] = on; }
     void SetPattern(Pattern p) { buttons_ = kPatterns[static_cast<std::size_t>(p)]; }
+    bool HasPattern(Pattern p) const { return buttons_ == kPatterns[static_cast<std::size_t>(p)]; }
 
     // Line k yellow, every other line white; k = 0 leaves none highlighted.
     void HighlightLine(int k);

@@ -90,5 +90,6 @@ TEST(Display, ShowXAndPatterns) {
         for (int b = 0; b < kButtons; ++b)
             got += d.Enabled(static_cast<Button>(b)) ? '1' : '0';
         EXPECT_EQ(got, c.flags);
+        EXPECT_TRUE(d.HasPattern(c.p));
     }
 }

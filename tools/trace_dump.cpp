@@ -14,7 +14,6 @@
 #include "trace_format.h"
 
 #include <array>
-#include <cstdio>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -106,15 +105,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     apply('S');
-    const Display idle;
-    auto isIdle = [&] {
-        for (int b = 0; b < kButtons; ++b)
-            if (trace.View().Enabled(static_cast<Button>(b)) !=
-                idle.Enabled(static_cast<Button>(b)))
-                return false;
-        return true;
-    };
-    while (!isIdle())
+    while (!trace.View().HasPattern(Pattern::Idle))
         apply('N');
     return 0;
 }
