@@ -59,28 +59,33 @@ void RunControl::Timer1Timer() {
     Apply(trace_.DoStep());
 }
 
-void RunControl::Execute(Command c) {
-    const Display& d = trace_.View();
-    switch (c) {
-    case Command::Start:
-        if (d.Enabled(Button::Start))
-            bbStartClick();
+void RunControl::Click(Button b) {
+    switch (b) {
+    case Button::Start:
+        bbStartClick();
         break;
-    case Command::Next:
-        if (d.Enabled(Button::Next))
-            bbNextClick();
+    case Button::Next:
+        bbNextClick();
         break;
-    case Command::Stop:
-        if (d.Enabled(Button::Stop))
-            bbStopClick();
+    case Button::Stop:
+        bbStopClick();
         break;
-    case Command::Auto:
-        if (d.Enabled(Button::Auto))
-            bbAutoClick();
+    case Button::Auto:
+        bbAutoClick();
         break;
-    case Command::CopyCode:
+    case Button::PauseAuto:
+        bbPauseAutoClick();
         break;
     }
+}
+
+void RunControl::ACopyCodeExecute() {
+    bubble::ACopyCodeExecute(captionOf_, clipboard_);
+}
+
+void RunControl::Execute(const Action& action) {
+    if (!action.gate || trace_.View().Enabled(*action.gate))
+        (this->*action.run)();
 }
 
 } // namespace bubble

@@ -1,6 +1,6 @@
 #pragma once
 // When the trace steps: the five buttons' commands, automatic running with Timer1 and
-// Pause, and the keyboard commands that call the buttons' commands when they are enabled.
+// Pause, and the window's actions (the keys and the listing copy).
 //
 // Automatic running: Auto runs step 0 at once and enables the timer; each tick disables the
 // timer and runs one step, and every step re-arms the timer while Auto is set, so steps follow
@@ -11,40 +11,24 @@
 // It neither sleeps nor reads a clock; the pace is the timer's alone.
 
 #include "interfaces.h"
+#include "listing_copy.h"
 #include "trace.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace bubble {
 
-// The window's commands that have a key. CopyCode is the window's own (listing_copy.h).
-enum class Command { Start, Next, Stop, Auto, CopyCode };
-
-// The window's action list: name, shortcut code (key code in the low byte, Ctrl = $4000) and
-// what it does.
-struct ActionSpec {
-    std::string_view name;
-    int shortcut;
-    Command command;
-};
-
-inline constexpr int kCtrlFlag = 0x4000;
-inline constexpr int kShiftFlag = 0x2000;
-inline constexpr int kAltFlag = 0x8000;
-
-inline constexpr std::array<ActionSpec, 5> kActions{{
-    {"aStart", 116, Command::Start},
-    {"aNext", 119, Command::Next},
-    {"AStop", 117, Command::Stop},
-    {"aAuto", 118, Command::Auto},
-    {"ACopyCode", kCtrlFlag | 'C', Command::CopyCode},
-}};
+struct Action;
 
 class RunControl {
 public:
-    RunControl(Trace& trace, Timer& timer, ErrorReport& errors)
-        : trace_(trace), timer_(timer), errors_(errors) {}
+    // captionOf reads the window's labels for the listing copy.
+    RunControl(Trace& trace, Timer& timer, ErrorReport& errors, Clipboard& clipboard,
+               CaptionOf captionOf)
+        : trace_(trace), timer_(timer), errors_(errors), clipboard_(clipboard),
+          captionOf_(std::move(captionOf)) {}
 
     void bbStartClick();
     void bbNextClick();
@@ -52,16 +36,15 @@ public:
     void bbAutoClick();
     void bbPauseAutoClick();
     void Timer1Timer();
+    // The click handler of this button.
+    void Click(Button b);
 
-    // The keys: each calls its button's command only while that button is enabled.
-    void aStartExecute() { Execute(Command::Start); }
-    void aNextExecute() { Execute(Command::Next); }
-    void AStopExecute() { Execute(Command::Stop); }
-    void aAutoExecute() { Execute(Command::Auto); }
-    // Start, Next, Stop or Auto; CopyCode is left to the window, which owns the labels.
-    void Execute(Command c);
+    // ACopyCodeExecute: the listing, read from the window's labels, onto the clipboard.
+    void ACopyCodeExecute();
 
-    const Trace& State() const { return trace_; }
+    // Runs an action of the window's action list (kActions): only while the button that gates
+    // it is enabled, so a key acts exactly as its button would, and never when it is disabled.
+    void Execute(const Action& action);
 
 private:
     // Carries out a step's timer order; false when the timer was refused (already reported).
@@ -70,6 +53,35 @@ private:
     Trace& trace_;
     Timer& timer_;
     ErrorReport& errors_;
+    Clipboard& clipboard_;
+    CaptionOf captionOf_;
 };
+
+// One action of the window's action list ActionList1: the one place where a key is declared.
+struct Action {
+    std::string_view name;      // the action's name, as the window names it
+    int shortcut;               // key code in the low byte, Ctrl = $4000: 116 is F5
+    std::optional<Button> gate; // acts only while this button is enabled; none: always
+    void (RunControl::*run)();  // what it runs
+    std::string_view label;     // how the key list and the buttons' tips name it; empty: unlisted
+};
+
+inline constexpr int kCtrlFlag = 0x4000;
+
+inline constexpr std::array<Action, 5> kActions{{
+    {"aStart", 116, Button::Start, &RunControl::bbStartClick, "Start"},
+    {"aNext", 119, Button::Next, &RunControl::bbNextClick, "Next"},
+    {"AStop", 117, Button::Stop, &RunControl::bbStopClick, "Stop"},
+    {"aAuto", 118, Button::Auto, &RunControl::bbAutoClick, "Auto"},
+    {"ACopyCode", kCtrlFlag | 'C', std::nullopt, &RunControl::ACopyCodeExecute, ""},
+}};
+
+// The action of this name; nullptr when there is none.
+constexpr const Action* FindAction(std::string_view name) {
+    for (const Action& a : kActions)
+        if (a.name == name)
+            return &a;
+    return nullptr;
+}
 
 } // namespace bubble

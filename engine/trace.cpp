@@ -1,8 +1,6 @@
 #include "trace.h"
 
 #include <cstdio>
-#include <memory>
-#include <random>
 #include <string>
 
 namespace bubble {
@@ -21,15 +19,6 @@ void Idle(Box& b) {
 
 } // namespace
 
-Trace::Trace(Random random) : random_(std::move(random)) {}
-
-Trace::Random Trace::SystemRandom() {
-    std::random_device device;
-    std::seed_seq seed{device(), device(), device(), device()};
-    auto engine = std::make_shared<std::mt19937>(seed);
-    return [engine](int n) { return std::uniform_int_distribution<int>(0, n - 1)(*engine); };
-}
-
 TimerOrder Trace::bbStartClick() {
     display_.SetPattern(Pattern::Manual);
     Auto = false;
@@ -40,6 +29,7 @@ TimerOrder Trace::bbStartClick() {
 TimerOrder Trace::DoStep() {
     const int step = NextStep_;
     Execute(step);
+    lastStep_ = step;
     if (step == kLastStep)
         return TimerOrder::Disable; // Stop disabled it
     return Auto ? TimerOrder::Enable : TimerOrder::None;
@@ -56,13 +46,55 @@ TimerOrder Trace::bbStopClick() {
         display_.Cell(i).caption = "?!";
     display_.SetPattern(Pattern::Idle);
     display_.Memo1.Add(kEndMessage);
+    lastStep_ = kStopStep;
     return TimerOrder::Disable;
+}
+
+StepReport Trace::LastStep() const {
+    StepReport r;
+    r.step = lastStep_;
+    if (lastStep_ < 0)
+        return r;
+    for (int k = 1; k <= kListingLines; ++k)
+        if (display_.CodeColor(k) == clYellow)
+            r.line = k;
+    // Yellow is what the step wrote, light orange what it read.
+    auto add = [&r](const Box& b, Variable v, int index, std::int32_t value) {
+        if (b.color == clYellow || b.color == clLightOrange)
+            r.Add({v, index, b.color == clYellow, value});
+    };
+    for (int i = 1; i <= kCells; ++i)
+        add(display_.Cell(i), Variable::M, i, M(i));
+    add(display_.xx, Variable::X, 0, x_);
+    add(display_.lTemp, Variable::Temp, 0, temp_);
+    add(display_.lIsSwap, Variable::IsSwap, 0, isswap_ ? 1 : 0);
+    switch (lastStep_) {
+    case 0:
+        r.output = Output::Clear;
+        break;
+    case 5:
+    case 18:
+        r.output = Output::Write;
+        r.written = M(x_);
+        break;
+    case 7:
+    case 17:
+        r.output = Output::NewLine;
+        break;
+    case kStopStep:
+        r.output = Output::Message;
+        break;
+    default:
+        break;
+    }
+    return r;
 }
 
 void Trace::Execute(int step) {
     Display& d = display_;
     switch (step) {
     case 0: // randomize
+        random_.BeginRun();
         d.Memo1.Clear();
         m_.fill(0);
         d.HighlightCell(0, true);

@@ -7,17 +7,20 @@
 //    Stop (bbStopClick, and step 20) resets the display and writes the end-of-run message.
 //  - Each call reports what the timer should do (TimerOrder), so that automatic running can
 //    re-arm it after every step while Auto is set.
+//  - LastStep describes what the last step (or Stop) did, read off the display it left.
 //
 // What it does not do: own, start or wait for a timer, read a clock, sleep or touch a window.
-// The random numbers come from the Random function given to it, so tests can script them.
+// The random numbers come from the Random value given to it, so tests can script them.
 //
-// It is a plain value type: copying a Trace copies the whole traced state and display.
+// It is a plain value type: copying a Trace copies the whole traced state, the display and the
+// random generator's state, so a copy steps exactly as its original would.
 
 #include "display.h"
+#include "random.h"
+#include "step_report.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 namespace bubble {
 
@@ -28,18 +31,11 @@ enum class TimerOrder {
 };
 
 inline constexpr const char* kEndMessage = "Программа закончена...";
-inline constexpr int kLastStep = 20;
+inline constexpr int kLastStep = kStopStep;
 
 class Trace {
 public:
-    // random(n): an integer from 0 to n - 1 with equal chances.
-    using Random = std::function<int(int)>;
-
-    explicit Trace(Random random = SystemRandom());
-
-    // A generator seeded once from std::random_device, so every start of the program draws
-    // other values.
-    static Random SystemRandom();
+    explicit Trace(Random random = Random::FromDevice()) : random_(random) {}
 
     // Automatic running is on; set by the run control, cleared by Start and Stop.
     bool Auto = false;
@@ -55,8 +51,9 @@ public:
     int NextStep() const { return NextStep_; }
     std::int32_t M(int i) const { return m_[static_cast<std::size_t>(i)]; }
     std::int32_t X() const { return x_; }
-    std::int32_t Temp() const { return temp_; }
-    bool IsSwap() const { return isswap_; }
+
+    // What the last DoStep or Stop did.
+    StepReport LastStep() const;
 
     Display& View() { return display_; }
     const Display& View() const { return display_; }
@@ -67,6 +64,7 @@ private:
 
     Random random_;
     int NextStep_ = 0;
+    int lastStep_ = -1;
     std::array<std::int32_t, kCells + 1> m_{}; // [0] unused: indexed from 1 as in the program
     std::int32_t x_ = 0;
     std::int32_t temp_ = 0;

@@ -16,10 +16,15 @@ public:
     std::vector<std::string> messages;
 };
 
+class RecordingClipboard final : public Clipboard {
+public:
+    void SetText(std::string_view t) override { text = t; }
+    std::string text;
+};
+
 // A window-less form: the trace, a fake timer and the run control around them.
 struct Form {
-    explicit Form(std::array<int, 5> values = {2, 2, 3, 4, 5})
-        : trace([values, n = std::size_t{0}](int) mutable { return values[n++ % 5] - 2; }) {}
+    explicit Form(std::array<int, 5> values = {2, 2, 3, 4, 5}) : trace(Random::Values(values)) {}
 
     // Delivers the tick a real timer would deliver; false when none is pending.
     bool Tick() {
@@ -28,12 +33,7 @@ struct Form {
         control.Timer1Timer();
         return true;
     }
-    std::string Buttons() const {
-        std::string s;
-        for (int b = 0; b < kButtons; ++b)
-            s += trace.View().Enabled(static_cast<Button>(b)) ? '1' : '0';
-        return s;
-    }
+    bool Shows(Pattern p) const { return trace.View().HasPattern(p); }
     int Line() const {
         for (int k = 1; k <= kListingLines; ++k)
             if (trace.View().CodeColor(k) == clYellow)
@@ -44,7 +44,11 @@ struct Form {
     Trace trace;
     FakeTimer timer;
     Reports reports;
-    RunControl control{trace, timer, reports};
+    RecordingClipboard clipboard;
+    RunControl control{trace, timer, reports, clipboard,
+                       [](std::string_view name) -> std::optional<std::string> {
+                           return "caption of " + std::string(name);
+                       }};
 };
 
 } // namespace
@@ -52,7 +56,7 @@ struct Form {
 TEST(AutoRun, StepZeroAtOnceStepOneOnFirstTick) {
     Form f;
     f.control.bbAutoClick();
-    EXPECT_EQ(f.Buttons(), "00101");
+    EXPECT_TRUE(f.Shows(Pattern::Auto));
     EXPECT_TRUE(f.trace.Auto);
     EXPECT_EQ(f.Line(), 7);
     EXPECT_EQ(f.trace.NextStep(), 1);
@@ -73,7 +77,7 @@ TEST(AutoRun, SortedArrayEndsAfter46TicksInIdle) {
     while (f.Tick())
         ++ticks;
     EXPECT_EQ(ticks, 46);
-    EXPECT_EQ(f.Buttons(), "10010");
+    EXPECT_TRUE(f.Shows(Pattern::Idle));
     EXPECT_FALSE(f.trace.Auto);
     EXPECT_FALSE(f.timer.Enabled());
     EXPECT_TRUE(f.trace.View().Memo1.Text().ends_with(std::string(kEndMessage) + "\r\n"));
@@ -87,7 +91,7 @@ TEST(AutoRun, PauseNextNextPause) {
     f.control.bbPauseAutoClick();
     EXPECT_FALSE(f.trace.Auto);
     EXPECT_FALSE(f.timer.Enabled()) << "Pause cancels the pending tick";
-    EXPECT_EQ(f.Buttons(), "01101");
+    EXPECT_TRUE(f.Shows(Pattern::Manual));
     f.control.bbNextClick();
     f.control.bbNextClick();
     EXPECT_EQ(f.trace.NextStep(), 2) << "steps 2 and 3 by hand";
@@ -95,7 +99,7 @@ TEST(AutoRun, PauseNextNextPause) {
 
     f.control.bbPauseAutoClick();
     EXPECT_TRUE(f.trace.Auto);
-    EXPECT_EQ(f.Buttons(), "00101");
+    EXPECT_TRUE(f.Shows(Pattern::Auto));
     EXPECT_TRUE(f.timer.Enabled()) << "the next step follows one interval later";
     EXPECT_EQ(f.trace.NextStep(), 2) << "nothing runs at once";
     ASSERT_TRUE(f.Tick());
@@ -107,12 +111,12 @@ TEST(AutoRun, StartThenPauseContinuesAutomatically) {
     f.control.bbStartClick();
     EXPECT_FALSE(f.timer.Enabled());
     f.control.bbPauseAutoClick();
-    EXPECT_EQ(f.Buttons(), "00101");
+    EXPECT_TRUE(f.Shows(Pattern::Auto));
     int ticks = 0;
     while (f.Tick())
         ++ticks;
     EXPECT_EQ(ticks, 46);
-    EXPECT_EQ(f.Buttons(), "10010");
+    EXPECT_TRUE(f.Shows(Pattern::Idle));
 }
 
 TEST(AutoRun, StopLeavesNoPendingTick) {
@@ -125,7 +129,7 @@ TEST(AutoRun, StopLeavesNoPendingTick) {
         f.control.bbStopClick();
         EXPECT_FALSE(f.timer.Enabled());
         EXPECT_FALSE(f.trace.Auto);
-        EXPECT_EQ(f.Buttons(), "10010");
+        EXPECT_TRUE(f.Shows(Pattern::Idle));
         EXPECT_EQ(f.trace.View().Memo1.Text(), std::string(kEndMessage) + "\r\n");
     }
 }
@@ -136,22 +140,22 @@ TEST(AutoRun, RefusedTimerIsReportedOnceAndTheTraceStandsStill) {
     f.control.bbAutoClick();
     EXPECT_EQ(f.reports.messages, std::vector<std::string>{"Not enough timers available"});
     EXPECT_EQ(f.trace.NextStep(), 1) << "step 0 ran";
-    EXPECT_EQ(f.Buttons(), "00101");
+    EXPECT_TRUE(f.Shows(Pattern::Auto));
     EXPECT_TRUE(f.trace.Auto);
     EXPECT_FALSE(f.Tick()) << "no tick will come";
 
     // Pause makes Next available again; Pause again tries the timer once more.
     f.control.bbPauseAutoClick();
-    EXPECT_EQ(f.Buttons(), "01101");
+    EXPECT_TRUE(f.Shows(Pattern::Manual));
     f.control.bbNextClick();
     EXPECT_EQ(f.trace.NextStep(), 2);
     f.control.bbPauseAutoClick();
     EXPECT_EQ(f.reports.messages.size(), 2u);
-    EXPECT_EQ(f.Buttons(), "00101");
+    EXPECT_TRUE(f.Shows(Pattern::Auto));
 
     f.timer.refuse = false;
     f.control.bbStopClick();
-    EXPECT_EQ(f.Buttons(), "10010");
+    EXPECT_TRUE(f.Shows(Pattern::Idle));
     EXPECT_FALSE(f.timer.Enabled());
 }
 
@@ -173,23 +177,23 @@ TEST(Keys, EachKeyActsOnlyWhenItsButtonIsEnabled) {
     enum class State { Idle, Manual, Automatic };
     struct Case {
         State state;
-        Command key;
-        std::string buttonsAfter;
+        std::string_view action;
+        Pattern after;
         int nextStepAfter; // -1: unchanged
     };
     const Case cases[] = {
-        {State::Idle, Command::Start, "01101", 1},
-        {State::Idle, Command::Next, "10010", -1},
-        {State::Idle, Command::Stop, "10010", -1},
-        {State::Idle, Command::Auto, "00101", 1},
-        {State::Manual, Command::Start, "01101", -1},
-        {State::Manual, Command::Next, "01101", 2},
-        {State::Manual, Command::Stop, "10010", 0},
-        {State::Manual, Command::Auto, "01101", -1},
-        {State::Automatic, Command::Start, "00101", -1},
-        {State::Automatic, Command::Next, "00101", -1},
-        {State::Automatic, Command::Stop, "10010", 0},
-        {State::Automatic, Command::Auto, "00101", -1},
+        {State::Idle, "aStart", Pattern::Manual, 1},
+        {State::Idle, "aNext", Pattern::Idle, -1},
+        {State::Idle, "AStop", Pattern::Idle, -1},
+        {State::Idle, "aAuto", Pattern::Auto, 1},
+        {State::Manual, "aStart", Pattern::Manual, -1},
+        {State::Manual, "aNext", Pattern::Manual, 2},
+        {State::Manual, "AStop", Pattern::Idle, 0},
+        {State::Manual, "aAuto", Pattern::Manual, -1},
+        {State::Automatic, "aStart", Pattern::Auto, -1},
+        {State::Automatic, "aNext", Pattern::Auto, -1},
+        {State::Automatic, "AStop", Pattern::Idle, 0},
+        {State::Automatic, "aAuto", Pattern::Auto, -1},
     };
     for (const Case& c : cases) {
         Form f;
@@ -202,10 +206,10 @@ TEST(Keys, EachKeyActsOnlyWhenItsButtonIsEnabled) {
         }
         const int before = f.trace.NextStep();
         const std::string screen = f.trace.View().Memo1.Text();
-        f.control.Execute(c.key);
+        f.control.Execute(*FindAction(c.action));
         const std::string where =
-            "state " + std::to_string(int(c.state)) + " key " + std::to_string(int(c.key));
-        EXPECT_EQ(f.Buttons(), c.buttonsAfter) << where;
+            "state " + std::to_string(int(c.state)) + " key " + std::string(c.action);
+        EXPECT_TRUE(f.Shows(c.after)) << where;
         EXPECT_EQ(f.trace.NextStep(), c.nextStepAfter < 0 ? before : c.nextStepAfter) << where;
         if (c.nextStepAfter < 0) {
             EXPECT_EQ(f.trace.View().Memo1.Text(), screen) << where;
@@ -215,23 +219,50 @@ TEST(Keys, EachKeyActsOnlyWhenItsButtonIsEnabled) {
 
 TEST(Keys, F7InIdleIsExactlyAnAutoClick) {
     Form byKey, byClick;
-    byKey.control.aAutoExecute();
+    byKey.control.Execute(*FindAction("aAuto"));
     byClick.control.bbAutoClick();
     EXPECT_EQ(byKey.trace.View(), byClick.trace.View());
     EXPECT_EQ(byKey.timer.Enabled(), byClick.timer.Enabled());
     EXPECT_EQ(byKey.timer.waits, byClick.timer.waits);
 }
 
+// The action list: names, shortcut codes, the button each key obeys and what it runs.
 TEST(Keys, ActionTable) {
     struct Case {
         std::string_view name;
         int shortcut;
+        std::optional<Button> gate;
+        void (RunControl::*run)();
     };
     const Case expected[] = {
-        {"aStart", 116}, {"aNext", 119}, {"AStop", 117}, {"aAuto", 118}, {"ACopyCode", 16451}};
+        {"aStart", 116, Button::Start, &RunControl::bbStartClick},
+        {"aNext", 119, Button::Next, &RunControl::bbNextClick},
+        {"AStop", 117, Button::Stop, &RunControl::bbStopClick},
+        {"aAuto", 118, Button::Auto, &RunControl::bbAutoClick},
+        {"ACopyCode", 16451, std::nullopt, &RunControl::ACopyCodeExecute},
+    };
     ASSERT_EQ(std::size(expected), kActions.size());
     for (std::size_t i = 0; i < kActions.size(); ++i) {
         EXPECT_EQ(kActions[i].name, expected[i].name);
-        EXPECT_EQ(kActions[i].shortcut, expected[i].shortcut);
+        EXPECT_EQ(kActions[i].shortcut, expected[i].shortcut) << expected[i].name;
+        EXPECT_EQ(kActions[i].gate, expected[i].gate) << expected[i].name;
+        EXPECT_TRUE(kActions[i].run == expected[i].run) << expected[i].name;
+        EXPECT_EQ(FindAction(expected[i].name), &kActions[i]);
     }
+    EXPECT_EQ(FindAction("aBogus"), nullptr);
+}
+
+// Ctrl+C copies the listing in every state and leaves the run alone.
+TEST(Keys, CopyActsInEveryStateAndTouchesNothingElse) {
+    Form f({5, 4, 3, 2, 2});
+    f.control.bbAutoClick();
+    f.Tick();
+    const Display before = f.trace.View();
+    const int waits = f.timer.waits;
+    f.control.Execute(*FindAction("ACopyCode"));
+    EXPECT_TRUE(f.clipboard.text.starts_with("caption of code1\r\ncaption of code2\r\n"));
+    EXPECT_TRUE(f.clipboard.text.ends_with("caption of code26\r\n"));
+    EXPECT_EQ(f.trace.View(), before);
+    EXPECT_TRUE(f.timer.Enabled());
+    EXPECT_EQ(f.timer.waits, waits) << "the pending tick keeps its wait";
 }

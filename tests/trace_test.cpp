@@ -14,13 +14,9 @@ namespace {
 
 using Values = std::array<int, 5>;
 
-// A trace whose random(4)+2 yields these values, in order, again and again.
+// A trace whose random(4)+2 yields these values, in order, in every run.
 Trace Scripted(Values v) {
-    auto drawn = std::make_shared<std::size_t>(0);
-    return Trace([v, drawn](int n) {
-        EXPECT_EQ(n, 4);
-        return v[(*drawn)++ % v.size()] - 2;
-    });
+    return Trace(Random::Values(v));
 }
 
 std::string Field(const Values& v) {
@@ -132,49 +128,49 @@ TEST(TraceSteps, FirstPassWithOneExchange) {
     Trace t = Scripted({3, 2, 4, 5, 5});
     struct Expect {
         int step;
-        std::string state; // StateLine without event, auto, timer and screen
+        std::string state; // StateLine without event, auto, timer, buttons and screen
     };
     const std::vector<Expect> rows = {
-        {0, "next=1 buttons=01101 lines=7 m=?!/I,?!/I,?!/I,?!/I,?!/I x=?!/I temp=?!/I isswap=?!/I"},
-        {1, "next=2 buttons=01101 lines=8 m=?!/I,?!/I,?!/I,?!/I,?!/I x=1/Y temp=?!/I isswap=?!/I"},
-        {2, "next=3 buttons=01101 lines=9 m=3/Y,?!/I,?!/I,?!/I,?!/I x=1/I temp=?!/I isswap=?!/I"},
-        {3, "next=2 buttons=01101 lines=8 m=3/I,?!/I,?!/I,?!/I,?!/I x=2/Y temp=?!/I isswap=?!/I"},
-        {2, "next=3 buttons=01101 lines=9 m=3/I,2/Y,?!/I,?!/I,?!/I x=2/I temp=?!/I isswap=?!/I"},
-        {3, "next=2 buttons=01101 lines=8 m=3/I,2/I,?!/I,?!/I,?!/I x=3/Y temp=?!/I isswap=?!/I"},
-        {2, "next=3 buttons=01101 lines=9 m=3/I,2/I,4/Y,?!/I,?!/I x=3/I temp=?!/I isswap=?!/I"},
-        {3, "next=2 buttons=01101 lines=8 m=3/I,2/I,4/I,?!/I,?!/I x=4/Y temp=?!/I isswap=?!/I"},
-        {2, "next=3 buttons=01101 lines=9 m=3/I,2/I,4/I,5/Y,?!/I x=4/I temp=?!/I isswap=?!/I"},
-        {3, "next=2 buttons=01101 lines=8 m=3/I,2/I,4/I,5/I,?!/I x=5/Y temp=?!/I isswap=?!/I"},
-        {2, "next=3 buttons=01101 lines=9 m=3/I,2/I,4/I,5/I,5/Y x=5/I temp=?!/I isswap=?!/I"},
-        {3, "next=4 buttons=01101 lines=8 m=3/I,2/I,4/I,5/I,5/I x=6/Y temp=?!/I isswap=?!/I"},
-        {4, "next=5 buttons=01101 lines=10 m=3/I,2/I,4/I,5/I,5/I x=1/Y temp=?!/I isswap=?!/I"},
-        {5, "next=6 buttons=01101 lines=11 m=3/O,2/I,4/I,5/I,5/I x=1/I temp=?!/I isswap=?!/I"},
-        {6, "next=5 buttons=01101 lines=10 m=3/I,2/I,4/I,5/I,5/I x=2/Y temp=?!/I isswap=?!/I"},
-        {5, "next=6 buttons=01101 lines=11 m=3/I,2/O,4/I,5/I,5/I x=2/I temp=?!/I isswap=?!/I"},
-        {6, "next=5 buttons=01101 lines=10 m=3/I,2/I,4/I,5/I,5/I x=3/Y temp=?!/I isswap=?!/I"},
-        {5, "next=6 buttons=01101 lines=11 m=3/I,2/I,4/O,5/I,5/I x=3/I temp=?!/I isswap=?!/I"},
-        {6, "next=5 buttons=01101 lines=10 m=3/I,2/I,4/I,5/I,5/I x=4/Y temp=?!/I isswap=?!/I"},
-        {5, "next=6 buttons=01101 lines=11 m=3/I,2/I,4/I,5/O,5/I x=4/I temp=?!/I isswap=?!/I"},
-        {6, "next=5 buttons=01101 lines=10 m=3/I,2/I,4/I,5/I,5/I x=5/Y temp=?!/I isswap=?!/I"},
-        {5, "next=6 buttons=01101 lines=11 m=3/I,2/I,4/I,5/I,5/O x=5/I temp=?!/I isswap=?!/I"},
-        {6, "next=7 buttons=01101 lines=10 m=3/I,2/I,4/I,5/I,5/I x=6/Y temp=?!/I isswap=?!/I"},
-        {7, "next=8 buttons=01101 lines=12 m=3/I,2/I,4/I,5/I,5/I x=6/I temp=?!/I isswap=?!/I"},
-        {8, "next=9 buttons=01101 lines=14 m=3/I,2/I,4/I,5/I,5/I x=6/I temp=?!/I isswap=F/Y"},
-        {9, "next=10 buttons=01101 lines=15 m=3/I,2/I,4/I,5/I,5/I x=1/Y temp=?!/I isswap=F/I"},
-        {10, "next=11 buttons=01101 lines=16 m=3/O,2/O,4/I,5/I,5/I x=1/I temp=?!/I isswap=F/I"},
-        {11, "next=12 buttons=01101 lines=18 m=3/O,2/I,4/I,5/I,5/I x=1/I temp=3/Y isswap=F/I"},
-        {12, "next=13 buttons=01101 lines=19 m=2/Y,2/O,4/I,5/I,5/I x=1/I temp=3/I isswap=F/I"},
-        {13, "next=14 buttons=01101 lines=20 m=2/I,3/Y,4/I,5/I,5/I x=1/I temp=3/O isswap=F/I"},
-        {14, "next=15 buttons=01101 lines=21 m=2/I,3/I,4/I,5/I,5/I x=1/I temp=3/I isswap=T/Y"},
-        {15, "next=10 buttons=01101 lines=15 m=2/I,3/I,4/I,5/I,5/I x=2/Y temp=3/I isswap=T/I"},
-        {10, "next=15 buttons=01101 lines=16 m=2/I,3/O,4/O,5/I,5/I x=2/I temp=3/I isswap=T/I"},
-        {15, "next=10 buttons=01101 lines=15 m=2/I,3/I,4/I,5/I,5/I x=3/Y temp=3/I isswap=T/I"},
-        {10, "next=15 buttons=01101 lines=16 m=2/I,3/I,4/O,5/O,5/I x=3/I temp=3/I isswap=T/I"},
-        {15, "next=10 buttons=01101 lines=15 m=2/I,3/I,4/I,5/I,5/I x=4/Y temp=3/I isswap=T/I"},
-        {10, "next=15 buttons=01101 lines=16 m=2/I,3/I,4/I,5/O,5/O x=4/I temp=3/I isswap=T/I"},
-        {15, "next=16 buttons=01101 lines=15 m=2/I,3/I,4/I,5/I,5/I x=5/Y temp=3/I isswap=T/I"},
-        {16, "next=8 buttons=01101 lines=23 m=2/I,3/I,4/I,5/I,5/I x=5/I temp=3/I isswap=T/O"},
-        {8, "next=9 buttons=01101 lines=14 m=2/I,3/I,4/I,5/I,5/I x=5/I temp=3/I isswap=F/Y"},
+        {0, "next=1 lines=7 m=?!/I,?!/I,?!/I,?!/I,?!/I x=?!/I temp=?!/I isswap=?!/I"},
+        {1, "next=2 lines=8 m=?!/I,?!/I,?!/I,?!/I,?!/I x=1/Y temp=?!/I isswap=?!/I"},
+        {2, "next=3 lines=9 m=3/Y,?!/I,?!/I,?!/I,?!/I x=1/I temp=?!/I isswap=?!/I"},
+        {3, "next=2 lines=8 m=3/I,?!/I,?!/I,?!/I,?!/I x=2/Y temp=?!/I isswap=?!/I"},
+        {2, "next=3 lines=9 m=3/I,2/Y,?!/I,?!/I,?!/I x=2/I temp=?!/I isswap=?!/I"},
+        {3, "next=2 lines=8 m=3/I,2/I,?!/I,?!/I,?!/I x=3/Y temp=?!/I isswap=?!/I"},
+        {2, "next=3 lines=9 m=3/I,2/I,4/Y,?!/I,?!/I x=3/I temp=?!/I isswap=?!/I"},
+        {3, "next=2 lines=8 m=3/I,2/I,4/I,?!/I,?!/I x=4/Y temp=?!/I isswap=?!/I"},
+        {2, "next=3 lines=9 m=3/I,2/I,4/I,5/Y,?!/I x=4/I temp=?!/I isswap=?!/I"},
+        {3, "next=2 lines=8 m=3/I,2/I,4/I,5/I,?!/I x=5/Y temp=?!/I isswap=?!/I"},
+        {2, "next=3 lines=9 m=3/I,2/I,4/I,5/I,5/Y x=5/I temp=?!/I isswap=?!/I"},
+        {3, "next=4 lines=8 m=3/I,2/I,4/I,5/I,5/I x=6/Y temp=?!/I isswap=?!/I"},
+        {4, "next=5 lines=10 m=3/I,2/I,4/I,5/I,5/I x=1/Y temp=?!/I isswap=?!/I"},
+        {5, "next=6 lines=11 m=3/O,2/I,4/I,5/I,5/I x=1/I temp=?!/I isswap=?!/I"},
+        {6, "next=5 lines=10 m=3/I,2/I,4/I,5/I,5/I x=2/Y temp=?!/I isswap=?!/I"},
+        {5, "next=6 lines=11 m=3/I,2/O,4/I,5/I,5/I x=2/I temp=?!/I isswap=?!/I"},
+        {6, "next=5 lines=10 m=3/I,2/I,4/I,5/I,5/I x=3/Y temp=?!/I isswap=?!/I"},
+        {5, "next=6 lines=11 m=3/I,2/I,4/O,5/I,5/I x=3/I temp=?!/I isswap=?!/I"},
+        {6, "next=5 lines=10 m=3/I,2/I,4/I,5/I,5/I x=4/Y temp=?!/I isswap=?!/I"},
+        {5, "next=6 lines=11 m=3/I,2/I,4/I,5/O,5/I x=4/I temp=?!/I isswap=?!/I"},
+        {6, "next=5 lines=10 m=3/I,2/I,4/I,5/I,5/I x=5/Y temp=?!/I isswap=?!/I"},
+        {5, "next=6 lines=11 m=3/I,2/I,4/I,5/I,5/O x=5/I temp=?!/I isswap=?!/I"},
+        {6, "next=7 lines=10 m=3/I,2/I,4/I,5/I,5/I x=6/Y temp=?!/I isswap=?!/I"},
+        {7, "next=8 lines=12 m=3/I,2/I,4/I,5/I,5/I x=6/I temp=?!/I isswap=?!/I"},
+        {8, "next=9 lines=14 m=3/I,2/I,4/I,5/I,5/I x=6/I temp=?!/I isswap=F/Y"},
+        {9, "next=10 lines=15 m=3/I,2/I,4/I,5/I,5/I x=1/Y temp=?!/I isswap=F/I"},
+        {10, "next=11 lines=16 m=3/O,2/O,4/I,5/I,5/I x=1/I temp=?!/I isswap=F/I"},
+        {11, "next=12 lines=18 m=3/O,2/I,4/I,5/I,5/I x=1/I temp=3/Y isswap=F/I"},
+        {12, "next=13 lines=19 m=2/Y,2/O,4/I,5/I,5/I x=1/I temp=3/I isswap=F/I"},
+        {13, "next=14 lines=20 m=2/I,3/Y,4/I,5/I,5/I x=1/I temp=3/O isswap=F/I"},
+        {14, "next=15 lines=21 m=2/I,3/I,4/I,5/I,5/I x=1/I temp=3/I isswap=T/Y"},
+        {15, "next=10 lines=15 m=2/I,3/I,4/I,5/I,5/I x=2/Y temp=3/I isswap=T/I"},
+        {10, "next=15 lines=16 m=2/I,3/O,4/O,5/I,5/I x=2/I temp=3/I isswap=T/I"},
+        {15, "next=10 lines=15 m=2/I,3/I,4/I,5/I,5/I x=3/Y temp=3/I isswap=T/I"},
+        {10, "next=15 lines=16 m=2/I,3/I,4/O,5/O,5/I x=3/I temp=3/I isswap=T/I"},
+        {15, "next=10 lines=15 m=2/I,3/I,4/I,5/I,5/I x=4/Y temp=3/I isswap=T/I"},
+        {10, "next=15 lines=16 m=2/I,3/I,4/I,5/O,5/O x=4/I temp=3/I isswap=T/I"},
+        {15, "next=16 lines=15 m=2/I,3/I,4/I,5/I,5/I x=5/Y temp=3/I isswap=T/I"},
+        {16, "next=8 lines=23 m=2/I,3/I,4/I,5/I,5/I x=5/I temp=3/I isswap=T/O"},
+        {8, "next=9 lines=14 m=2/I,3/I,4/I,5/I,5/I x=5/I temp=3/I isswap=F/Y"},
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         ASSERT_EQ(t.NextStep(), rows[i].step) << "row " << i;
@@ -183,9 +179,10 @@ TEST(TraceSteps, FirstPassWithOneExchange) {
         else
             t.bbNextClick();
         std::string line = StateLine('-', t, false);
-        line = line.substr(line.find(" buttons="));
+        line = line.substr(line.find(" lines="));
         line = "next=" + std::to_string(t.NextStep()) + line.substr(0, line.find(" screen="));
         EXPECT_EQ(line, rows[i].state) << "row " << i << ", step " << rows[i].step;
+        EXPECT_TRUE(t.View().HasPattern(Pattern::Manual)) << "row " << i;
     }
     EXPECT_EQ(t.View().Memo1.Text(), "    3    2    4    5    5\r\n\r\n");
 }
@@ -244,8 +241,8 @@ TEST(TraceSteps, TimerOrders) {
     EXPECT_FALSE(t.Auto);
 }
 
-TEST(TraceRandom, SystemGeneratorGivesEveryValueEvenly) {
-    Trace::Random r = Trace::SystemRandom();
+TEST(TraceRandom, DeviceSeededGeneratorGivesEveryValueEvenly) {
+    Random r = Random::FromDevice();
     std::array<int, 4> seen{};
     for (int i = 0; i < 40000; ++i) {
         const int v = r(4);
@@ -256,11 +253,191 @@ TEST(TraceRandom, SystemGeneratorGivesEveryValueEvenly) {
     for (int n : seen)
         EXPECT_NEAR(n, 10000, 600); // about six standard deviations
     // Two generators made one after the other do not repeat each other.
-    Trace::Random a = Trace::SystemRandom(), b = Trace::SystemRandom();
+    Random a = Random::FromDevice(), b = Random::FromDevice();
     std::string sa, sb;
     for (int i = 0; i < 32; ++i) {
         sa += char('0' + a(4));
         sb += char('0' + b(4));
     }
     EXPECT_NE(sa, sb);
+}
+
+TEST(TraceRandom, OtherRangesStayInRange) {
+    Random r = Random::Seeded(7);
+    for (int n : {1, 2, 3, 5, 1000}) {
+        for (int i = 0; i < 1000; ++i) {
+            const int v = r(n);
+            ASSERT_GE(v, 0) << n;
+            ASSERT_LT(v, n) << n;
+        }
+    }
+}
+
+// A copy of a trace is a whole trace: the copy and its original, stepped alike, draw the same
+// numbers and show the same display, whichever generator they were given.
+TEST(TraceCopy, CopyAndOriginalStepAlike) {
+    struct Case {
+        const char* name;
+        Random random;
+    };
+    const Case cases[] = {{"device", Random::FromDevice()},
+                          {"seeded", Random::Seeded(20261216)},
+                          {"values", Random::Values({5, 4, 3, 2, 2})}};
+    for (const Case& c : cases) {
+        for (int copyAfter : {0, 1, 4}) { // Next presses before the copy: mid-fill included
+            Trace original(c.random);
+            original.bbStartClick();
+            for (int i = 0; i < copyAfter; ++i)
+                original.bbNextClick();
+            Trace copy = original;
+            for (int i = 0; i < 40; ++i) { // through the fill loop and into the first pass
+                original.bbNextClick();
+                copy.bbNextClick();
+            }
+            for (int i = 1; i <= 5; ++i)
+                EXPECT_EQ(copy.M(i), original.M(i)) << c.name << " after " << copyAfter;
+            EXPECT_EQ(copy.View(), original.View()) << c.name << " after " << copyAfter;
+            EXPECT_EQ(copy.NextStep(), original.NextStep());
+
+            // And a new run of each draws the same again.
+            original.bbStopClick();
+            copy.bbStopClick();
+            for (int i = 0; i < 11; ++i) {
+                original.bbNextClick();
+                copy.bbNextClick();
+            }
+            EXPECT_EQ(copy.View(), original.View()) << c.name << " second run";
+        }
+    }
+}
+
+// What each step says it did, over the first exchange of 3 2 4 5 5 and the steps around it.
+TEST(TraceReport, StepsSayWhatTheyDid) {
+    struct Row {
+        int step;
+        int line;
+        std::vector<Access> accesses;
+        Output output = Output::None;
+        std::int32_t written = 0;
+    };
+    using V = Variable;
+    const Row rows[] = {
+        {0, 7, {}, Output::Clear},
+        {1, 8, {{V::X, 0, true, 1}}},
+        {2, 9, {{V::M, 1, true, 3}}},
+        {3, 8, {{V::X, 0, true, 2}}},
+        {2, 9, {{V::M, 2, true, 2}}},
+        {3, 8, {{V::X, 0, true, 3}}},
+        {2, 9, {{V::M, 3, true, 4}}},
+        {3, 8, {{V::X, 0, true, 4}}},
+        {2, 9, {{V::M, 4, true, 5}}},
+        {3, 8, {{V::X, 0, true, 5}}},
+        {2, 9, {{V::M, 5, true, 5}}},
+        {3, 8, {{V::X, 0, true, 6}}},
+        {4, 10, {{V::X, 0, true, 1}}},
+        {5, 11, {{V::M, 1, false, 3}}, Output::Write, 3},
+        {6, 10, {{V::X, 0, true, 2}}},
+        {5, 11, {{V::M, 2, false, 2}}, Output::Write, 2},
+        {6, 10, {{V::X, 0, true, 3}}},
+        {5, 11, {{V::M, 3, false, 4}}, Output::Write, 4},
+        {6, 10, {{V::X, 0, true, 4}}},
+        {5, 11, {{V::M, 4, false, 5}}, Output::Write, 5},
+        {6, 10, {{V::X, 0, true, 5}}},
+        {5, 11, {{V::M, 5, false, 5}}, Output::Write, 5},
+        {6, 10, {{V::X, 0, true, 6}}},
+        {7, 12, {}, Output::NewLine},
+        {8, 14, {{V::IsSwap, 0, true, 0}}},
+        {9, 15, {{V::X, 0, true, 1}}},
+        {10, 16, {{V::M, 1, false, 3}, {V::M, 2, false, 2}}}, // compares m[1] with m[2]
+        {11, 18, {{V::M, 1, false, 3}, {V::Temp, 0, true, 3}}},
+        {12, 19, {{V::M, 1, true, 2}, {V::M, 2, false, 2}}},
+        {13, 20, {{V::M, 2, true, 3}, {V::Temp, 0, false, 3}}},
+        {14, 21, {{V::IsSwap, 0, true, 1}}},
+        {15, 15, {{V::X, 0, true, 2}}},
+        {10, 16, {{V::M, 2, false, 3}, {V::M, 3, false, 4}}},
+    };
+    Trace t = Scripted({3, 2, 4, 5, 5});
+    EXPECT_EQ(t.LastStep().step, -1) << "nothing ran yet";
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Row& row = rows[i];
+        if (i == 0)
+            t.bbStartClick();
+        else
+            t.bbNextClick();
+        const StepReport r = t.LastStep();
+        EXPECT_EQ(r.step, row.step) << "row " << i;
+        EXPECT_EQ(r.line, row.line) << "row " << i;
+        EXPECT_EQ(std::vector<Access>(r.Accesses().begin(), r.Accesses().end()), row.accesses)
+            << "row " << i << ", step " << row.step;
+        EXPECT_EQ(r.output, row.output) << "row " << i;
+        EXPECT_EQ(r.written, row.written) << "row " << i;
+        EXPECT_EQ(r.Compares(), row.step == 10) << "row " << i;
+    }
+}
+
+TEST(TraceReport, EndOfOutputAndStop) {
+    Trace t = Scripted({4, 2, 5, 3, 2});
+    t.bbStartClick();
+    while (t.NextStep() != 17)
+        t.bbNextClick();
+    t.bbNextClick();
+    StepReport r = t.LastStep();
+    EXPECT_EQ(r.step, 17);
+    EXPECT_EQ(r.line, 24);
+    EXPECT_EQ(r.output, Output::NewLine);
+    t.bbNextClick(); // the first sorted value
+    r = t.LastStep();
+    EXPECT_EQ(r.output, Output::Write);
+    EXPECT_EQ(r.written, 2);
+    EXPECT_EQ(r.line, 25);
+
+    // Stop, by the button or as step 20, highlights nothing, touches nothing and writes the
+    // end-of-run message.
+    for (bool byButton : {true, false}) {
+        Trace s = t;
+        if (byButton) {
+            s.bbStopClick();
+        } else {
+            while (s.NextStep() != 20)
+                s.bbNextClick();
+            s.bbNextClick();
+        }
+        r = s.LastStep();
+        EXPECT_EQ(r.step, 20);
+        EXPECT_EQ(r.line, 0);
+        EXPECT_TRUE(r.Accesses().empty());
+        EXPECT_EQ(r.output, Output::Message);
+    }
+}
+
+// Over every possible array, every report agrees with the display it describes.
+TEST(TraceReport, ReportsMatchTheColoursInEveryRun) {
+    for (int code = 0; code < 1024; ++code) {
+        Values v{};
+        for (int i = 0; i < 5; ++i)
+            v[static_cast<std::size_t>(i)] = 2 + ((code >> (2 * i)) & 3);
+        Trace t = Scripted(v);
+        t.bbStartClick();
+        do {
+            const StepReport r = t.LastStep();
+            const Display& d = t.View();
+            int yellow = 0;
+            for (int k = 1; k <= kListingLines; ++k)
+                yellow += d.CodeColor(k) == clYellow;
+            ASSERT_EQ(yellow, r.line == 0 ? 0 : 1);
+            ASSERT_LE(r.Accesses().size(), 2u) << Field(v) << " step " << r.step;
+            for (const Access& a : r.Accesses()) {
+                const Box& b = a.variable == Variable::M      ? d.Cell(a.index)
+                               : a.variable == Variable::X    ? d.xx
+                               : a.variable == Variable::Temp ? d.lTemp
+                                                              : d.lIsSwap;
+                ASSERT_EQ(b.color, a.written ? clYellow : clLightOrange);
+                const std::string shown = a.variable == Variable::IsSwap
+                                              ? std::string(a.value ? "T" : "F")
+                                              : std::to_string(a.value);
+                ASSERT_EQ(b.caption, shown) << Field(v) << " step " << r.step;
+            }
+            t.bbNextClick();
+        } while (!t.View().HasPattern(Pattern::Idle));
+    }
 }

@@ -25,8 +25,7 @@ int main(int argc, char** argv) {
     if (argc == 8)
         for (std::size_t i = 0; i < values.size(); ++i)
             values[i] = std::atoi(argv[3 + i]);
-    std::size_t drawn = 0;
-    bubble::TForm1 form([&](int) { return values[drawn++ % values.size()] - 2; });
+    bubble::TForm1 form(bubble::Random::Values(values));
     form.show();
     const QString events = argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString();
     for (QChar e : events) {

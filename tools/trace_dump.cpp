@@ -27,6 +27,26 @@ public:
     void Report(std::string_view message) override { std::cerr << message << '\n'; }
 };
 
+// trace-dump has no event that copies the listing.
+class NoClipboard final : public Clipboard {
+public:
+    void SetText(std::string_view) override {}
+};
+
+// The keys 5 6 7 8 are the window's actions of F5 F6 F7 F8.
+const Action& KeyAction(char key) {
+    switch (key) {
+    case '5':
+        return *FindAction("aStart");
+    case '6':
+        return *FindAction("AStop");
+    case '7':
+        return *FindAction("aAuto");
+    default:
+        return *FindAction("aNext");
+    }
+}
+
 int Usage(const std::string& why) {
     std::cerr << "trace-dump: " << why << " (usage: trace-dump V1 V2 V3 V4 V5 [EVENTS])\n";
     return 2;
@@ -51,14 +71,11 @@ int main(int argc, char** argv) {
         if (std::string_view("SNXAPT5678").find(e) == std::string_view::npos)
             return Usage(std::string("unknown event '") + e + "'");
 
-    std::size_t drawn = 0;
-    Trace trace([&](int n) {
-        const int v = values[drawn++ % values.size()] - 2;
-        return v < n ? v : n - 1;
-    });
+    Trace trace(Random::Values(values));
     FakeTimer timer;
     StderrReport report;
-    RunControl control(trace, timer, report);
+    NoClipboard clipboard;
+    RunControl control(trace, timer, report, clipboard, {});
 
     auto apply = [&](char e) {
         switch (e) {
@@ -81,21 +98,10 @@ int main(int argc, char** argv) {
             if (timer.Enabled())
                 control.Timer1Timer();
             break;
-        case '5':
-            control.aStartExecute();
-            break;
-        case '6':
-            control.AStopExecute();
-            break;
-        case '7':
-            control.aAutoExecute();
-            break;
-        case '8':
-            control.aNextExecute();
+        default:
+            control.Execute(KeyAction(e));
             break;
         }
-        if (trace.NextStep() == 1)
-            drawn = 0; // step 0 just began a run: it draws from V1 again
         std::cout << StateLine(e, trace, timer.Enabled()) << '\n';
     };
 

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QWidget>
 
 namespace bubble {
 namespace {
@@ -46,6 +47,20 @@ QColor ToQColor(TColor c) {
     return QColor(Red(c), Green(c), Blue(c));
 }
 
+void SetColor(QWidget* w, QPalette::ColorRole role, TColor c) {
+    const QColor q = ToQColor(c);
+    QPalette p = w->palette();
+    bool changed = false;
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        if (p.color(group, role) != q) {
+            p.setColor(group, role, q);
+            changed = true;
+        }
+    }
+    if (changed)
+        w->setPalette(p);
+}
+
 QString FontFamily() {
     static const QString family = [] {
         const QStringList families = QFontDatabase::families();
@@ -68,18 +83,10 @@ QFont WindowFont(int pixelSize, bool bold) {
 
 QKeySequence ShortcutToKeySequence(int shortcut) {
     const int vk = shortcut & 0xFF;
-    int key = 0;
-    if (vk >= 0x70 && vk <= 0x87)
-        key = Qt::Key_F1 + (vk - 0x70);
-    else if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'))
-        key = vk; // Qt's letter and digit keys share these codes
-    Qt::KeyboardModifiers mods;
-    if (shortcut & kCtrlFlag)
-        mods |= Qt::ControlModifier;
-    if (shortcut & kShiftFlag)
-        mods |= Qt::ShiftModifier;
-    if (shortcut & kAltFlag)
-        mods |= Qt::AltModifier;
+    // Function keys F1..F12 are the codes $70..$7B; a letter's code is its capital, as in Qt.
+    const int key = vk >= 0x70 && vk <= 0x7B ? Qt::Key_F1 + (vk - 0x70) : vk;
+    const Qt::KeyboardModifiers mods =
+        shortcut & kCtrlFlag ? Qt::ControlModifier : Qt::KeyboardModifier::NoModifier;
     return QKeySequence(QKeyCombination(mods, static_cast<Qt::Key>(key)));
 }
 

@@ -6,7 +6,10 @@
 #include <QColor>
 #include <QFont>
 #include <QKeySequence>
+#include <QPalette>
 #include <QString>
+
+class QWidget;
 
 namespace bubble {
 
@@ -19,6 +22,10 @@ void ApplyApplicationLook();
 // yellow, clBtnFace the light grey button face).
 QColor ToQColor(TColor c);
 
+// Sets one colour role of the widget's palette in every colour group; a widget that already
+// has this colour is left alone, so no needless repaint follows.
+void SetColor(QWidget* w, QPalette::ColorRole role, TColor c);
+
 inline constexpr TColor clBtnHighlight = 0xFF000014; // system colour 20: light edge of a bevel
 inline constexpr TColor clBtnShadow = 0xFF000010;    // system colour 16: dark edge of a bevel
 
@@ -27,8 +34,8 @@ inline constexpr TColor clBtnShadow = 0xFF000010;    // system colour 16: dark e
 QString FontFamily();
 QFont WindowFont(int pixelSize, bool bold = false);
 
-// A shortcut code (key code in the low byte, Ctrl $4000, Shift $2000, Alt $8000) as a key
-// sequence: 116 is F5, $4043 is Ctrl+C.
+// A shortcut code of the action list as a key sequence: a function key (116 is F5) or a
+// letter, with Ctrl ($4000) or without: $4043 is Ctrl+C.
 QKeySequence ShortcutToKeySequence(int shortcut);
 
 } // namespace bubble

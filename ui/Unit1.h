@@ -2,10 +2,11 @@
 // The program's one window, Form1 of class TForm1.
 //
 // It lays out the listing, the array cells, the variable boxes, the screen and the five
-// buttons; it turns clicks, keys and ticks of Timer1 into calls of the run control, and then
-// shows the display model through its one render entry point, Render(). It holds no trace
-// logic of its own.
+// buttons (Unit1Layout.cpp); it turns clicks, keys and ticks of Timer1 into calls of the run
+// control, and then shows the display model through its one render entry point, Render()
+// (Unit1.cpp). It holds no trace logic of its own.
 
+#include "KeyRouter.h"
 #include "QtAdapters.h"
 #include "run_control.h"
 #include "trace.h"
@@ -14,23 +15,12 @@
 
 #include <array>
 
-class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QScrollArea;
 class QTimer;
 
 namespace bubble {
-
-// A panel: its own background and a raised one-pixel bevel.
-class TPanel : public QWidget {
-public:
-    TPanel(const QString& name, QWidget* parent, const QRect& place, TColor color);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
 
 // Where a window of this size stands when centred on the desktop (all monitors together),
 // never left of or above the desktop.
@@ -43,8 +33,7 @@ public:
     static constexpr int kClientWidth = 802;
     static constexpr int kClientHeight = 597;
 
-    explicit TForm1(Trace::Random random = Trace::SystemRandom(), QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit TForm1(Random random = Random::FromDevice(), QWidget* parent = nullptr);
 
     // Centres the window on the desktop; called once before it is first shown.
     void CentreOnDesktop();
@@ -57,48 +46,36 @@ public:
     const Trace& State() const { return trace_; }
 
 public slots:
-    void bbStartClick();
-    void bbNextClick();
-    void bbStopClick();
-    void bbAutoClick();
-    void bbPauseAutoClick();
+    void bbStartClick() { Click(Button::Start); }
+    void bbNextClick() { Click(Button::Next); }
+    void bbStopClick() { Click(Button::Stop); }
+    void bbAutoClick() { Click(Button::Auto); }
+    void bbPauseAutoClick() { Click(Button::PauseAuto); }
     void Timer1Timer();
-
-    void aStartExecute();
-    void aNextExecute();
-    void AStopExecute();
-    void aAutoExecute();
-    void ACopyCodeExecute();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
     void CreateActions();
     void FormCreate();
     void Render();
-    void Run(void (RunControl::*command)());
-    bool IsOurShortcut(const QKeyEvent& key) const;
+    // A button's click, a key's action: the command, then the display shows its result.
+    void Click(Button b);
+    void Execute(const Action& action);
 
     Trace trace_;
     QTimer* Timer1 = nullptr;
     QtTimer timer_;
     MessageBoxReport report_;
+    QtClipboard clipboard_;
     RunControl control_;
+    KeyRouter keys_;
 
-    QScrollArea* ScrollBox1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QLabel* xx = nullptr;
     QLabel* lTemp = nullptr;
     QLabel* lIsSwap = nullptr;
-    QPushButton* bbStart = nullptr;
-    QPushButton* bbNext = nullptr;
-    QPushButton* bbStop = nullptr;
-    QPushButton* bbAuto = nullptr;
-    QPushButton* bbPauseAuto = nullptr;
+    QLabel* Label9 = nullptr;
     std::array<QPushButton*, kButtons> buttons_{}; // in the order they are created
-    std::array<QAction*, kActions.size()> actions_{};
     std::string shownScreen_;
 };
 

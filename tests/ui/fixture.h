@@ -18,9 +18,8 @@ namespace bubble::test {
 
 using Values = std::array<int, 5>;
 
-inline Trace::Random Scripted(Values v) {
-    auto drawn = std::make_shared<std::size_t>(0);
-    return [v, drawn](int) { return v[(*drawn)++ % v.size()] - 2; };
+inline Random Scripted(Values v) {
+    return Random::Values(v);
 }
 
 // Shows a fresh window and waits until it is exposed and active.
@@ -41,11 +40,20 @@ template <class W> W* Child(const QWidget& form, const char* name) {
     return w;
 }
 
+// The enabled flags of bbStart, bbNext, bbStop, bbAuto and bbPauseAuto, as "10010".
 inline QString Buttons(const QWidget& form) {
     QString s;
     for (const char* b : {"bbStart", "bbNext", "bbStop", "bbAuto", "bbPauseAuto"})
         s += Child<QPushButton>(form, b)->isEnabled() ? '1' : '0';
     return s;
+}
+
+// The buttons show this pattern.
+inline bool Shows(const QWidget& form, Pattern p) {
+    QString flags;
+    for (bool on : kPatterns[static_cast<std::size_t>(p)])
+        flags += on ? '1' : '0';
+    return Buttons(form) == flags;
 }
 
 // The listing as the clipboard must hold it: every line followed by CR LF.

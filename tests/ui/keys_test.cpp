@@ -2,6 +2,7 @@
 
 #include "fixture.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTimer>
@@ -26,7 +27,7 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::addColumn<QString>("buttonsAfter");
+        QTest::addColumn<int>("after");         // the buttons' pattern
         QTest::addColumn<int>("nextStepAfter"); // -1: unchanged
         const int none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
         const int altGr = Qt::GroupSwitchModifier;
@@ -34,40 +35,39 @@ private slots:
             const char* tag;
             State state;
             int key, mods;
-            const char* buttons;
+            Pattern after;
             int next;
         };
         const Row rows[] = {
-            {"idle F5 starts", Idle, Qt::Key_F5, none, "01101", 1},
-            {"idle F6 nothing", Idle, Qt::Key_F6, none, "10010", -1},
-            {"idle F7 auto", Idle, Qt::Key_F7, none, "00101", 1},
-            {"idle F8 nothing", Idle, Qt::Key_F8, none, "10010", -1},
-            {"idle Shift+F5 nothing", Idle, Qt::Key_F5, shift, "10010", -1},
-            {"idle Ctrl+F5 nothing", Idle, Qt::Key_F5, ctrl, "10010", -1},
-            {"idle AltGr+F5 nothing", Idle, Qt::Key_F5, altGr, "10010", -1},
-            {"idle AltGr+F7 nothing", Idle, Qt::Key_F7, altGr, "10010", -1},
-            {"manual F5 nothing", Manual, Qt::Key_F5, none, "01101", -1},
-            {"manual F6 stops", Manual, Qt::Key_F6, none, "10010", 0},
-            {"manual F7 nothing", Manual, Qt::Key_F7, none, "01101", -1},
-            {"manual F8 steps", Manual, Qt::Key_F8, none, "01101", 2},
-            {"manual Ctrl+F8 nothing", Manual, Qt::Key_F8, ctrl, "01101", -1},
-            {"manual Shift+F8 nothing", Manual, Qt::Key_F8, shift, "01101", -1},
-            {"manual AltGr+F8 nothing", Manual, Qt::Key_F8, altGr, "01101", -1},
-            {"auto F5 nothing", Automatic, Qt::Key_F5, none, "00101", -1},
-            {"auto F6 stops", Automatic, Qt::Key_F6, none, "10010", 0},
-            {"auto F7 nothing", Automatic, Qt::Key_F7, none, "00101", -1},
-            {"auto F8 nothing", Automatic, Qt::Key_F8, none, "00101", -1},
+            {"idle F5 starts", Idle, Qt::Key_F5, none, Pattern::Manual, 1},
+            {"idle F6 nothing", Idle, Qt::Key_F6, none, Pattern::Idle, -1},
+            {"idle F7 auto", Idle, Qt::Key_F7, none, Pattern::Auto, 1},
+            {"idle F8 nothing", Idle, Qt::Key_F8, none, Pattern::Idle, -1},
+            {"idle Shift+F5 nothing", Idle, Qt::Key_F5, shift, Pattern::Idle, -1},
+            {"idle Ctrl+F5 nothing", Idle, Qt::Key_F5, ctrl, Pattern::Idle, -1},
+            {"idle AltGr+F5 nothing", Idle, Qt::Key_F5, altGr, Pattern::Idle, -1},
+            {"idle AltGr+F7 nothing", Idle, Qt::Key_F7, altGr, Pattern::Idle, -1},
+            {"manual F5 nothing", Manual, Qt::Key_F5, none, Pattern::Manual, -1},
+            {"manual F6 stops", Manual, Qt::Key_F6, none, Pattern::Idle, 0},
+            {"manual F7 nothing", Manual, Qt::Key_F7, none, Pattern::Manual, -1},
+            {"manual F8 steps", Manual, Qt::Key_F8, none, Pattern::Manual, 2},
+            {"manual Ctrl+F8 nothing", Manual, Qt::Key_F8, ctrl, Pattern::Manual, -1},
+            {"manual Shift+F8 nothing", Manual, Qt::Key_F8, shift, Pattern::Manual, -1},
+            {"manual AltGr+F8 nothing", Manual, Qt::Key_F8, altGr, Pattern::Manual, -1},
+            {"auto F5 nothing", Automatic, Qt::Key_F5, none, Pattern::Auto, -1},
+            {"auto F6 stops", Automatic, Qt::Key_F6, none, Pattern::Idle, 0},
+            {"auto F7 nothing", Automatic, Qt::Key_F7, none, Pattern::Auto, -1},
+            {"auto F8 nothing", Automatic, Qt::Key_F8, none, Pattern::Auto, -1},
         };
         for (const Row& r : rows)
-            QTest::newRow(r.tag) << int(r.state) << r.key << r.mods
-                                 << QString::fromLatin1(r.buttons) << r.next;
+            QTest::newRow(r.tag) << int(r.state) << r.key << r.mods << int(r.after) << r.next;
     }
 
     void keys() {
         QFETCH(int, state);
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        QFETCH(QString, buttonsAfter);
+        QFETCH(int, after);
         QFETCH(int, nextStepAfter);
         if (state != Idle) {
             form->bbStartClick();
@@ -80,16 +80,34 @@ private slots:
         const QString screen = ScreenText(*form);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
                         Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(Buttons(*form), buttonsAfter);
+        QVERIFY(Shows(*form, Pattern(after)));
         QCOMPARE(form->State().NextStep(), nextStepAfter < 0 ? before : nextStepAfter);
         if (nextStepAfter < 0)
             QCOMPARE(ScreenText(*form), screen);
+    }
+
+    // The action list carries the keys the window answers to.
+    void actionShortcuts() {
+        const std::pair<const char*, QKeySequence> expected[] = {
+            {"aStart", QKeySequence(Qt::Key_F5)},
+            {"aNext", QKeySequence(Qt::Key_F8)},
+            {"AStop", QKeySequence(Qt::Key_F6)},
+            {"aAuto", QKeySequence(Qt::Key_F7)},
+            {"ACopyCode", QKeySequence(Qt::ControlModifier | Qt::Key_C)}};
+        for (const auto& [name, keys] : expected) {
+            const auto* a = Child<QAction>(*form, name);
+            QCOMPARE(a->shortcut(), keys);
+            QCOMPARE(a->shortcutContext(), Qt::WindowShortcut);
+        }
+        QCOMPARE(form->actions().size(), qsizetype(std::size(expected)));
     }
 
     void keysWorkWhateverHasTheFocus() {
         for (const char* focus : {"Memo1", "bbStart", "bbAuto"}) {
             form->bbStopClick();
             Child<QWidget>(*form, focus)->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5, Qt::GroupSwitchModifier);
+            QVERIFY2(Shows(*form, Pattern::Idle), focus); // AltGr held: nothing
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
             QVERIFY2(form->State().NextStep() == 1, focus);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
@@ -161,12 +179,12 @@ private slots:
         QVERIFY(timer->isActive());
         QVERIFY(timer->remainingTime() <= remaining);
         QCOMPARE(form->State().NextStep(), step);
-        QCOMPARE(Buttons(*form), QStringLiteral("00101"));
+        QVERIFY(Shows(*form, Pattern::Auto));
     }
 
     void copyReadsTheLabels() {
         form->codem[26]->setText(QStringLiteral("end. { edited }"));
-        form->ACopyCodeExecute();
+        Child<QAction>(*form, "ACopyCode")->trigger();
         QVERIFY(QGuiApplication::clipboard()->text().endsWith(
             QStringLiteral("\r\nend. { edited }\r\n")));
     }

@@ -178,7 +178,7 @@ private slots:
         }
         QCOMPARE(ScreenText(*form), QString());
         QCOMPARE(QApplication::focusWidget(), Child<QWidget>(*form, "Memo1"));
-        QCOMPARE(Buttons(*form), QStringLiteral("10010"));
+        QVERIFY(Shows(*form, Pattern::Idle));
         for (const char* b : {"bbStart", "bbNext", "bbStop", "bbAuto", "bbPauseAuto"}) {
             const auto* button = Child<QPushButton>(*form, b);
             QCOMPARE(!button->icon().isNull(), button->isEnabled());
@@ -240,7 +240,7 @@ private slots:
         auto* start = Child<QPushButton>(*form, "bbStart");
         auto* next = Child<QPushButton>(*form, "bbNext");
         QTest::mouseClick(start, Qt::LeftButton);
-        QCOMPARE(Buttons(*form), QStringLiteral("01101"));
+        QVERIFY(Shows(*form, Pattern::Manual));
         QCOMPARE(form->codem[7]->palette().color(QPalette::Window), QColor(Qt::yellow));
         int clicks = 1;
         while (!start->isEnabled() && clicks < 200) {
@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(ScreenText(*form),
                  QStringLiteral("    5    4    3    2    2\n\n    2    2    3    "
                                 "4    5\nПрограмма закончена...\n"));
-        QCOMPARE(Buttons(*form), QStringLiteral("10010"));
+        QVERIFY(Shows(*form, Pattern::Idle));
         for (int k = 1; k <= 26; ++k)
             QCOMPARE(form->codem[static_cast<std::size_t>(k)]->palette().color(QPalette::Window),
                      QColor(Qt::white));

@@ -99,10 +99,10 @@ private slots:
     void realKeys() {
         RunTool("xdotool", {"key", "F8"});
         QTest::qWait(100);
-        QCOMPARE(Buttons(*form), QStringLiteral("10010")); // F8 in Idle: nothing
+        QVERIFY(Shows(*form, Pattern::Idle)); // F8 in Idle: nothing
         RunTool("xdotool", {"key", "F5"});
         QTRY_COMPARE(form->State().NextStep(), 1);
-        QCOMPARE(Buttons(*form), QStringLiteral("01101"));
+        QVERIFY(Shows(*form, Pattern::Manual));
         RunTool("xdotool", {"key", "F8"});
         QTRY_COMPARE(form->State().NextStep(), 2);
         RunTool("xdotool", {"key", "shift+F8"});
@@ -113,25 +113,30 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(form->State().NextStep(), 2); // F5 during a trace: nothing
         RunTool("xdotool", {"key", "F6"});
-        QTRY_COMPARE(Buttons(*form), QStringLiteral("10010"));
+        QTRY_VERIFY(Shows(*form, Pattern::Idle));
         QVERIFY(ScreenText(*form).endsWith(QStringLiteral("Программа закончена...\n")));
         RunTool("xdotool", {"key", "F7"});
-        QTRY_COMPARE(Buttons(*form), QStringLiteral("00101"));
+        QTRY_VERIFY(Shows(*form, Pattern::Auto));
         QVERIFY(form->Auto());
         QCOMPARE(ScreenText(*form), QString());
         RunTool("xdotool", {"key", "F6"});
-        QTRY_COMPARE(Buttons(*form), QStringLiteral("10010"));
+        QTRY_VERIFY(Shows(*form, Pattern::Idle));
     }
 
+    // Whatever has the focus: the screen, or a button.
     void altGrHeldBlocksTheKeys() {
-        RunTool("xdotool", {"keydown", "ISO_Level3_Shift"});
-        RunTool("xdotool", {"key", "F5"});
-        RunTool("xdotool", {"key", "F7"});
-        RunTool("xdotool", {"keyup", "ISO_Level3_Shift"});
-        QTest::qWait(200);
-        QCOMPARE(Buttons(*form), QStringLiteral("10010"));
-        RunTool("xdotool", {"key", "F5"});
-        QTRY_COMPARE(Buttons(*form), QStringLiteral("01101"));
+        for (const char* focus : {"Memo1", "bbAuto"}) {
+            form->bbStopClick();
+            Child<QWidget>(*form, focus)->setFocus();
+            RunTool("xdotool", {"keydown", "ISO_Level3_Shift"});
+            RunTool("xdotool", {"key", "F5"});
+            RunTool("xdotool", {"key", "F7"});
+            RunTool("xdotool", {"keyup", "ISO_Level3_Shift"});
+            QTest::qWait(200);
+            QVERIFY2(Shows(*form, Pattern::Idle), focus);
+            RunTool("xdotool", {"key", "F5"});
+            QTRY_VERIFY2(Shows(*form, Pattern::Manual), focus);
+        }
     }
 
     void holdingF8Repeats() {
@@ -179,7 +184,7 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(RunTool("xclip", {"-o", "-selection", "clipboard"}), ExpectedListing());
         QVERIFY(form->Auto());
-        QCOMPARE(Buttons(*form), QStringLiteral("00101"));
+        QVERIFY(Shows(*form, Pattern::Auto));
     }
 
 private:

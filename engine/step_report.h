@@ -1,0 +1,59 @@
+#pragma once
+// What one step of the trace did, in plain data: the listing line it highlighted, the cells
+// and boxes it wrote or read (a comparison reads both cells), with the values they now hold,
+// and what it did to the screen. Screen readers announce it; a history of states keeps it.
+//
+// It says exactly what the colours say: a written cell or box is the one shown yellow, a read
+// one is shown light orange.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace bubble {
+
+enum class Variable { M, X, Temp, IsSwap };
+
+struct Access {
+    Variable variable = Variable::M;
+    int index = 0; // 1..5 for m, 0 for the others
+    bool written = false;
+    std::int32_t value = 0; // isswap: 1 for true, 0 for false
+    friend bool operator==(const Access&, const Access&) = default;
+};
+
+enum class Output {
+    None,
+    Clear,   // step 0 empties the screen
+    Write,   // write(m[x]:5)
+    NewLine, // writeln
+    Message, // Stop writes the end-of-run message
+};
+
+inline constexpr int kStopStep = 20; // the last step, and what the Stop button does
+
+struct StepReport {
+    int step = -1; // the step that ran, 0..20 (20: Stop); -1 before the first
+    int line = 0;  // the highlighted listing line, 0 for none
+    Output output = Output::None;
+    std::int32_t written = 0; // the value a Write put on the screen
+
+    std::span<const Access> Accesses() const { return {accesses_.data(), count_}; }
+    void Add(const Access& a) { accesses_[count_++] = a; }
+    // Step 10 compares the two cells it reads.
+    bool Compares() const { return step == 10; }
+
+    friend bool operator==(const StepReport& a, const StepReport& b) {
+        return a.step == b.step && a.line == b.line && a.output == b.output &&
+               a.written == b.written &&
+               std::equal(a.Accesses().begin(), a.Accesses().end(), b.Accesses().begin(),
+                          b.Accesses().end());
+    }
+
+private:
+    std::array<Access, 8> accesses_{}; // at most the five cells and three boxes
+    std::size_t count_ = 0;
+};
+
+} // namespace bubble

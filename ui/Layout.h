@@ -1,0 +1,36 @@
+#pragma once
+// The window's stored layout that both the control creation and Render need: the five
+// buttons, in the order they are created.
+
+#include "Pictures.h"
+#include "display.h"
+
+#include <QRect>
+
+#include <array>
+
+namespace bubble {
+
+struct ButtonSpec {
+    const char* name;
+    const char* caption;
+    QRect place; // in the button bar Panel6
+    Button button;
+    Picture picture;
+};
+
+// Next lies before Start, and Pause over Auto.
+inline const std::array<ButtonSpec, kButtons> kButtonSpecs{{
+    {"bbNext", "Next", {90, 6, 75, 43}, Button::Next, Picture::Next},
+    {"bbStart", "Start", {9, 6, 81, 43}, Button::Start, Picture::Start},
+    {"bbStop", "Stop", {165, 6, 75, 43}, Button::Stop, Picture::Stop},
+    {"bbAuto", "Auto", {258, 6, 81, 43}, Button::Auto, Picture::Auto},
+    {"bbPauseAuto", "Pause", {338, 6, 81, 43}, Button::PauseAuto, Picture::Pause},
+}};
+
+// Label9, the key list, keeps its right edge where its stored place (615, 32, 180 wide) puts
+// it: it is anchored to the right.
+inline constexpr int kLabel9Right = 615 + 180;
+inline constexpr int kLabel9Top = 32;
+
+} // namespace bubble
