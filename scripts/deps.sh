@@ -10,6 +10,8 @@ packages=(
   fonts-dejavu-extra             # DejaVu Sans Condensed, the stand-in for Tahoma
   xvfb xauth xclip xdotool       # real-window tests: X server, clipboard reader, key presses
   clang-format
+  desktop-file-utils appstream   # checking the menu entry and the AppStream metainfo
+  dpkg-dev file                  # cpack -G DEB: dpkg-shlibdeps finds the shared-library packages
 )
 
 missing=()

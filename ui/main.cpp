@@ -9,6 +9,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("bubble-trace"));
+    QApplication::setDesktopFileName(QStringLiteral(BUBBLE_APP_ID));
     bubble::ApplyApplicationLook();
     QApplication::setWindowIcon(bubble::AppIcon());
 
