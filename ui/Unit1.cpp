@@ -2,6 +2,7 @@
 
 #include "Look.h"
 #include "Pictures.h"
+#include "TBitBtn.h"
 #include "listing_copy.h"
 
 #include <QAction>
@@ -257,7 +258,7 @@ void TForm1::CreateControls() {
     Label9->move(615, 32);
     for (std::size_t i = 0; i < kButtonSpecs.size(); ++i) {
         const ButtonSpec& s = kButtonSpecs[i];
-        auto* b = new QPushButton(QString::fromLatin1(s.caption), Panel6);
+        auto* b = new TBitBtn(QString::fromLatin1(s.caption), Panel6);
         b->setObjectName(QString::fromLatin1(s.name));
         b->setGeometry(s.place);
         b->setIconSize({24, 24});
