@@ -20,7 +20,8 @@ constexpr int kInkCoverage = 255 / 10;
 } // namespace
 
 TBitBtn::Ink TBitBtn::CaptionInk(const QString& text, int flags, qreal dpr) const {
-    if (text == inkText_ && flags == inkFlags_ && dpr == inkDpr_ && font() == inkFont_)
+    if (text == inkText_ && flags == inkFlags_ && layoutDirection() == inkDirection_ &&
+        dpr == inkDpr_ && font() == inkFont_)
         return ink_;
 
     // The caption is drawn black on white into a scratch image of the button's resolution,
@@ -64,6 +65,7 @@ TBitBtn::Ink TBitBtn::CaptionInk(const QString& text, int flags, qreal dpr) cons
 
     inkText_ = text;
     inkFlags_ = flags;
+    inkDirection_ = layoutDirection();
     inkDpr_ = dpr;
     inkFont_ = font();
     ink_ = ink;

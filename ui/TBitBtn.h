@@ -36,6 +36,7 @@ private:
     mutable QString inkText_;
     mutable QFont inkFont_;
     mutable int inkFlags_ = 0;
+    mutable Qt::LayoutDirection inkDirection_ = Qt::LeftToRight;
     mutable qreal inkDpr_ = 0;
     mutable Ink ink_;
 };
