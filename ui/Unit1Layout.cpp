@@ -3,6 +3,7 @@
 
 #include "Layout.h"
 #include "Look.h"
+#include "TBitBtn.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -193,7 +194,7 @@ void TForm1::CreateControls() {
     Label9->setTextFormat(Qt::PlainText);
     for (std::size_t i = 0; i < kButtonSpecs.size(); ++i) {
         const ButtonSpec& s = kButtonSpecs[i];
-        auto* b = new QPushButton(QString::fromLatin1(s.caption), Panel6);
+        auto* b = new TBitBtn(QString::fromLatin1(s.caption), Panel6);
         b->setObjectName(QString::fromLatin1(s.name));
         b->setGeometry(s.place);
         b->setIconSize({24, 24});

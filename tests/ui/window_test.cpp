@@ -1,6 +1,8 @@
 // The window on the offscreen platform: layout, opening state, a complete run by clicks,
 // focus, scrolling, the timer and the error report.
 
+#include "Pictures.h"
+#include "TBitBtn.h"
 #include "fixture.h"
 
 #include <QElapsedTimer>
@@ -8,7 +10,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
+
+#include <algorithm>
+#include <memory>
 
 using namespace bubble;
 using namespace bubble::test;
@@ -20,6 +27,74 @@ QRect InWindow(const QWidget& w) {
 }
 
 constexpr int kAutoSize = -1; // an automatically sized label: only its place is fixed
+
+// Where a button's picture and caption show, read from its rendered pixels at one device pixel
+// per pixel. Ink is a pixel clearly unlike the button's face on the same row, the face being
+// read in a column just inside the bevel that nothing is drawn on; antialiased edges count once
+// they carry a tenth of the text's darkness. The picture is the first unbroken run of inked
+// columns, the caption everything after it.
+struct ButtonInk {
+    int width = 0;         // the button's
+    int first = -1;        // the first inked column
+    int pictureLast = -1;  // the last column of the first run
+    int captionFirst = -1; // the first inked column after it
+    int last = -1;         // the last inked column
+    int darkest = 255;     // the darkest inked pixel's grey
+    int firstDark = -1;    // the first column darker than any face: the disc's body
+
+    int PictureWidth() const { return pictureLast - first + 1; }
+    int Gap() const { return captionFirst - pictureLast - 1; }
+    // Left margin minus right margin.
+    int OffCentre() const { return first - (width - 1 - last); }
+    QString Describe() const {
+        return QStringLiteral("ink %1..%2, first run to %3, then from %4, width %5")
+            .arg(first)
+            .arg(last)
+            .arg(pictureLast)
+            .arg(captionFirst)
+            .arg(width);
+    }
+};
+
+ButtonInk InkOf(QWidget& button) {
+    const QImage img = button.grab().toImage();
+    constexpr int kFace = 4; // inside the bevel of the styles we draw with
+    constexpr int kClearly = 24;
+    ButtonInk ink;
+    ink.width = img.width();
+    for (int x = kFace + 1; x < img.width() - kFace - 1; ++x) {
+        bool inked = false;
+        for (int y = 3; y < img.height() - 3; ++y) {
+            const QColor face = img.pixelColor(kFace, y), c = img.pixelColor(x, y);
+            const int differ = std::max({qAbs(c.red() - face.red()), qAbs(c.green() - face.green()),
+                                         qAbs(c.blue() - face.blue())});
+            if (differ > kClearly) {
+                inked = true;
+                ink.darkest = std::min(ink.darkest, qGray(c.rgb()));
+                if (ink.firstDark < 0 && qGray(c.rgb()) < 160)
+                    ink.firstDark = x;
+            }
+        }
+        if (!inked)
+            continue;
+        if (ink.first < 0)
+            ink.first = x;
+        else if (ink.captionFirst < 0 && x > ink.last + 1)
+            ink.captionFirst = x;
+        if (ink.captionFirst < 0)
+            ink.pictureLast = x;
+        ink.last = x;
+    }
+    return ink;
+}
+
+// A 24-pixel picture, 4 pixels of face, the caption; the block centred to within a pixel.
+void VerifyBlock(const ButtonInk& ink) {
+    QVERIFY2(ink.captionFirst >= 0, qPrintable(ink.Describe()));
+    QCOMPARE(ink.PictureWidth(), 24);
+    QCOMPARE(ink.Gap(), TBitBtn::kPictureGap);
+    QVERIFY2(qAbs(ink.OffCentre()) <= 1, qPrintable(ink.Describe()));
+}
 
 } // namespace
 
@@ -194,46 +269,89 @@ private slots:
         QCOMPARE(form->codem[8]->text(), QStringLiteral("  for x := 1 to 5 do "));
     }
 
-    // Picture and caption stand together as one centred block, 4 pixels apart; a disabled
-    // button centres its caption alone.
+    // Picture and caption stand together as one centred block, 4 pixels of face between the
+    // picture and the caption's ink, on every enabled button.
+    void buttonPictureAndCaption_data() {
+        QTest::addColumn<bool>("started");
+        QTest::newRow("bbStart") << false;
+        QTest::newRow("bbAuto") << false;
+        QTest::newRow("bbNext") << true;
+        QTest::newRow("bbStop") << true;
+        QTest::newRow("bbPauseAuto") << true;
+    }
     void buttonPictureAndCaption() {
-        auto inkColumns = [](QPushButton* b, auto isInk) {
-            const QImage img = b->grab().toImage();
-            QList<int> cols;
-            for (int x = 3; x < img.width() - 3; ++x)
-                for (int y = 4; y < img.height() - 4; ++y)
-                    if (isInk(img.pixelColor(x, y))) {
-                        cols << x;
-                        break;
-                    }
-            return cols;
-        };
-        auto isDisc = [](QColor c) { return c.value() < 140 && qAbs(c.red() - c.blue()) < 10; };
-        auto isText = [](QColor c) { return c.value() < 100; };
-        auto* start = Child<QPushButton>(*form, "bbStart");
-        // The disc's grey and the caption's black both count as ink; the picture is 24 wide.
-        const QList<int> ink = inkColumns(start, [&](QColor c) { return isDisc(c) || isText(c); });
-        QVERIFY(!ink.isEmpty());
-        const int left = ink.first(), right = ink.last();
-        int gapStart = -1, gapEnd = -1;
-        for (int i = 1; i < ink.size(); ++i)
-            if (ink[i] - ink[i - 1] > 1) {
-                gapStart = ink[i - 1];
-                gapEnd = ink[i];
-                break;
-            }
-        QVERIFY2(gapStart >= 0, "no gap between picture and caption");
-        QVERIFY2(gapStart - left + 1 >= 22 && gapStart - left + 1 <= 24, "the picture is 24 wide");
-        QVERIFY2(gapEnd - gapStart - 1 >= 3 && gapEnd - gapStart - 1 <= 6,
-                 qPrintable(QStringLiteral("gap %1").arg(gapEnd - gapStart - 1)));
-        const int marginLeft = left, marginRight = start->width() - 1 - right;
-        QVERIFY2(qAbs(marginLeft - marginRight) <= 3,
-                 qPrintable(QStringLiteral("margins %1 and %2").arg(marginLeft).arg(marginRight)));
+        QFETCH(bool, started);
+        if (started)
+            form->bbStartClick();
+        auto* button = Child<QPushButton>(*form, QTest::currentDataTag());
+        QVERIFY(button->isEnabled());
+        VerifyBlock(InkOf(*button));
+    }
 
-        auto* next = Child<QPushButton>(*form, "bbNext"); // disabled: greyed caption only
-        const QList<int> grey = inkColumns(next, [](QColor c) { return c.value() < 200; });
-        QVERIFY(!grey.isEmpty());
-        QVERIFY2(qAbs(grey.first() - (next->width() - 1 - grey.last())) <= 3, "caption centred");
+    // A disabled button shows its caption alone, greyed and centred.
+    void disabledButtonShowsItsCaptionAlone_data() {
+        QTest::addColumn<bool>("started");
+        QTest::newRow("bbNext") << false;
+        QTest::newRow("bbStop") << false;
+        QTest::newRow("bbPauseAuto") << false;
+        QTest::newRow("bbStart") << true;
+        QTest::newRow("bbAuto") << true;
+    }
+    void disabledButtonShowsItsCaptionAlone() {
+        QFETCH(bool, started);
+        if (started)
+            form->bbStartClick();
+        auto* button = Child<QPushButton>(*form, QTest::currentDataTag());
+        QVERIFY(!button->isEnabled());
+        const ButtonInk ink = InkOf(*button);
+        QVERIFY(ink.first >= 0);
+        // No picture beside it: the ink is no wider than the caption itself.
+        QVERIFY2(ink.last - ink.first < button->fontMetrics().horizontalAdvance(button->text()) + 2,
+                 qPrintable(ink.Describe()));
+        QVERIFY2(ink.darkest > 128, "a greyed caption");
+        QVERIFY2(qAbs(ink.OffCentre()) <= 1, qPrintable(ink.Describe()));
+    }
+
+    // The layout is the button's own, not the style's: it holds under another style too, for
+    // captions whose first letter starts left of its origin (j) or with a faint stem (N), and
+    // a pressed button moves the whole block by the style's shift.
+    void pictureGapUnderAnyStyle_data() {
+        QTest::addColumn<QString>("style"); // empty: the program's own
+        QTest::addColumn<QString>("caption");
+        for (const QString& style : {QString(), QStringLiteral("Windows")})
+            for (const QString& caption :
+                 {QStringLiteral("Start"), QStringLiteral("Next"), QStringLiteral("just")}) {
+                const QString name =
+                    (style.isEmpty() ? QStringLiteral("own") : style) + ' ' + caption;
+                QTest::newRow(qPrintable(name)) << style << caption;
+            }
+    }
+    void pictureGapUnderAnyStyle() {
+        QFETCH(QString, style);
+        QFETCH(QString, caption);
+        std::unique_ptr<QStyle> other; // outlives the button, which does not own it
+        if (!style.isEmpty()) {
+            other.reset(QStyleFactory::create(style));
+            if (!other)
+                QSKIP("this Qt has no such style");
+        }
+        TBitBtn button(caption);
+        if (other)
+            button.setStyle(other.get());
+        button.setFont(WindowFont(11, false));
+        button.resize(81, 43);
+        button.setIconSize({24, 24});
+        button.setIcon(ButtonIcon(Picture::Start));
+        const ButtonInk up = InkOf(button);
+        VerifyBlock(up);
+        // Pressed, the face may darken until the picture's light rim hardly shows; the disc's
+        // body and the caption move by the shift.
+        button.setDown(true);
+        const ButtonInk down = InkOf(button);
+        const int shift = button.style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal);
+        QCOMPARE(down.firstDark, up.firstDark + shift);
+        QCOMPARE(down.captionFirst, up.captionFirst + shift);
+        QCOMPARE(down.last, up.last + shift);
     }
 
     void completeRunByClicks() {
