@@ -57,13 +57,20 @@ std::string StateLine(char event, const Trace& t, bool timerEnabled) {
     for (int b = 0; b < kButtons; ++b)
         line += d.Enabled(static_cast<Button>(b)) ? '1' : '0';
     std::string lines;
-    for (int k = 1; k <= kListingLines; ++k)
-        if (d.CodeColor(k) == clYellow)
-            lines += (lines.empty() ? "" : ",") + std::to_string(k);
+    for (int k = 1; k <= kListingLines; ++k) {
+        if (d.CodeColor(k) != clYellow)
+            continue;
+        if (!lines.empty())
+            lines += ',';
+        lines += std::to_string(k);
+    }
     line += " lines=" + (lines.empty() ? std::string("-") : lines);
     line += " m=";
-    for (int i = 1; i <= kCells; ++i)
-        line += (i > 1 ? "," : "") + BoxText(d.Cell(i));
+    for (int i = 1; i <= kCells; ++i) {
+        if (i > 1)
+            line += ',';
+        line += BoxText(d.Cell(i));
+    }
     line += " x=" + BoxText(d.xx);
     line += " temp=" + BoxText(d.lTemp);
     line += " isswap=" + BoxText(d.lIsSwap);
