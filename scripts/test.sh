@@ -9,8 +9,8 @@ scripts/deps.sh
 jobs="$(nproc)"
 
 # Every C++ source as .clang-format lays it out.
-find engine control ui tools tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 2>/dev/null |
-  xargs -0 clang-format --dry-run -Werror
+find . -path './build*' -prune -o -path './.git' -prune -o \( -name '*.cpp' -o -name '*.h' \) \
+  -print0 | xargs -0 clang-format --dry-run -Werror
 echo "formatting: ok"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUBBLE_WERROR=ON >/dev/null
