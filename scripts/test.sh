@@ -8,9 +8,13 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs="$(nproc)"
 
-# Every C++ source as .clang-format lays it out.
-find engine control ui tools tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 2>/dev/null |
-  xargs -0 clang-format --dry-run -Werror
+# Every C++ source as .clang-format lays it out (bench/ only where it exists: find fails on a
+# missing folder, and pipefail would end the script there).
+sources=()
+for d in engine control ui tools tests bench; do
+  [ -d "$d" ] && sources+=("$d")
+done
+find "${sources[@]}" \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run -Werror
 echo "formatting: ok"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUBBLE_WERROR=ON >/dev/null
