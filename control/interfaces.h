@@ -6,7 +6,8 @@
 
 namespace bubble {
 
-// Timer1: after Enable, one tick follows one interval (1000 ms) later, on the event thread.
+// Timer1: after Enable, one tick follows one interval (1000 ms unless --interval sets another)
+// later, on the event thread.
 class Timer {
 public:
     virtual ~Timer() = default;
@@ -18,7 +19,9 @@ public:
     virtual bool Enabled() const = 0;
 };
 
-inline constexpr int kTimerInterval = 1000; // milliseconds
+inline constexpr int kTimerInterval = 1000; // milliseconds, the default
+inline constexpr int kMinTimerInterval = 100;
+inline constexpr int kMaxTimerInterval = 10000;
 
 // The application's error report (a message box in the window).
 class ErrorReport {

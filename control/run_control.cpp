@@ -1,6 +1,15 @@
 #include "run_control.h"
 
+#include <utility>
+
 namespace bubble {
+
+RunControl::RunControl(Trace& trace, Timer& timer, ErrorReport& errors, Clipboard& clipboard,
+                       CaptionOf captionOf)
+    : trace_(trace), timer_(timer), errors_(errors), clipboard_(clipboard),
+      captionOf_(std::move(captionOf)) {
+    history_.reserve(kHistory);
+}
 
 bool RunControl::Apply(TimerOrder order) {
     switch (order) {
@@ -18,16 +27,41 @@ bool RunControl::Apply(TimerOrder order) {
     return true;
 }
 
+TimerOrder RunControl::Step() {
+    const int step = trace_.NextStep();
+    if (step == 0 || step == kLastStep) {
+        history_.clear(); // a new run, or the end of this one
+    } else {
+        if (history_.size() == kHistory)
+            history_.erase(history_.begin()); // never within one run
+        history_.push_back(trace_);
+    }
+    return trace_.DoStep();
+}
+
 void RunControl::bbStartClick() {
+    history_.clear();
     Apply(trace_.bbStartClick());
 }
 
 void RunControl::bbNextClick() {
-    Apply(trace_.bbNextClick());
+    Apply(Step());
 }
 
 void RunControl::bbStopClick() {
+    history_.clear();
     Apply(trace_.bbStopClick());
+}
+
+void RunControl::bbBackClick() {
+    if (history_.empty())
+        return;
+    trace_ = std::move(history_.back());
+    history_.pop_back();
+    // The state may have been kept during automatic running: Back leaves it in manual running.
+    trace_.Auto = false;
+    trace_.View().SetPattern(Pattern::Manual);
+    timer_.Disable();
 }
 
 void RunControl::bbAutoClick() {
@@ -36,7 +70,7 @@ void RunControl::bbAutoClick() {
     trace_.Rewind();
     // Step 0 runs at once and arms the timer. A refused timer ends the click here, so the
     // error is reported once.
-    if (!Apply(trace_.DoStep()))
+    if (!Apply(Step()))
         return;
     Apply(TimerOrder::Enable); // already enabled: the wait goes on
 }
@@ -56,7 +90,7 @@ void RunControl::bbPauseAutoClick() {
 
 void RunControl::Timer1Timer() {
     timer_.Disable();
-    Apply(trace_.DoStep());
+    Apply(Step());
 }
 
 void RunControl::Click(Button b) {

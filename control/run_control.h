@@ -8,6 +8,11 @@
 // When the timer is refused, the error is reported once and the trace stands still in
 // automatic running until Pause or Stop.
 //
+// Back: every step of a run but step 0 first keeps a copy of the whole trace (display, traced
+// variables and random generator), so Back can put the state before the last step back and a
+// Next after it runs that step again with the same numbers. Start, Auto, Stop and the end of a
+// run forget these copies; one run has at most 127 steps, so at most kHistory are kept.
+//
 // It neither sleeps nor reads a clock; the pace is the timer's alone.
 
 #include "interfaces.h"
@@ -15,8 +20,10 @@
 #include "trace.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace bubble {
 
@@ -26,9 +33,11 @@ class RunControl {
 public:
     // captionOf reads the window's labels for the listing copy.
     RunControl(Trace& trace, Timer& timer, ErrorReport& errors, Clipboard& clipboard,
-               CaptionOf captionOf)
-        : trace_(trace), timer_(timer), errors_(errors), clipboard_(clipboard),
-          captionOf_(std::move(captionOf)) {}
+               CaptionOf captionOf);
+
+    // The most states Back can go through: more than the 126 steps after step 0 of the
+    // longest run.
+    static constexpr std::size_t kHistory = 128;
 
     void bbStartClick();
     void bbNextClick();
@@ -36,6 +45,11 @@ public:
     void bbAutoClick();
     void bbPauseAutoClick();
     void Timer1Timer();
+    // One step back: the state before the last step, in manual running (Auto off, the timer
+    // disabled). Nothing when the run has no earlier state.
+    void bbBackClick();
+    // States Back can go back to.
+    std::size_t History() const { return history_.size(); }
     // The click handler of this button.
     void Click(Button b);
 
@@ -49,12 +63,15 @@ public:
 private:
     // Carries out a step's timer order; false when the timer was refused (already reported).
     bool Apply(TimerOrder order);
+    // DoStep, keeping the state before it for Back; the end of a run forgets them all.
+    TimerOrder Step();
 
     Trace& trace_;
     Timer& timer_;
     ErrorReport& errors_;
     Clipboard& clipboard_;
     CaptionOf captionOf_;
+    std::vector<Trace> history_; // oldest first; capacity kHistory, reserved once
 };
 
 // One action of the window's action list ActionList1: the one place where a key is declared.
@@ -64,16 +81,25 @@ struct Action {
     std::optional<Button> gate; // acts only while this button is enabled; none: always
     void (RunControl::*run)();  // what it runs
     std::string_view label;     // how the key list and the buttons' tips name it; empty: unlisted
+    std::string_view help;      // what it does, for --help
 };
 
 inline constexpr int kCtrlFlag = 0x4000;
 
-inline constexpr std::array<Action, 5> kActions{{
-    {"aStart", 116, Button::Start, &RunControl::bbStartClick, "Start"},
-    {"aNext", 119, Button::Next, &RunControl::bbNextClick, "Next"},
-    {"AStop", 117, Button::Stop, &RunControl::bbStopClick, "Stop"},
-    {"aAuto", 118, Button::Auto, &RunControl::bbAutoClick, "Auto"},
-    {"ACopyCode", kCtrlFlag | 'C', std::nullopt, &RunControl::ACopyCodeExecute, ""},
+inline constexpr int kBackspace = 8;
+
+inline constexpr std::array<Action, 6> kActions{{
+    {"aStart", 116, Button::Start, &RunControl::bbStartClick, "Start",
+     "begin a trace and run its first step"},
+    {"aNext", 119, Button::Next, &RunControl::bbNextClick, "Next", "run the next step"},
+    {"AStop", 117, Button::Stop, &RunControl::bbStopClick, "Stop", "end the trace"},
+    {"aAuto", 118, Button::Auto, &RunControl::bbAutoClick, "Auto",
+     "begin a trace that runs by itself, one step per interval"},
+    {"ACopyCode", kCtrlFlag | 'C', std::nullopt, &RunControl::ACopyCodeExecute, "",
+     "copy the listing to the clipboard"},
+    // Back obeys Next's button: it acts in manual running only.
+    {"aBack", kBackspace, Button::Next, &RunControl::bbBackClick, "Back",
+     "go back one step (while Next is available)"},
 }};
 
 // The action of this name; nullptr when there is none.

@@ -58,6 +58,9 @@ public:
     Display& View() { return display_; }
     const Display& View() const { return display_; }
 
+    // The same traced state, display and generator state.
+    friend bool operator==(const Trace&, const Trace&) = default;
+
 private:
     std::int32_t& m(int i) { return m_[static_cast<std::size_t>(i)]; }
     void Execute(int step);

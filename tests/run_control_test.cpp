@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,7 @@ TEST(Keys, ActionTable) {
         {"AStop", 117, Button::Stop, &RunControl::bbStopClick},
         {"aAuto", 118, Button::Auto, &RunControl::bbAutoClick},
         {"ACopyCode", 16451, std::nullopt, &RunControl::ACopyCodeExecute},
+        {"aBack", 8, Button::Next, &RunControl::bbBackClick},
     };
     ASSERT_EQ(std::size(expected), kActions.size());
     for (std::size_t i = 0; i < kActions.size(); ++i) {
@@ -265,4 +267,205 @@ TEST(Keys, CopyActsInEveryStateAndTouchesNothingElse) {
     EXPECT_EQ(f.trace.View(), before);
     EXPECT_TRUE(f.timer.Enabled());
     EXPECT_EQ(f.timer.waits, waits) << "the pending tick keeps its wait";
+}
+
+namespace {
+
+// Drives a form with trace-dump's event letters: S Start, N Next, X Stop, A Auto, P Pause,
+// T a tick (when one is pending), B the Back key.
+void Events(Form& f, std::string_view events) {
+    for (char e : events) {
+        switch (e) {
+        case 'S':
+            f.control.bbStartClick();
+            break;
+        case 'N':
+            f.control.bbNextClick();
+            break;
+        case 'X':
+            f.control.bbStopClick();
+            break;
+        case 'A':
+            f.control.bbAutoClick();
+            break;
+        case 'P':
+            f.control.bbPauseAutoClick();
+            break;
+        case 'T':
+            f.Tick();
+            break;
+        case 'B':
+            f.control.Execute(*FindAction("aBack"));
+            break;
+        default:
+            ADD_FAILURE() << "no event " << e;
+        }
+    }
+}
+
+// The trace that events leave, as Back leaves it: manual running.
+Trace InManualRunning(std::array<int, 5> values, std::string_view events) {
+    Form f(values);
+    Events(f, events);
+    Trace t = f.trace;
+    t.Auto = false;
+    t.View().SetPattern(Pattern::Manual);
+    return t;
+}
+
+} // namespace
+
+// Back in every state: it acts only in manual running with an earlier state of this run, and
+// then leaves the state before the last step, in manual running, with the timer off.
+TEST(Back, InEveryState) {
+    struct Case {
+        const char* state;
+        std::string events;
+        const char* restored; // the events that led to the state Back restores; null: nothing
+    };
+    const std::string wholeRun = "S" + std::string(46, 'N');
+    const Case cases[] = {
+        {"idle at start-up", "", nullptr},
+        {"manual at step 0", "S", nullptr},
+        {"manual mid-run", "SNNNN", "SNNN"},
+        {"manual after Pause, Pause", "SNNPTP", "SNNP"},
+        {"automatic", "ATT", nullptr},
+        {"automatic, timer refused", "SNNP", nullptr},
+        {"paused automatic", "ATTTP", "ATT"},
+        {"paused automatic at step 0", "AP", nullptr},
+        {"after Stop", "SNNNX", nullptr},
+        {"after the end of a run", wholeRun, nullptr},
+        {"after Stop and Start", "SNNNXS", nullptr},
+        {"after the end and Auto, paused", wholeRun + "AP", nullptr},
+    };
+    for (const Case& c : cases) {
+        Form f;
+        if (std::string_view(c.state) == "automatic, timer refused")
+            f.timer.refuse = true;
+        Events(f, c.events);
+        const Trace before = f.trace;
+        const bool timerBefore = f.timer.Enabled();
+        const int waits = f.timer.waits;
+        Events(f, "B");
+        if (!c.restored) {
+            EXPECT_TRUE(f.trace == before) << c.state << ": Back did something";
+            EXPECT_EQ(f.timer.Enabled(), timerBefore) << c.state;
+            EXPECT_EQ(f.timer.waits, waits) << c.state;
+            continue;
+        }
+        EXPECT_TRUE(f.trace == InManualRunning({2, 2, 3, 4, 5}, c.restored)) << c.state;
+        EXPECT_TRUE(f.Shows(Pattern::Manual)) << c.state;
+        EXPECT_FALSE(f.trace.Auto) << c.state;
+        EXPECT_FALSE(f.timer.Enabled()) << c.state;
+    }
+}
+
+// Back goes no further back than the state step 0 produced, after Start or after Auto.
+TEST(Back, StopsAtStepZero) {
+    for (const char* start : {"S", "A"}) {
+        Form f;
+        Events(f, start);
+        const std::string more = start == std::string_view("S") ? "NNN" : "TTTP";
+        Events(f, more);
+        EXPECT_EQ(f.control.History(), 3u) << start;
+        Events(f, "BBB");
+        const Trace first = f.trace;
+        EXPECT_TRUE(first == InManualRunning({2, 2, 3, 4, 5}, start)) << start;
+        EXPECT_EQ(f.trace.NextStep(), 1) << start;
+        Events(f, "B");
+        EXPECT_TRUE(f.trace == first) << start;
+        EXPECT_EQ(f.control.History(), 0u) << start;
+    }
+}
+
+// Back, Next, Back, Next over each draw (step 2), with a generator that never repeats itself:
+// Next after Back draws the same number again, and the run goes on exactly as one without Back.
+TEST(Back, AlternatingWithNextOverTheDrawsDrawsTheSameNumbers) {
+    Trace plain(Random::Seeded(20240917));
+    Form f;
+    f.trace = plain;
+    plain.bbStartClick();
+    f.control.bbStartClick();
+    for (int draw = 1; draw <= 5; ++draw) {
+        while (f.trace.NextStep() != 2) {
+            plain.bbNextClick();
+            f.control.bbNextClick();
+        }
+        const Trace beforeDraw = f.trace;
+        plain.bbNextClick();
+        const Trace afterDraw = plain;
+        EXPECT_NE(afterDraw.View().Cell(draw).caption, "?!");
+        for (int round = 0; round < 3; ++round) {
+            f.control.bbNextClick();
+            EXPECT_TRUE(f.trace == afterDraw) << "draw " << draw << " round " << round;
+            f.control.bbBackClick();
+            EXPECT_TRUE(f.trace == beforeDraw) << "draw " << draw << " round " << round;
+        }
+        f.control.bbNextClick();
+    }
+    while (!plain.View().HasPattern(Pattern::Idle)) {
+        plain.bbNextClick();
+        f.control.bbNextClick();
+        ASSERT_TRUE(f.trace == plain);
+    }
+}
+
+// Over an exchange (steps 12 to 14 of 5 5 4 3 2, at x = 2): Back three times returns to the
+// comparison's temp, Next three times shows the same exchange again, cell by cell.
+TEST(Back, AlternatingWithNextOverAnExchange) {
+    Form f({5, 5, 4, 3, 2});
+    Events(f, "S");
+    while (!(f.trace.NextStep() == 12 && f.trace.X() == 2))
+        f.control.bbNextClick();
+    std::vector<Trace> states{f.trace}; // after step 11, then after 12, 13 and 14
+    for (int i = 0; i < 3; ++i) {
+        f.control.bbNextClick();
+        states.push_back(f.trace);
+    }
+    EXPECT_EQ(states[1].View().Cell(2).caption, "4"); // m[2] := m[3]
+    EXPECT_EQ(states[2].View().Cell(3).caption, "5"); // m[3] := temp
+    EXPECT_EQ(states[3].View().lIsSwap, (Box{"T", clYellow}));
+
+    for (int i = 2; i >= 0; --i) {
+        f.control.bbBackClick();
+        EXPECT_TRUE(f.trace == states[static_cast<std::size_t>(i)]) << "back to " << i;
+    }
+    for (std::size_t i = 1; i <= 3; ++i) {
+        f.control.bbNextClick();
+        EXPECT_TRUE(f.trace == states[i]) << "forward to " << i;
+    }
+    for (int round = 0; round < 4; ++round) { // between the two halves of the exchange
+        f.control.bbBackClick();
+        EXPECT_TRUE(f.trace == states[2]) << round;
+        EXPECT_EQ(f.trace.M(2), 4);
+        EXPECT_EQ(f.trace.M(3), 5);
+        f.control.bbNextClick();
+        EXPECT_TRUE(f.trace == states[3]) << round;
+    }
+}
+
+// Start, Stop and the end of a run forget the states; no run keeps more than kHistory.
+TEST(Back, HistoryIsOneRunAtMost) {
+    Form f({5, 4, 3, 3, 2}); // the longest run: 127 steps
+    Events(f, "SNNN");
+    EXPECT_EQ(f.control.History(), 3u);
+    Events(f, "X");
+    EXPECT_EQ(f.control.History(), 0u);
+    Events(f, "S");
+    EXPECT_EQ(f.control.History(), 0u);
+    std::size_t most = 0;
+    while (!f.Shows(Pattern::Idle)) {
+        f.control.bbNextClick();
+        most = std::max(most, f.control.History());
+    }
+    EXPECT_EQ(most, 125u) << "every step after step 0 but the last keeps one state";
+    EXPECT_LE(most, RunControl::kHistory);
+    EXPECT_EQ(f.control.History(), 0u) << "the end of the run forgets them";
+
+    Events(f, "ATTTTP"); // Auto's ticks keep states too
+    EXPECT_EQ(f.control.History(), 4u);
+    Events(f, "B");
+    EXPECT_EQ(f.control.History(), 3u);
+    Events(f, "X");
+    EXPECT_EQ(f.control.History(), 0u);
 }

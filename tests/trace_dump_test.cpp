@@ -116,3 +116,31 @@ TEST(TraceDump, BadArgumentsExitWithStatus2) {
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
     }
 }
+
+// B, the Backspace key: one step back in manual running, nothing elsewhere.
+TEST(TraceDump, BackEvent) {
+    // Up to step 12 of 5 5 4 3 2 (the first exchange), two steps back, and the same two again.
+    const std::string toStep12 = "S" + std::string(30, 'N');
+    const Result r = RunDump("5 5 4 3 2 " + toStep12 + "BBNNB");
+    ASSERT_EQ(r.out.size(), 36u);
+    EXPECT_TRUE(r.out[30].starts_with("N next=13 auto=0 timer=0 buttons=01101 lines=19 "))
+        << r.out[30];
+    EXPECT_EQ(r.out[31], "B" + r.out[29].substr(1));
+    EXPECT_EQ(r.out[32], "B" + r.out[28].substr(1));
+    EXPECT_EQ(r.out[33], r.out[29]);
+    EXPECT_EQ(r.out[34], r.out[30]);
+    EXPECT_EQ(r.out[35], "B" + r.out[29].substr(1));
+
+    // Idle, step 0, automatic running: nothing. After Pause: the state before the last tick, in
+    // manual running.
+    const Result other = RunDump("5 5 4 3 2 BSBXATTBPB");
+    ASSERT_EQ(other.out.size(), 10u);
+    EXPECT_EQ(other.out[0], "B next=0 auto=0 timer=0 buttons=10010 lines=- "
+                            "m=?!/I,?!/I,?!/I,?!/I,?!/I x=?!/I temp=?!/I isswap=?!/I screen=\"\"");
+    EXPECT_EQ(other.out[2].substr(1), other.out[1].substr(1));
+    EXPECT_EQ(other.out[7].substr(1), other.out[6].substr(1));
+    EXPECT_TRUE(other.out[9].starts_with("B next=2 auto=0 timer=0 buttons=01101 lines=8 "))
+        << other.out[9];
+    EXPECT_EQ(other.out[9].substr(other.out[9].find(" lines=")),
+              other.out[5].substr(other.out[5].find(" lines=")));
+}

@@ -4,7 +4,8 @@
 // tests and debugging. V1..V5 are the values random(4)+2 yields, in order (each new run draws
 // them again from V1). EVENTS, one letter each: S Start, N Next, X Stop, A Auto, P Pause,
 // T a timer tick (only when the timer is enabled), 5 6 7 8 the keys F5 F6 F7 F8 (each only
-// when its button is enabled). Without EVENTS: S, then N until the buttons are idle again.
+// when its button is enabled), B the key Backspace (one step back, only when Back may act).
+// Without EVENTS: S, then N until the buttons are idle again.
 //
 // Exit status 2 with a one-line message on standard error for bad arguments.
 
@@ -33,7 +34,7 @@ public:
     void SetText(std::string_view) override {}
 };
 
-// The keys 5 6 7 8 are the window's actions of F5 F6 F7 F8.
+// The keys 5 6 7 8 and B are the window's actions of F5 F6 F7 F8 and Backspace.
 const Action& KeyAction(char key) {
     switch (key) {
     case '5':
@@ -42,6 +43,8 @@ const Action& KeyAction(char key) {
         return *FindAction("AStop");
     case '7':
         return *FindAction("aAuto");
+    case 'B':
+        return *FindAction("aBack");
     default:
         return *FindAction("aNext");
     }
@@ -68,7 +71,7 @@ int main(int argc, char** argv) {
     }
     const std::string events = argc == 7 ? argv[6] : "";
     for (char e : events)
-        if (std::string_view("SNXAPT5678").find(e) == std::string_view::npos)
+        if (std::string_view("SNXAPT5678B").find(e) == std::string_view::npos)
             return Usage(std::string("unknown event '") + e + "'");
 
     Trace trace(Random::Values(values));

@@ -8,6 +8,9 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include <algorithm>
+#include <utility>
+
 namespace bubble {
 namespace {
 
@@ -83,11 +86,29 @@ QFont WindowFont(int pixelSize, bool bold) {
 
 QKeySequence ShortcutToKeySequence(int shortcut) {
     const int vk = shortcut & 0xFF;
-    // Function keys F1..F12 are the codes $70..$7B; a letter's code is its capital, as in Qt.
-    const int key = vk >= 0x70 && vk <= 0x7B ? Qt::Key_F1 + (vk - 0x70) : vk;
+    // Function keys F1..F12 are the codes $70..$7B, Backspace is 8; a letter's code is its
+    // capital, as in Qt.
+    int key = vk;
+    if (vk >= 0x70 && vk <= 0x7B)
+        key = Qt::Key_F1 + (vk - 0x70);
+    else if (vk == kBackspace)
+        key = Qt::Key_Backspace;
     const Qt::KeyboardModifiers mods =
         shortcut & kCtrlFlag ? Qt::ControlModifier : Qt::KeyboardModifier::NoModifier;
     return QKeySequence(QKeyCombination(mods, static_cast<Qt::Key>(key)));
+}
+
+std::vector<const Action*> ActionsInKeyOrder() {
+    std::vector<const Action*> actions;
+    for (const Action& a : kActions)
+        actions.push_back(&a);
+    auto rank = [](const Action* a) {
+        const int vk = a->shortcut & 0xFF;
+        return std::pair(vk >= 0x70 && vk <= 0x7B ? 0 : 1, a->shortcut);
+    };
+    std::stable_sort(actions.begin(), actions.end(),
+                     [&](const Action* a, const Action* b) { return rank(a) < rank(b); });
+    return actions;
 }
 
 } // namespace bubble

@@ -9,9 +9,13 @@
 #include <QPalette>
 #include <QString>
 
+#include <vector>
+
 class QWidget;
 
 namespace bubble {
+
+struct Action;
 
 // The application's style: Fusion, with the classic 17-pixel scroll bars, so that the
 // listing's 327 pixels of lines fit exactly beside one.
@@ -34,8 +38,12 @@ inline constexpr TColor clBtnShadow = 0xFF000010;    // system colour 16: dark e
 QString FontFamily();
 QFont WindowFont(int pixelSize, bool bold = false);
 
-// A shortcut code of the action list as a key sequence: a function key (116 is F5) or a
-// letter, with Ctrl ($4000) or without: $4043 is Ctrl+C.
+// A shortcut code of the action list as a key sequence: a function key (116 is F5),
+// Backspace (8) or a letter, with Ctrl ($4000) or without: $4043 is Ctrl+C.
 QKeySequence ShortcutToKeySequence(int shortcut);
+
+// The window's actions in the order key lists name them: the function keys in key order, then
+// the other keys in code order (Backspace, then Ctrl+C).
+std::vector<const Action*> ActionsInKeyOrder();
 
 } // namespace bubble

@@ -6,8 +6,8 @@
 
 namespace bubble {
 
-QtTimer::QtTimer(QTimer& timer) : timer_(timer) {
-    timer_.setInterval(kTimerInterval);
+QtTimer::QtTimer(QTimer& timer, int interval) : timer_(timer) {
+    timer_.setInterval(interval);
     timer_.setSingleShot(false); // the tick handler disables it before each step
 }
 

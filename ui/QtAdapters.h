@@ -13,8 +13,9 @@ namespace bubble {
 
 class QtTimer final : public Timer {
 public:
-    // The timer keeps the QTimer's object name and owner; its interval becomes 1000 ms.
-    explicit QtTimer(QTimer& timer);
+    // The timer keeps the QTimer's object name and owner; its interval becomes the given one,
+    // in milliseconds.
+    explicit QtTimer(QTimer& timer, int interval = kTimerInterval);
     bool Enable() override;
     void Disable() override { timer_.stop(); }
     bool Enabled() const override { return timer_.isActive(); }

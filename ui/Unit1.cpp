@@ -37,15 +37,15 @@ QPoint CentredTopLeft(const QRect& desktop, const QSize& window) {
     return {std::max(left, desktop.left()), std::max(top, desktop.top())};
 }
 
-TForm1::TForm1(Random random, QWidget* parent)
-    : QWidget(parent), trace_(random), Timer1(new QTimer(this)), timer_(*Timer1), report_(this),
-      control_(trace_, timer_, report_, clipboard_,
-               [this](std::string_view name) -> std::optional<std::string> {
-                   const auto* l = findChild<QLabel*>(FromView(name));
-                   if (!l)
-                       return std::nullopt;
-                   return l->text().toStdString();
-               }),
+TForm1::TForm1(Random random, int timerInterval, QWidget* parent)
+    : QWidget(parent), trace_(random), Timer1(new QTimer(this)), timer_(*Timer1, timerInterval),
+      report_(this), control_(trace_, timer_, report_, clipboard_,
+                              [this](std::string_view name) -> std::optional<std::string> {
+                                  const auto* l = findChild<QLabel*>(FromView(name));
+                                  if (!l)
+                                      return std::nullopt;
+                                  return l->text().toStdString();
+                              }),
       keys_(*this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Сортировка массива простыми обменами, сортировка пузырьком"));
@@ -84,15 +84,10 @@ void TForm1::CreateActions() {
     auto keyText = [](const Action& a) {
         return ShortcutToKeySequence(a.shortcut).toString(QKeySequence::NativeText);
     };
-    std::vector<const Action*> listed;
-    for (const Action& a : kActions)
-        if (!a.label.empty())
-            listed.push_back(&a);
-    std::stable_sort(listed.begin(), listed.end(),
-                     [](const Action* a, const Action* b) { return a->shortcut < b->shortcut; });
     QStringList keys;
-    for (const Action* a : listed)
-        keys << QStringLiteral("%1 %2").arg(keyText(*a), FromView(a->label));
+    for (const Action* a : ActionsInKeyOrder())
+        if (!a->label.empty())
+            keys << QStringLiteral("%1 %2").arg(keyText(*a), FromView(a->label));
     Label9->setText(keys.join(QStringLiteral("  ")));
     Label9->adjustSize();
     Label9->move(kLabel9Right - Label9->width(), kLabel9Top);

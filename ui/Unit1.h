@@ -33,7 +33,9 @@ public:
     static constexpr int kClientWidth = 802;
     static constexpr int kClientHeight = 597;
 
-    explicit TForm1(Random random = Random::FromDevice(), QWidget* parent = nullptr);
+    // timerInterval: Auto's wait between steps, in milliseconds.
+    explicit TForm1(Random random = Random::FromDevice(), int timerInterval = kTimerInterval,
+                    QWidget* parent = nullptr);
 
     // Centres the window on the desktop; called once before it is first shown.
     void CentreOnDesktop();

@@ -58,6 +58,13 @@ private slots:
             {"auto F6 stops", Automatic, Qt::Key_F6, none, Pattern::Idle, 0},
             {"auto F7 nothing", Automatic, Qt::Key_F7, none, Pattern::Auto, -1},
             {"auto F8 nothing", Automatic, Qt::Key_F8, none, Pattern::Auto, -1},
+            {"idle Backspace nothing", Idle, Qt::Key_Backspace, none, Pattern::Idle, -1},
+            {"manual Backspace back", Manual, Qt::Key_Backspace, none, Pattern::Manual, 2},
+            {"manual Shift+Backspace nothing", Manual, Qt::Key_Backspace, shift, Pattern::Manual,
+             -1},
+            {"manual AltGr+Backspace nothing", Manual, Qt::Key_Backspace, altGr, Pattern::Manual,
+             -1},
+            {"auto Backspace nothing", Automatic, Qt::Key_Backspace, none, Pattern::Auto, -1},
         };
         for (const Row& r : rows)
             QTest::newRow(r.tag) << int(r.state) << r.key << r.mods << int(r.after) << r.next;
@@ -93,7 +100,8 @@ private slots:
             {"aNext", QKeySequence(Qt::Key_F8)},
             {"AStop", QKeySequence(Qt::Key_F6)},
             {"aAuto", QKeySequence(Qt::Key_F7)},
-            {"ACopyCode", QKeySequence(Qt::ControlModifier | Qt::Key_C)}};
+            {"ACopyCode", QKeySequence(Qt::ControlModifier | Qt::Key_C)},
+            {"aBack", QKeySequence(Qt::Key_Backspace)}};
         for (const auto& [name, keys] : expected) {
             const auto* a = Child<QAction>(*form, name);
             QCOMPARE(a->shortcut(), keys);
@@ -126,6 +134,50 @@ private slots:
         QCOMPARE(form->State().NextStep(), 2);
         QCOMPARE(Child<QLabel>(*form, "xx")->text(), QStringLiteral("3"));
         QCOMPARE(form->mm[2]->text(), QStringLiteral("4"));
+    }
+
+    // Backspace shows the state before the last step, whatever has the focus, and F8 then
+    // shows the same step again.
+    void backspaceShowsTheStateBeforeTheLastStep() {
+        for (const char* focus : {"Memo1", "bbNext"}) {
+            form->bbStopClick();
+            form->bbStartClick();
+            Child<QWidget>(*form, focus)->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8); // step 1: line 8, X = 1
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8); // step 2: m1 := 5
+            QCOMPARE(form->mm[1]->text(), QStringLiteral("5"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            QCOMPARE(form->State().NextStep(), 2);
+            QCOMPARE(form->mm[1]->text(), QStringLiteral("?!"));
+            QCOMPARE(form->codem[8]->palette().color(QPalette::Window), QColor(Qt::yellow));
+            QCOMPARE(form->codem[9]->palette().color(QPalette::Window), QColor(Qt::white));
+            QCOMPARE(Child<QLabel>(*form, "xx")->palette().color(QPalette::Window),
+                     QColor(Qt::yellow));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+            QCOMPARE(form->mm[1]->text(), QStringLiteral("5"));
+        }
+    }
+
+    // After Pause, Back acts on the states the ticks left, and leaves the timer off.
+    void backspaceAfterPauseLeavesTheTimerOff() {
+        auto* timer = form->findChild<QTimer*>(QStringLiteral("Timer1"));
+        form->bbAutoClick();
+        form->Timer1Timer(); // step 1
+        form->Timer1Timer(); // step 2
+        QVERIFY(timer->isActive());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QCOMPARE(form->State().NextStep(), 3); // automatic running: nothing
+        QVERIFY(timer->isActive());
+
+        form->bbPauseAutoClick();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QCOMPARE(form->State().NextStep(), 2);
+        QVERIFY(!timer->isActive());
+        QVERIFY(!form->Auto());
+        QVERIFY(Shows(*form, Pattern::Manual));
+        form->bbPauseAutoClick(); // automatic again, from the restored state
+        QVERIFY(timer->isActive());
+        QVERIFY(Shows(*form, Pattern::Auto));
     }
 
     void copyPutsTheListingOnTheClipboard() {

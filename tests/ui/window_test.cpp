@@ -258,8 +258,12 @@ private slots:
             const auto* button = Child<QPushButton>(*form, b);
             QCOMPARE(!button->icon().isNull(), button->isEnabled());
         }
-        QVERIFY(Child<QLabel>(*form, "Label9")->text() ==
-                QStringLiteral("F5 Start  F6 Stop  F7 Auto  F8 Next"));
+        const auto* Label9 = Child<QLabel>(*form, "Label9");
+        QVERIFY(Label9->text() ==
+                QStringLiteral("F5 Start  F6 Stop  F7 Auto  F8 Next  Backspace Back"));
+        QCOMPARE(Label9->x() + Label9->width(), 615 + 180); // anchored to the right
+        QVERIFY(Label9->x() > Child<QWidget>(*form, "bbPauseAuto")->geometry().right());
+        QVERIFY(Label9->width() >= Label9->sizeHint().width()); // not clipped
         QCOMPARE(Child<QPushButton>(*form, "bbStart")->toolTip(), QStringLiteral("Start (F5)"));
         QCOMPARE(Child<QPushButton>(*form, "bbNext")->toolTip(), QStringLiteral("Next (F8)"));
         QCOMPARE(Child<QPushButton>(*form, "bbPauseAuto")->toolTip(), QString());
@@ -426,6 +430,18 @@ private slots:
         form->bbStopClick();
         QVERIFY(!timer->isActive());
         QVERIFY(!ticks.wait(1500)); // no tick after Stop
+    }
+
+    // --interval: the timer waits the given time, and keeps every rule it has.
+    void timerTakesTheGivenInterval() {
+        TForm1 slow(Scripted({5, 4, 3, 2, 2}), 2500);
+        auto* timer = slow.findChild<QTimer*>(QStringLiteral("Timer1"));
+        QCOMPARE(timer->interval(), 2500);
+        slow.bbAutoClick();
+        QVERIFY(timer->isActive());
+        QVERIFY(timer->remainingTime() > 1000);
+        slow.bbPauseAutoClick();
+        QVERIFY(!timer->isActive());
     }
 
     void enablingAnEnabledTimerKeepsItsWait() {

@@ -123,6 +123,36 @@ private slots:
         QTRY_VERIFY(Shows(*form, Pattern::Idle));
     }
 
+    // Backspace, pressed on the keyboard while the screen has the focus, goes back one step;
+    // F8 then draws the same number again.
+    void backspaceGoesBackOneStep() {
+        auto* memo = Child<QPlainTextEdit>(*form, "Memo1");
+        QCOMPARE(QApplication::focusWidget(), memo);
+        RunTool("xdotool", {"key", "BackSpace"});
+        QTest::qWait(100);
+        QVERIFY(Shows(*form, Pattern::Idle)); // idle: nothing
+        RunTool("xdotool", {"key", "--delay", "50", "F5", "F8", "F8"});
+        QTRY_COMPARE(form->State().NextStep(), 3); // step 2 drew m[1]
+        QCOMPARE(form->mm[1]->text(), QStringLiteral("5"));
+        const QString screen = memo->toPlainText();
+
+        RunTool("xdotool", {"key", "BackSpace"});
+        QTRY_COMPARE(form->State().NextStep(), 2);
+        Trace afterStep1(Scripted({5, 4, 3, 2, 2}));
+        afterStep1.bbStartClick();
+        afterStep1.bbNextClick();
+        QVERIFY(form->State() == afterStep1);
+        QCOMPARE(form->mm[1]->text(), QStringLiteral("?!"));
+        QCOMPARE(form->codem[8]->palette().color(QPalette::Window), QColor(Qt::yellow));
+        QCOMPARE(memo->toPlainText(), screen); // the key did not reach the screen
+        QCOMPARE(QApplication::focusWidget(), memo);
+        QVERIFY(Shows(*form, Pattern::Manual));
+
+        RunTool("xdotool", {"key", "F8"});
+        QTRY_COMPARE(form->State().NextStep(), 3);
+        QCOMPARE(form->mm[1]->text(), QStringLiteral("5"));
+    }
+
     // Whatever has the focus: the screen, or a button.
     void altGrHeldBlocksTheKeys() {
         for (const char* focus : {"Memo1", "bbAuto"}) {
