@@ -6,6 +6,8 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 namespace bubble {
@@ -98,6 +100,41 @@ std::optional<QString> ReadInterval(const QString& text, int& interval) {
     return std::nullopt;
 }
 
+// Qt's own options, read by the application object from the same command line. Each may be
+// written with one dash or two; those that take a value take the next argument, or "=value".
+constexpr std::array<const char*, 13> kQtOptionsWithValue{
+    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "display", "name",
+    "style",       "stylesheet",         "qmljsdebugger"};
+constexpr std::array<const char*, 5> kQtFlags{"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// The arguments without Qt's own options, which are left to the application object.
+QStringList WithoutQtOptions(const QStringList& arguments, bool& displayGiven) {
+    QStringList ours;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (i == 0 || !a.startsWith(QLatin1Char('-')) || a == QStringLiteral("--")) {
+            ours << a;
+            continue;
+        }
+        QString name = a.mid(a.startsWith(QStringLiteral("--")) ? 2 : 1);
+        const qsizetype equals = name.indexOf(QLatin1Char('='));
+        if (equals >= 0)
+            name.truncate(equals);
+        const auto is = [&name](const char* option) { return name == QLatin1String(option); };
+        if (std::any_of(kQtFlags.begin(), kQtFlags.end(), is))
+            continue;
+        if (std::any_of(kQtOptionsWithValue.begin(), kQtOptionsWithValue.end(), is)) {
+            displayGiven = displayGiven || is("platform") || is("display");
+            if (equals < 0)
+                ++i; // its value
+            continue;
+        }
+        ours << a;
+    }
+    return ours;
+}
+
 // The window's keys, as the window lists them, with what each does.
 QString KeysText() {
     QStringList lines;
@@ -137,7 +174,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     for (const QCommandLineOption& o : {help, version, values, interval})
         parser.addOption(o);
 
-    if (!parser.parse(arguments)) {
+    bool displayGiven = false;
+    const QStringList ours = WithoutQtOptions(arguments, displayGiven);
+    if (!parser.parse(ours)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             const QString& name = unknown.first();
@@ -146,7 +185,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                   name, kAllOptions));
         }
         // The only other failure: an option that takes a value came last, without one.
-        const QString last = arguments.isEmpty() ? QString() : arguments.last();
+        const QString last = ours.isEmpty() ? QString() : ours.last();
         if (last == QStringLiteral("--values"))
             return Error(QStringLiteral("--values: no values; ") + kValuesRange);
         if (last == QStringLiteral("--interval"))
@@ -155,12 +194,16 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
 
     CommandLine c;
+    c.options.displayGiven = displayGiven;
     if (parser.isSet(help)) {
         QString text = parser.helpText();
         text.replace(0, text.indexOf(QLatin1Char('\n')),
                      QStringLiteral("Usage: %1 [options]").arg(kProgram));
         c.outcome = CommandLine::Outcome::Help;
-        c.text = text + QLatin1Char('\n') + KeysText() +
+        c.text = text +
+                 QStringLiteral("\nQt's own options, such as -platform, -display, -style and "
+                                "-session,\nwork as in every Qt program.\n\n") +
+                 KeysText() +
                  QStringLiteral("\nExample: the worst case, one step every two seconds:\n"
                                 "  %1 --values 5,5,4,3,2 --interval 2000\n")
                      .arg(kProgram);
@@ -190,7 +233,9 @@ Random RandomFor(const Options& options) {
     return options.values ? Random::Values(*options.values) : Random::FromDevice();
 }
 
-QString DisplayProblem() {
+QString DisplayProblem(const Options& options) {
+    if (options.displayGiven)
+        return {};
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         if (!qEnvironmentVariableIsEmpty(name))
             return {};

@@ -4,6 +4,8 @@
 //   --interval MS       Auto's wait between steps, 100 to 10000 ms (1000 without it)
 //   -h, --help          the options and the window's keys
 //   -v, --version       the version
+// Qt's own options (-platform, -display, -style, -session, -reverse, ...) pass through to the
+// application object, as in every Qt program.
 // Without options the program runs as it always has: random values, one step per second.
 
 #include "interfaces.h"
@@ -20,6 +22,7 @@ namespace bubble {
 struct Options {
     std::optional<std::array<int, Random::kValues>> values; // none: random values
     int interval = kTimerInterval;                          // milliseconds
+    bool displayGiven = false; // Qt's -platform or -display names where the window goes
 };
 
 struct CommandLine {
@@ -44,7 +47,8 @@ CommandLine ParseCommandLine(const QStringList& arguments);
 Random RandomFor(const Options& options);
 
 // One line (with its line break) when no display can be opened: neither DISPLAY nor
-// WAYLAND_DISPLAY is set, and QT_QPA_PLATFORM names no platform either. Empty otherwise.
-QString DisplayProblem();
+// WAYLAND_DISPLAY is set, QT_QPA_PLATFORM names no platform, and the command line gave neither
+// -platform nor -display. Empty otherwise.
+QString DisplayProblem(const Options& options = {});
 
 } // namespace bubble

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     case bubble::CommandLine::Outcome::Run:
         break;
     }
-    if (const QString problem = bubble::DisplayProblem(); !problem.isEmpty()) {
+    if (const QString problem = bubble::DisplayProblem(command.options); !problem.isEmpty()) {
         Print(problem, stderr);
         return bubble::kNoDisplay;
     }

@@ -118,6 +118,40 @@ private slots:
         QVERIFY(RandomFor(c.options) == Random::Values(*c.options.values));
     }
 
+    // Qt's own options are the application object's: they pass our parser untouched, with their
+    // values, and -platform or -display says where a window can open.
+    void qtOptionsPassThrough_data() {
+        QTest::addColumn<QString>("args");
+        QTest::addColumn<bool>("displayGiven");
+        QTest::newRow("platform") << "-platform offscreen --values 5,5,4,3,2" << true;
+        QTest::newRow("two dashes and =") << "--platform=xcb --values 5,5,4,3,2" << true;
+        QTest::newRow("display") << "-display :1 --values 5,5,4,3,2" << true;
+        QTest::newRow("session restore")
+            << "-session 10d2e5c1a5f8d3c47 --values 5,5,4,3,2 -reverse" << false;
+        QTest::newRow("style") << "--values 5,5,4,3,2 -style fusion -widgetcount" << false;
+    }
+    void qtOptionsPassThrough() {
+        QFETCH(QString, args);
+        QFETCH(bool, displayGiven);
+        const CommandLine c = ParseCommandLine(QStringList{QStringLiteral("bubble-trace")} +
+                                               args.split(QLatin1Char(' ')));
+        QCOMPARE(c.outcome, CommandLine::Outcome::Run);
+        QVERIFY(c.options.values == (std::array<int, 5>{5, 5, 4, 3, 2}));
+        QCOMPARE(c.options.displayGiven, displayGiven);
+        if (displayGiven) {
+            const EnvironmentGuard guard;
+            for (const char* name : EnvironmentGuard::kNames)
+                qunsetenv(name);
+            QCOMPARE(DisplayProblem(c.options), QString());
+        }
+        // A value of Qt's option is not read as ours, and ours are still checked after it.
+        const Outcome o = RunProgram(args.split(QLatin1Char(' '))
+                                     << QStringLiteral("--interval") << QStringLiteral("50"));
+        QCOMPARE(o.status, 2);
+        QVERIFY2(o.err.startsWith(QStringLiteral("bubble-trace: --interval: 50 is outside")),
+                 qPrintable(o.err));
+    }
+
     // Each bad input: status 2, nothing on standard output, one line on standard error that
     // names the option and what it accepts.
     void badInput_data() {
