@@ -216,7 +216,7 @@ private slots:
         QTest::newRow("Pause: no step") << "SNN"
                                         << "P"
                                         << "" << QStringList{} << QStringList{};
-        QTest::newRow("F8 while idle") << ""
+        QTest::newRow("F8 after Stop") << "SX"
                                        << "8"
                                        << "" << QStringList{} << QStringList{};
     }
