@@ -110,8 +110,9 @@ def main(program):
                   f"{b!r} is a push button")
 
         # Start and two Nexts, with the keys, as a screen reader's user steps.
-        window = subprocess.run(["xdotool", "search", "--sync", "--pid", str(app_process.pid)],
-                                capture_output=True, text=True, check=True).stdout.split()[-1]
+        search = ["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(app_process.pid)]
+        window = subprocess.run(search, capture_output=True, text=True,
+                                check=True).stdout.split()[-1]
         subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
         check(pump(TIMEOUT, lambda: fresh(frame).getState().contains(pyatspi.STATE_ACTIVE)),
               "the window becomes active")
