@@ -3,6 +3,7 @@
 
 #include "Unit1.h"
 
+#include "Accessibility.h"
 #include "Layout.h"
 #include "Look.h"
 
@@ -64,6 +65,7 @@ TForm1::TForm1(Random random, int timerInterval, QWidget* parent)
 
     CreateControls();
     CreateActions();
+    a11y_ = new WindowAccessibility(*this);
     FormCreate();
 }
 
@@ -150,6 +152,8 @@ void TForm1::Render() {
         Memo1->moveCursor(QTextCursor::End);
         Memo1->ensureCursorVisible();
     }
+
+    a11y_->Update(d, trace_.LastStep());
 }
 
 void TForm1::Click(Button b) {

@@ -22,6 +22,8 @@ class QTimer;
 
 namespace bubble {
 
+class WindowAccessibility;
+
 // Where a window of this size stands when centred on the desktop (all monitors together),
 // never left of or above the desktop.
 QPoint CentredTopLeft(const QRect& desktop, const QSize& window);
@@ -79,6 +81,7 @@ private:
     QLabel* Label9 = nullptr;
     std::array<QPushButton*, kButtons> buttons_{}; // in the order they are created
     std::string shownScreen_;
+    WindowAccessibility* a11y_ = nullptr; // owned by the window
 };
 
 } // namespace bubble

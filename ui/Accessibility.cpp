@@ -1,0 +1,234 @@
+#include "Accessibility.h"
+
+#include "Layout.h"
+#include "Look.h"
+#include "describe.h"
+#include "run_control.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace bubble {
+namespace {
+
+// The dynamic property that gives a control one of our accessible interfaces.
+constexpr const char* kKind = "bubbleAccessible";
+constexpr const char* kLabel = "label";         // a cell, box or listing line
+constexpr const char* kListingKind = "listing"; // the listing lines' parent
+constexpr const char* kPanel = "panel";         // a panel: a group, not a window frame
+constexpr const char* kWindow = "window";       // the window itself
+
+// Marks the interfaces made here, to tell them from ones Qt made before the kind was set.
+struct Ours {
+    virtual ~Ours() = default;
+};
+
+// A label of the trace: its name and description are the widget's accessible name and
+// description; its value and its text are the caption it shows.
+class LabelAccessible final : public QAccessibleWidget, public QAccessibleTextInterface, Ours {
+public:
+    explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? Caption() : QAccessibleWidget::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // The text: read-only, without selection or caret.
+    QString text(int start, int end) const override { return Caption().mid(start, end - start); }
+    int characterCount() const override { return int(Caption().size()); }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    QString Caption() const { return static_cast<const QLabel*>(object())->text(); }
+};
+
+// The listing's lines overlap and are stacked out of order; they are read top to bottom.
+class ListingAccessible final : public QAccessibleWidget, Ours {
+public:
+    explicit ListingAccessible(QWidget* w) : QAccessibleWidget(w) {}
+
+    int childCount() const override { return int(Lines().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> lines = Lines();
+        if (index < 0 || index >= lines.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(lines[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return int(Lines().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> Lines() const {
+        QList<QWidget*> lines = widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        std::stable_sort(lines.begin(), lines.end(),
+                         [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+        return lines;
+    }
+};
+
+class RoleAccessible final : public QAccessibleWidget, Ours {
+public:
+    RoleAccessible(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+};
+
+QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
+    auto* w = qobject_cast<QWidget*>(object);
+    if (!w)
+        return nullptr;
+    if (qobject_cast<StepAnnouncer*>(w))
+        return new RoleAccessible(w, QAccessible::Notification);
+    const QByteArray kind = w->property(kKind).toByteArray();
+    if (kind.isEmpty())
+        return nullptr;
+    if (kind == kLabel && qobject_cast<QLabel*>(w))
+        return new LabelAccessible(static_cast<QLabel*>(w));
+    if (kind == kListingKind)
+        return new ListingAccessible(w);
+    if (kind == kPanel)
+        return new RoleAccessible(w, QAccessible::Grouping);
+    if (kind == kWindow)
+        return new RoleAccessible(w, QAccessible::Window);
+    return nullptr;
+}
+
+// Gives the object its kind of interface, dropping one Qt may have made for it already.
+void Adopt(QObject* object, const char* kind) {
+    object->setProperty(kKind, QByteArray(kind));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    if (iface && !dynamic_cast<Ours*>(iface))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+template <class W> W* Find(const QWidget& form, const QString& name) {
+    W* w = form.findChild<W*>(name);
+    Q_ASSERT_X(w, "WindowAccessibility", qPrintable(name));
+    return w;
+}
+
+void SetDescription(QWidget* w, const QString& description) {
+    if (w->accessibleDescription() != description)
+        w->setAccessibleDescription(description);
+}
+
+QString FromStd(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+void InstallAccessibleFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+StepAnnouncer::StepAnnouncer(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("StepAnnouncer"));
+    setGeometry(0, 0, 0, 0);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void StepAnnouncer::Announce(const QString& text) {
+    setAccessibleName(text);
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+WindowAccessibility::WindowAccessibility(QWidget& form) : QObject(&form) {
+    InstallAccessibleFactory();
+    Adopt(&form, kWindow);
+    for (QWidget* w : form.findChildren<QWidget*>())
+        if (w->objectName().startsWith(QLatin1String("Panel")))
+            Adopt(w, kPanel);
+
+    for (int k = 1; k <= kListingLines; ++k) {
+        QLabel* line = Find<QLabel>(form, QStringLiteral("code%1").arg(k));
+        line->setAccessibleName(FromStd(LineName(k)));
+        Adopt(line, kLabel);
+        lines_[static_cast<std::size_t>(k)] = line;
+    }
+    Adopt(lines_[1]->parentWidget(), kListingKind);
+
+    auto addBox = [&](const QString& name, const std::string& spoken) {
+        QLabel* box = Find<QLabel>(form, name);
+        box->setAccessibleName(FromStd(spoken));
+        Adopt(box, kLabel);
+        boxes_.push_back({box, box->text()});
+    };
+    for (int i = 1; i <= kCells; ++i)
+        addBox(QStringLiteral("m%1").arg(i), VariableName(Variable::M, i));
+    addBox(QStringLiteral("xx"), VariableName(Variable::X));
+    addBox(QStringLiteral("lTemp"), VariableName(Variable::Temp));
+    addBox(QStringLiteral("lIsSwap"), VariableName(Variable::IsSwap));
+
+    Find<QWidget>(form, QStringLiteral("Memo1"))->setAccessibleName(QStringLiteral("Экран"));
+
+    // A button says its caption and the key of the first action it gates, as its tip does.
+    for (const ButtonSpec& spec : kButtonSpecs) {
+        auto* button = Find<QPushButton>(form, QString::fromLatin1(spec.name));
+        QString name = button->text();
+        const auto gated = std::find_if(kActions.begin(), kActions.end(),
+                                        [&](const Action& a) { return a.gate == spec.button; });
+        if (gated != kActions.end())
+            name += QStringLiteral(", ") +
+                    ShortcutToKeySequence(gated->shortcut).toString(QKeySequence::NativeText);
+        button->setAccessibleName(name);
+    }
+
+    announcer_ = new StepAnnouncer(&form);
+}
+
+void WindowAccessibility::Update(const Display& d, const StepReport& last) {
+    for (int k = 1; k <= kListingLines; ++k)
+        SetDescription(lines_[static_cast<std::size_t>(k)],
+                       d.CodeColor(k) == clYellow ? QString::fromLatin1(kCurrentLine) : QString());
+    const std::array<const Box*, kCells + 3> shown{&d.Cell(1), &d.Cell(2), &d.Cell(3), &d.Cell(4),
+                                                   &d.Cell(5), &d.xx,      &d.lTemp,   &d.lIsSwap};
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        Show(boxes_[i], *shown[i]);
+
+    if (last == announced_)
+        return;
+    announced_ = last;
+    if (last.step >= 0)
+        announcer_->Announce(FromStd(Describe(last)));
+}
+
+void WindowAccessibility::Show(Shown& box, const Box& b) {
+    const QString value = box.label->text();
+    if (value != box.value) {
+        QAccessibleTextUpdateEvent changed(box.label, 0, box.value, value);
+        QAccessible::updateAccessibility(&changed);
+        box.value = value;
+    }
+    SetDescription(box.label, FromStd(BoxDescription(b)));
+}
+
+} // namespace bubble
