@@ -1,0 +1,60 @@
+#pragma once
+// The one-letter events that trace-dump reads (and the fuzz target): each letter is a click of
+// one button, one of the window's actions (a key), or a tick of the timer. The table is the one
+// place where a letter is declared.
+//
+// An event acts exactly as in the window: a click only while its button is enabled (a disabled
+// button cannot be clicked), an action only while the button that gates it is enabled, and a
+// tick only while the timer is enabled.
+
+#include "run_control.h"
+#include "trace.h"
+
+#include <array>
+#include <string_view>
+
+namespace bubble {
+
+enum class EventKind { Click, Action, Tick };
+
+struct EventLetter {
+    char letter;
+    EventKind kind;
+    Button button;           // Click: the button clicked
+    std::string_view action; // Action: the action's name in kActions
+};
+
+inline constexpr std::array<EventLetter, 10> kEventLetters{{
+    {'S', EventKind::Click, Button::Start, {}},
+    {'N', EventKind::Click, Button::Next, {}},
+    {'X', EventKind::Click, Button::Stop, {}},
+    {'A', EventKind::Click, Button::Auto, {}},
+    {'P', EventKind::Click, Button::PauseAuto, {}},
+    {'T', EventKind::Tick, {}, {}},
+    {'5', EventKind::Action, {}, "aStart"},
+    {'6', EventKind::Action, {}, "AStop"},
+    {'7', EventKind::Action, {}, "aAuto"},
+    {'8', EventKind::Action, {}, "aNext"},
+}};
+
+// The event of this letter; nullptr when there is none.
+constexpr const EventLetter* FindEventLetter(char letter) {
+    for (const EventLetter& e : kEventLetters)
+        if (e.letter == letter)
+            return &e;
+    return nullptr;
+}
+
+// Every action letter names an action of the window.
+static_assert([] {
+    for (const EventLetter& e : kEventLetters)
+        if (e.kind == EventKind::Action && FindAction(e.action) == nullptr)
+            return false;
+    return true;
+}());
+
+// Runs the event as the window would; false when it did nothing because its button (or the
+// timer) was disabled.
+bool ApplyEvent(const EventLetter& e, RunControl& control, const Trace& trace, const Timer& timer);
+
+} // namespace bubble
