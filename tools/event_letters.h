@@ -47,9 +47,13 @@ constexpr const EventLetter* FindEventLetter(char letter) {
 
 // Every action letter names an action of the window.
 static_assert([] {
-    for (const EventLetter& e : kEventLetters)
-        if (e.kind == EventKind::Action && FindAction(e.action) == nullptr)
+    for (const EventLetter& e : kEventLetters) {
+        bool found = e.kind != EventKind::Action;
+        for (const Action& a : kActions)
+            found = found || a.name == e.action;
+        if (!found)
             return false;
+    }
     return true;
 }());
 
