@@ -10,7 +10,12 @@ scripts/deps.sh
 jobs="$(nproc)"
 
 # Every C++ source as .clang-format lays it out.
-find engine control ui tools tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 2>/dev/null |
+# (A folder that does not exist yet is left out: find would fail the pipeline.)
+sources=()
+for d in engine control ui tools tests bench; do
+  [ -d "$d" ] && sources+=("$d")
+done
+find "${sources[@]}" \( -name '*.cpp' -o -name '*.h' \) -print0 |
   xargs -0 clang-format --dry-run -Werror
 echo "formatting: ok"
 
