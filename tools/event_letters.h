@@ -10,7 +10,6 @@
 #include "run_control.h"
 #include "trace.h"
 
-#include <array>
 #include <string_view>
 
 namespace bubble {
@@ -24,18 +23,18 @@ struct EventLetter {
     std::string_view action; // Action: the action's name in kActions
 };
 
-inline constexpr std::array<EventLetter, 10> kEventLetters{{
-    {'S', EventKind::Click, Button::Start, {}},
-    {'N', EventKind::Click, Button::Next, {}},
-    {'X', EventKind::Click, Button::Stop, {}},
-    {'A', EventKind::Click, Button::Auto, {}},
-    {'P', EventKind::Click, Button::PauseAuto, {}},
-    {'T', EventKind::Tick, {}, {}},
-    {'5', EventKind::Action, {}, "aStart"},
-    {'6', EventKind::Action, {}, "AStop"},
-    {'7', EventKind::Action, {}, "aAuto"},
-    {'8', EventKind::Action, {}, "aNext"},
-}};
+inline constexpr EventLetter kEventLetters[] = {
+    {'S', EventKind::Click, Button::Start, {}},     // Start
+    {'N', EventKind::Click, Button::Next, {}},      // Next
+    {'X', EventKind::Click, Button::Stop, {}},      // Stop
+    {'A', EventKind::Click, Button::Auto, {}},      // Auto
+    {'P', EventKind::Click, Button::PauseAuto, {}}, // Pause
+    {'T', EventKind::Tick, {}, {}},                 // a tick of Timer1
+    {'5', EventKind::Action, {}, "aStart"},         // F5
+    {'6', EventKind::Action, {}, "AStop"},          // F6
+    {'7', EventKind::Action, {}, "aAuto"},          // F7
+    {'8', EventKind::Action, {}, "aNext"},          // F8
+};
 
 // The event of this letter; nullptr when there is none.
 constexpr const EventLetter* FindEventLetter(char letter) {
