@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds everything (warnings are errors) and
-# runs the whole test suite: the toolkit-free and window tests, the real-X-server tests (under
-# xvfb-run), the install and package tests, and the toolkit-free tests once more under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# runs the whole test suite: the toolkit-free and window tests (with the property test over
+# random events), the real-X-server tests (under xvfb-run), the install and package tests; then
+# the toolkit-free and offscreen window tests once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzz target for a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -17,8 +18,22 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUBBLE_WERROR=ON >/dev/n
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBUBBLE_BUILD_UI=OFF -DBUBBLE_SANITIZE=ON \
+# The property test's seeds and counts, from the tests' log.
+property_summary() {
+  grep -hE '^(seed [0-9]+|[0-9]+ events:)' "$1/Testing/Temporary/LastTest.log" || true
+}
+property_summary build
+
+# Everything that needs neither an X server nor an installation, under ASan and UBSan.
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBUBBLE_BUILD_UI=ON -DBUBBLE_SANITIZE=ON \
   -DBUBBLE_WERROR=ON >/dev/null
-cmake --build build-sanitize -j"$jobs"
+cmake --build build-sanitize -j"$jobs" --target offscreen_tests
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+  ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -LE 'x11|install'
+property_summary build-sanitize
+
+# The fuzz target (clang's libFuzzer, with ASan and UBSan), a short run from the seed corpus.
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DBUBBLE_FUZZ=ON -DBUBBLE_WERROR=ON >/dev/null
+cmake --build build-fuzz -j"$jobs" --target events_fuzz
+ctest --test-dir build-fuzz --output-on-failure
+grep -h '^Done' build-fuzz/Testing/Temporary/LastTest.log || true

@@ -1,0 +1,354 @@
+#include "checked_form.h"
+
+#include "event_letters.h"
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+
+namespace bubble {
+namespace {
+
+// What an event does when it can act, told by the handler it runs.
+enum class Effect { Start, Next, Stop, Auto, Pause, Tick, Copy, Refuse, Unknown };
+
+Effect EffectOf(void (RunControl::*run)()) {
+    if (run == &RunControl::bbStartClick)
+        return Effect::Start;
+    if (run == &RunControl::bbNextClick)
+        return Effect::Next;
+    if (run == &RunControl::bbStopClick)
+        return Effect::Stop;
+    if (run == &RunControl::bbAutoClick)
+        return Effect::Auto;
+    if (run == &RunControl::bbPauseAutoClick)
+        return Effect::Pause;
+    if (run == &RunControl::ACopyCodeExecute)
+        return Effect::Copy;
+    return Effect::Unknown; // an action added later: only the rules for every event apply
+}
+
+Effect EffectOf(const Event& e) {
+    switch (e.kind) {
+    case Event::Kind::Click:
+        switch (e.button) {
+        case Button::Start:
+            return Effect::Start;
+        case Button::Next:
+            return Effect::Next;
+        case Button::Stop:
+            return Effect::Stop;
+        case Button::Auto:
+            return Effect::Auto;
+        case Button::PauseAuto:
+            return Effect::Pause;
+        }
+        return Effect::Unknown;
+    case Event::Kind::Action:
+        return EffectOf(e.action->run);
+    case Event::Kind::Tick:
+        return Effect::Tick;
+    case Event::Kind::Refuse:
+        return Effect::Refuse;
+    }
+    return Effect::Unknown;
+}
+
+int PatternOf(const Display& d) {
+    for (int p = 0; p < 3; ++p)
+        if (d.HasPattern(static_cast<bubble::Pattern>(p)))
+            return p;
+    return -1;
+}
+
+int YellowLines(const Display& d) {
+    int n = 0;
+    for (int k = 1; k <= kListingLines; ++k)
+        n += d.CodeColor(k) == clYellow;
+    return n;
+}
+
+std::string Buttons(const Display& d) {
+    std::string s;
+    for (int b = 0; b < kButtons; ++b)
+        s += d.Enabled(static_cast<Button>(b)) ? '1' : '0';
+    return s;
+}
+
+// The numbers of a screen line written by write(m[x]:5).
+std::vector<int> Numbers(const std::string& line) {
+    std::vector<int> v;
+    std::istringstream in(line);
+    for (int x; in >> x;)
+        v.push_back(x);
+    return v;
+}
+
+// Passes and exchanges of the plain bubble sort with a swap flag.
+std::pair<int, int> PassesAndExchanges(std::vector<int> a) {
+    int passes = 0;
+    int exchanges = 0;
+    for (bool swapped = true; swapped;) {
+        swapped = false;
+        ++passes;
+        for (std::size_t i = 0; i + 1 < a.size(); ++i)
+            if (a[i] > a[i + 1]) {
+                std::swap(a[i], a[i + 1]);
+                ++exchanges;
+                swapped = true;
+            }
+    }
+    return {passes, exchanges};
+}
+
+constexpr std::size_t kRecent = 40;
+
+} // namespace
+
+std::string Event::Name() const {
+    switch (kind) {
+    case Kind::Click:
+        for (const EventLetter& l : kEventLetters)
+            if (l.kind == EventKind::Click && l.button == button)
+                return std::string(1, l.letter);
+        return "click?";
+    case Kind::Action:
+        for (const EventLetter& l : kEventLetters)
+            if (l.kind == EventKind::Action && l.action == action->name)
+                return std::string(1, l.letter);
+        return "[" + std::string(action->name) + "]";
+    case Kind::Tick:
+        return "T";
+    case Kind::Refuse:
+        return refuse ? "R" : "r";
+    }
+    return "?";
+}
+
+std::vector<Event> AllEvents() {
+    std::vector<Event> all;
+    for (int b = 0; b < kButtons; ++b)
+        all.push_back({Event::Kind::Click, static_cast<Button>(b), nullptr, false});
+    for (const Action& a : kActions)
+        all.push_back({Event::Kind::Action, Button::Start, &a, false});
+    all.push_back({Event::Kind::Tick, Button::Start, nullptr, false});
+    all.push_back({Event::Kind::Refuse, Button::Start, nullptr, true});
+    all.push_back({Event::Kind::Refuse, Button::Start, nullptr, false});
+    return all;
+}
+
+const Event* EventOfLetter(char letter) {
+    static const std::vector<Event> all = AllEvents();
+    for (const Event& e : all)
+        if (e.Name() == std::string(1, letter))
+            return &e;
+    return nullptr;
+}
+
+void CheckedForm::Reports::Report(std::string_view message) {
+    ++count;
+    allNoTimer = allNoTimer && message == kNoTimerMessage;
+}
+
+CheckedForm::CheckedForm(Random random)
+    : trace_(random), control_(trace_, timer_, reports_, clipboard_,
+                               [](std::string_view name) -> std::optional<std::string> {
+                                   return std::string(name);
+                               }),
+      recent_(kRecent) {}
+
+std::string CheckedForm::Recent() const {
+    std::string s;
+    for (std::size_t i = 0; i < kRecent; ++i) {
+        const std::string& name = recent_[(recentNext_ + i) % kRecent];
+        if (!name.empty())
+            s += (s.empty() ? "" : " ") + name;
+    }
+    return s;
+}
+
+std::string CheckedForm::Apply(const Event& e) {
+    recent_[recentNext_] = e.Name();
+    recentNext_ = (recentNext_ + 1) % kRecent;
+    ++counts_.events;
+
+    const Display before = trace_.View();
+    const int due = trace_.NextStep();
+    const bool autoBefore = trace_.Auto;
+    const bool timerBefore = timer_.Enabled();
+    const std::uint64_t reportsBefore = reports_.count;
+
+    bool acted = true;
+    switch (e.kind) {
+    case Event::Kind::Click:
+        acted = before.Enabled(e.button);
+        if (acted)
+            control_.Click(e.button);
+        break;
+    case Event::Kind::Action:
+        // Execute checks the gate itself; whether it may act is decided here independently.
+        acted = !e.action->gate || before.Enabled(*e.action->gate);
+        control_.Execute(*e.action);
+        break;
+    case Event::Kind::Tick:
+        acted = timerBefore;
+        if (acted)
+            control_.Timer1Timer();
+        break;
+    case Event::Kind::Refuse:
+        timer_.refuse = e.refuse;
+        break;
+    }
+    return Check(e, acted, before, due, autoBefore, timerBefore, reportsBefore);
+}
+
+std::string CheckedForm::Check(const Event& e, bool acted, const Display& before, int due,
+                               bool autoBefore, bool timerBefore, std::uint64_t reportsBefore) {
+    const Display& d = trace_.View();
+    const int next = trace_.NextStep();
+    const int pattern = PatternOf(d);
+    const std::uint64_t newReports = reports_.count - reportsBefore;
+    std::ostringstream fail;
+
+    // The rules for every event.
+    if (pattern < 0)
+        fail << "the buttons show no pattern: " << Buttons(d);
+    else if (next < 0 || next > kLastStep)
+        fail << "NextStep " << next << " is outside 0.." << kLastStep;
+    else if (YellowLines(d) != (pattern == 0 ? 0 : 1))
+        fail << YellowLines(d) << " lines highlighted with the buttons " << Buttons(d);
+    else if (pattern == 0 && next != 0)
+        fail << "NextStep " << next << " in Idle";
+    else if (trace_.Auto != (pattern == 2))
+        fail << "Auto is " << trace_.Auto << " with the buttons " << Buttons(d);
+    else if (timer_.Enabled() && pattern != 2)
+        fail << "the timer is enabled with the buttons " << Buttons(d);
+    else if (newReports > 1 || (newReports == 1 && !timer_.refuse) || !reports_.allNoTimer)
+        fail << newReports << " error reports from one event (the timer "
+             << (timer_.refuse ? "refuses" : "accepts") << ")";
+    if (!fail.str().empty())
+        return fail.str();
+
+    counts_.refusals += newReports;
+    if (newReports == 1)
+        stalled_ = true;
+    if (timer_.Enabled() || pattern != 2)
+        stalled_ = false;
+    if (pattern == 2 && !timer_.Enabled() && !stalled_)
+        return "automatic running with no timer, and no refusal reported";
+
+    const Effect effect = acted ? EffectOf(e) : Effect::Copy;
+    if (!acted)
+        ++counts_.idle;
+    const bool refused = newReports == 1;
+    auto unchanged = [&]() -> std::string {
+        if (!(d == before))
+            return "the display changed";
+        if (next != due || trace_.Auto != autoBefore || timer_.Enabled() != timerBefore)
+            return "NextStep, Auto or the timer changed";
+        if (newReports != 0)
+            return "an error was reported";
+        return {};
+    };
+
+    switch (effect) {
+    case Effect::Copy:
+    case Effect::Refuse: {
+        std::string why = unchanged();
+        return why.empty() ? why : (acted ? "" : "an event that could not act: ") + why;
+    }
+    case Effect::Start:
+    case Effect::Auto: {
+        const bool isAuto = effect == Effect::Auto;
+        if (trace_.LastStep().step != 0 || next != 1)
+            return "a new run did not run step 0 at once";
+        if (pattern != (isAuto ? 2 : 1))
+            return "a new run shows the buttons " + Buttons(d);
+        if (isAuto && timer_.Enabled() == refused)
+            return "Auto left the timer " + std::string(refused ? "enabled" : "disabled");
+        if (!isAuto && timer_.Enabled())
+            return "Start left the timer enabled";
+        if (inRun_)
+            ++counts_.stoppedRuns; // cannot happen: Start and Auto are idle buttons
+        inRun_ = true;
+        countable_ = true;
+        runSteps_ = 1;
+        ++counts_.steps;
+        return {};
+    }
+    case Effect::Next:
+    case Effect::Tick: {
+        if (!inRun_)
+            return "a step outside a run";
+        if (trace_.LastStep().step != due)
+            return "step " + std::to_string(due) + " was due, step " +
+                   std::to_string(trace_.LastStep().step) + " ran";
+        ++runSteps_;
+        ++counts_.steps;
+        if (due == kLastStep) {
+            inRun_ = false;
+            ++counts_.finishedRuns;
+            if (pattern != 0 || timer_.Enabled())
+                return "the last step left the buttons " + Buttons(d) + " or the timer enabled";
+            return CheckFinishedRun();
+        }
+        if (next == due)
+            return "step " + std::to_string(due) + " left NextStep where it was";
+        if (Buttons(d) != Buttons(before))
+            return "a step changed the buttons to " + Buttons(d);
+        if (effect == Effect::Tick && timer_.Enabled() == refused)
+            return "a tick left the timer " + std::string(refused ? "enabled" : "disabled");
+        if (effect == Effect::Next && timer_.Enabled())
+            return "Next left the timer enabled";
+        return {};
+    }
+    case Effect::Stop:
+        if (pattern != 0 || next != 0 || timer_.Enabled())
+            return "Stop did not return to Idle";
+        if (d.Memo1.Line(d.Memo1.Count() - 1) != kEndMessage)
+            return "Stop did not write the end message";
+        if (inRun_)
+            ++counts_.stoppedRuns;
+        inRun_ = false;
+        return {};
+    case Effect::Pause: {
+        if (trace_.Auto == autoBefore || next != due)
+            return "Pause did not switch Auto alone";
+        Display expected = before;
+        expected.SetPattern(trace_.Auto ? Pattern::Auto : Pattern::Manual);
+        if (!(d == expected))
+            return "Pause changed more than the buttons, or set " + Buttons(d);
+        if (timer_.Enabled() != (trace_.Auto && !refused))
+            return "Pause left the timer " + std::string(timer_.Enabled() ? "enabled" : "disabled");
+        return {};
+    }
+    case Effect::Unknown:
+        countable_ = false; // its steps are not counted here
+        return {};
+    }
+    return {};
+}
+
+std::string CheckedForm::CheckFinishedRun() const {
+    const Screen& s = trace_.View().Memo1;
+    const std::vector<int> first = Numbers(s.Line(0));
+    std::vector<int> sorted = first;
+    std::sort(sorted.begin(), sorted.end());
+    std::ostringstream fail;
+    if (s.Count() != 4 || !s.Line(1).empty() || s.Line(3) != kEndMessage)
+        fail << "the screen of a finished run is not values, blank, sorted, message: " << s.Text();
+    else if (first.size() != kCells || sorted.front() < 2 || sorted.back() > 5)
+        fail << "the first line holds no five values 2..5: " << s.Line(0);
+    else if (Numbers(s.Line(2)) != sorted)
+        fail << "the sorted line '" << s.Line(2) << "' is not '" << s.Line(0) << "' sorted";
+    if (!fail.str().empty() || !countable_)
+        return fail.str();
+    const auto [passes, exchanges] = PassesAndExchanges(first);
+    const int expected = 47 + 11 * (passes - 1) + 4 * exchanges;
+    if (runSteps_ != expected)
+        fail << "the run of '" << s.Line(0) << "' took " << runSteps_ << " steps, not " << expected
+             << " (" << passes << " passes, " << exchanges << " exchanges)";
+    return fail.str();
+}
+
+} // namespace bubble
