@@ -10,7 +10,7 @@ namespace bubble {
 namespace {
 
 // What an event does when it can act, told by the handler it runs.
-enum class Effect { Start, Next, Stop, Auto, Pause, Tick, Copy, Refuse, Unknown };
+enum class Effect { Start, Next, Stop, Auto, Pause, Back, Tick, Copy, Refuse, Unknown };
 
 Effect EffectOf(void (RunControl::*run)()) {
     if (run == &RunControl::bbStartClick)
@@ -23,6 +23,8 @@ Effect EffectOf(void (RunControl::*run)()) {
         return Effect::Auto;
     if (run == &RunControl::bbPauseAutoClick)
         return Effect::Pause;
+    if (run == &RunControl::bbBackClick)
+        return Effect::Back;
     if (run == &RunControl::ACopyCodeExecute)
         return Effect::Copy;
     return Effect::Unknown; // an action added later: only the rules for every event apply
@@ -172,7 +174,8 @@ std::string CheckedForm::Apply(const Event& e) {
     recentNext_ = (recentNext_ + 1) % kRecent;
     ++counts_.events;
 
-    const Display before = trace_.View();
+    traceBefore_ = trace_;
+    const Display& before = traceBefore_.View();
     const int due = trace_.NextStep();
     const bool autoBefore = trace_.Auto;
     const bool timerBefore = timer_.Enabled();
@@ -271,6 +274,7 @@ std::string CheckedForm::Check(const Event& e, bool acted, const Display& before
         if (inRun_)
             ++counts_.stoppedRuns; // cannot happen: Start and Auto are idle buttons
         inRun_ = true;
+        earlier_.clear();
         countable_ = true;
         runSteps_ = 1;
         ++counts_.steps;
@@ -285,8 +289,10 @@ std::string CheckedForm::Check(const Event& e, bool acted, const Display& before
                    std::to_string(trace_.LastStep().step) + " ran";
         ++runSteps_;
         ++counts_.steps;
+        earlier_.push_back(traceBefore_);
         if (due == kLastStep) {
             inRun_ = false;
+            earlier_.clear();
             ++counts_.finishedRuns;
             if (pattern != 0 || timer_.Enabled())
                 return "the last step left the buttons " + Buttons(d) + " or the timer enabled";
@@ -310,6 +316,7 @@ std::string CheckedForm::Check(const Event& e, bool acted, const Display& before
         if (inRun_)
             ++counts_.stoppedRuns;
         inRun_ = false;
+        earlier_.clear();
         return {};
     case Effect::Pause: {
         if (trace_.Auto == autoBefore || next != due)
@@ -320,6 +327,26 @@ std::string CheckedForm::Check(const Event& e, bool acted, const Display& before
             return "Pause changed more than the buttons, or set " + Buttons(d);
         if (timer_.Enabled() != (trace_.Auto && !refused))
             return "Pause left the timer " + std::string(timer_.Enabled() ? "enabled" : "disabled");
+        return {};
+    }
+    case Effect::Back: {
+        // Back puts the whole state before the last step of this run back, generator included,
+        // in manual running; with no earlier state it does nothing.
+        if (earlier_.empty()) {
+            const std::string why = unchanged();
+            return why.empty() ? why : "Back with no earlier state: " + why;
+        }
+        Trace expected = earlier_.back();
+        earlier_.pop_back();
+        expected.Auto = false;
+        expected.View().SetPattern(Pattern::Manual);
+        if (!(trace_ == expected))
+            return "Back did not bring back the state before step " +
+                   std::to_string(expected.NextStep());
+        if (timer_.Enabled() || newReports != 0)
+            return "Back left the timer enabled or reported an error";
+        --runSteps_; // the step is undone: the run's length counts it only when it runs again
+        ++counts_.backs;
         return {};
     }
     case Effect::Unknown:

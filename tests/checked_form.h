@@ -12,8 +12,10 @@
 //  - Auto is set exactly in the automatic pattern; an enabled timer means that pattern, and so
 //    does a disabled one there unless the timer was refused (then nothing moves);
 //  - an event that could not act changed nothing; one that could did what its button does
-//    (the step that was due ran, Stop ended the run, Pause switched Auto, …);
-//  - a run that reached its end shows its values sorted on the screen's third line, and took
+//    (the step that was due ran, Stop ended the run, Pause switched Auto, Back brought back
+//    the whole state before the run's last step, …);
+//  - a run that reached its end (a step undone by Back not counted) shows its values sorted on the
+//  screen's third line, and took
 //    47 + 11 (passes - 1) + 4 exchanges steps, counted here without the engine.
 
 #include "fake_timer.h"
@@ -49,6 +51,7 @@ struct FormCounts {
     std::uint64_t finishedRuns = 0;
     std::uint64_t stoppedRuns = 0;
     std::uint64_t refusals = 0; // timer refusals reported
+    std::uint64_t backs = 0;    // steps undone by Back
 };
 
 class CheckedForm {
@@ -85,10 +88,12 @@ private:
     NoClipboard clipboard_;
     RunControl control_;
 
-    bool inRun_ = false;     // a run began (Start, Auto) and has not ended
-    bool countable_ = false; // every step of this run was an event the checks know
-    int runSteps_ = 0;       // DoStep calls in this run
-    bool stalled_ = false;   // the timer was refused in this automatic stretch
+    bool inRun_ = false;         // a run began (Start, Auto) and has not ended
+    bool countable_ = false;     // every step of this run was an event the checks know
+    int runSteps_ = 0;           // DoStep calls in this run
+    bool stalled_ = false;       // the timer was refused in this automatic stretch
+    Trace traceBefore_;          // the state before the event being checked
+    std::vector<Trace> earlier_; // the state before each step of this run, oldest first
     FormCounts counts_;
     std::vector<std::string> recent_; // ring of the last event names
     std::size_t recentNext_ = 0;

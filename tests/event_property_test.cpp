@@ -84,9 +84,11 @@ TEST(EventProperty, EveryRuleHoldsAfterEveryRandomEvent) {
     const FormCounts& c = form.Counts();
     std::cout << c.events << " events: " << c.steps << " steps, " << c.finishedRuns
               << " runs to the end, " << c.stoppedRuns << " stopped, " << c.idle
-              << " with their button disabled, " << c.refusals << " timer refusals" << std::endl;
+              << " with their button disabled, " << c.refusals << " timer refusals, " << c.backs
+              << " steps undone by Back" << std::endl;
     // The events reached what the rules are about.
     EXPECT_GT(c.finishedRuns, events / 2000);
     EXPECT_GT(c.stoppedRuns, events / 2000);
     EXPECT_GT(c.refusals, 0u);
+    EXPECT_GT(c.backs, events / 2000);
 }
