@@ -28,6 +28,9 @@ public:
 
 void ApplyApplicationLook() {
     QApplication::setStyle(new TStyle);
+    // Every widget shows the window's own font; a generic application font would only load a
+    // font nothing draws with.
+    QApplication::setFont(WindowFont(11));
 }
 
 QColor ToQColor(TColor c) {

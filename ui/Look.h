@@ -18,7 +18,7 @@ namespace bubble {
 struct Action;
 
 // The application's style: Fusion, with the classic 17-pixel scroll bars, so that the
-// listing's 327 pixels of lines fit exactly beside one.
+// listing's 327 pixels of lines fit exactly beside one; and its font, the window's.
 void ApplyApplicationLook();
 
 // An ordinary colour converts bit for bit; system colours take the classic desktop values,

@@ -144,11 +144,21 @@ void TForm1::Render() {
         }
     }
 
-    if (d.Memo1.Text() != shownScreen_) {
-        shownScreen_ = d.Memo1.Text();
-        QString text = QString::fromStdString(shownScreen_);
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        Memo1->setPlainText(text);
+    if (const std::string& text = d.Memo1.Text(); text != shownScreen_) {
+        // A screen that only grew gets its new tail, so only the lines it touches repaint;
+        // anything else (step 0 clears it) is shown afresh.
+        const bool grew = !shownScreen_.empty() && text.starts_with(shownScreen_) &&
+                          !shownScreen_.ends_with('\r');
+        QString shown = QString::fromStdString(grew ? text.substr(shownScreen_.size()) : text);
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (grew) {
+            QTextCursor end(Memo1->document());
+            end.movePosition(QTextCursor::End);
+            end.insertText(shown);
+        } else {
+            Memo1->setPlainText(shown);
+        }
+        shownScreen_ = text;
         Memo1->moveCursor(QTextCursor::End);
         Memo1->ensureCursorVisible();
     }

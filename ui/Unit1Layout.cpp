@@ -171,6 +171,7 @@ void TForm1::CreateControls() {
     SetColor(Memo1, QPalette::Base, clCream);
     SetColor(Memo1, QPalette::Text, clWindowText);
     Memo1->setReadOnly(true);
+    Memo1->setUndoRedoEnabled(false); // the program appends to it: nothing to undo
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setFocusPolicy(Qt::StrongFocus);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

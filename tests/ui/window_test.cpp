@@ -385,6 +385,24 @@ private slots:
         QCOMPARE(form->mm[1]->text(), QStringLiteral("?!"));
     }
 
+    // The screen shows the traced program's output after every step, whether the text grew
+    // at its end (a write, a new line, the end message) or changed elsewhere.
+    void screenShowsTheOutputAfterEveryStep() {
+        for (int run = 0; run < 2; ++run) {
+            form->bbStartClick();
+            QCOMPARE(ScreenText(*form), QString()); // step 0 clears what the last run left
+            int steps = 1;
+            while (!Shows(*form, Pattern::Idle) && steps < 200) {
+                form->bbNextClick();
+                ++steps;
+                QString expected = QString::fromStdString(form->State().View().Memo1.Text());
+                expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+                QCOMPARE(ScreenText(*form), expected);
+            }
+            QVERIFY(ScreenText(*form).endsWith(QStringLiteral("Программа закончена...\n")));
+        }
+    }
+
     void tabOrderSkipsDisabledButtons() {
         auto* memo = Child<QWidget>(*form, "Memo1");
         QStringList idle, manual;
