@@ -398,6 +398,9 @@ private slots:
                 QString expected = QString::fromStdString(form->State().View().Memo1.Text());
                 expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
                 QCOMPARE(ScreenText(*form), expected);
+                // One block a line, as the memo's own line breaks make them.
+                QCOMPARE(Child<QPlainTextEdit>(*form, "Memo1")->document()->blockCount(),
+                         expected.count(QLatin1Char('\n')) + 1);
             }
             QVERIFY(ScreenText(*form).endsWith(QStringLiteral("Программа закончена...\n")));
         }
