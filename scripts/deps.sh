@@ -9,6 +9,8 @@ packages=(
   libgtest-dev                   # the toolkit-free tests
   fonts-dejavu-extra             # DejaVu Sans Condensed, the stand-in for Tahoma
   xvfb xauth xclip xdotool       # real-window tests: X server, clipboard reader, key presses
+  libbenchmark-dev               # bench/: the engine benchmark (Google Benchmark)
+  libxcb-damage0-dev libxcb-xtest0-dev  # bench/: the start-up probe (DAMAGE events, key press)
   clang-format
   clang libclang-rt-dev          # the fuzz target: clang with libFuzzer (-fsanitize=fuzzer)
   desktop-file-utils appstream   # checking the menu entry and the AppStream metainfo

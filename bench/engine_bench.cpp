@@ -1,0 +1,88 @@
+// The step engine on its own: the time of one DoStep and the heap allocations it makes, over
+// whole runs (Start, then Next until the buttons are idle again) with scripted values.
+//
+//   build/bench/engine_bench
+//
+// s/step is the time per step (printed with an SI prefix: 21.9n is 21.9 ns); allocs/step counts
+// every operator new during the measured loop only, divided by the steps run.
+
+#include "trace.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<bool> counting{false};
+std::atomic<long long> allocations{0};
+
+} // namespace
+
+// Every allocation of the program goes through here (libstdc++'s operator new[] calls it too);
+// only those made while counting is on are counted. libstdc++'s operator delete frees with
+// std::free, so it stays as it is.
+void* operator new(std::size_t size) {
+    if (counting.load(std::memory_order_relaxed))
+        allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+namespace {
+
+using Values = std::array<int, 5>;
+
+// The array the traced program draws: the shortest run (already sorted, 47 steps) and the
+// longest (127 steps).
+constexpr Values kShortest{2, 2, 3, 4, 5};
+constexpr Values kLongest{5, 4, 3, 3, 2};
+
+// A trace whose random(4)+2 yields these values, again and again.
+bubble::Trace Scripted(const Values& v) {
+    return bubble::Trace([v, drawn = std::size_t{0}](int) mutable {
+        return v[drawn++ % v.size()] - 2;
+    });
+}
+
+// One whole run; the number of steps it took.
+int Run(bubble::Trace& t) {
+    int steps = 0;
+    do {
+        if (steps == 0)
+            t.bbStartClick();
+        else
+            t.bbNextClick();
+        ++steps;
+    } while (!t.View().Enabled(bubble::Button::Start));
+    return steps;
+}
+
+void BM_Run(benchmark::State& state, Values v) {
+    bubble::Trace t = Scripted(v);
+    const int steps = Run(t); // the first run gives the screen its capacity
+    allocations = 0;
+    counting = true;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Run(t));
+        benchmark::ClobberMemory();
+    }
+    counting = false;
+    const double total = static_cast<double>(state.iterations()) * steps;
+    state.counters["steps"] = steps;
+    state.counters["s/step"] = benchmark::Counter(
+        static_cast<double>(steps),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["allocs/step"] = static_cast<double>(allocations.load()) / total;
+}
+
+BENCHMARK_CAPTURE(BM_Run, shortest, kShortest);
+BENCHMARK_CAPTURE(BM_Run, longest, kLongest);
+
+} // namespace
+
+BENCHMARK_MAIN();
