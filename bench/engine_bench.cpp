@@ -44,9 +44,8 @@ constexpr Values kLongest{5, 4, 3, 3, 2};
 
 // A trace whose random(4)+2 yields these values, again and again.
 bubble::Trace Scripted(const Values& v) {
-    return bubble::Trace([v, drawn = std::size_t{0}](int) mutable {
-        return v[drawn++ % v.size()] - 2;
-    });
+    return bubble::Trace(
+        [v, drawn = std::size_t{0}](int) mutable { return v[drawn++ % v.size()] - 2; });
 }
 
 // One whole run; the number of steps it took.
@@ -74,9 +73,9 @@ void BM_Run(benchmark::State& state, Values v) {
     counting = false;
     const double total = static_cast<double>(state.iterations()) * steps;
     state.counters["steps"] = steps;
-    state.counters["s/step"] = benchmark::Counter(
-        static_cast<double>(steps),
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["s/step"] = benchmark::Counter(static_cast<double>(steps),
+                                                  benchmark::Counter::kIsIterationInvariantRate |
+                                                      benchmark::Counter::kInvert);
     state.counters["allocs/step"] = static_cast<double>(allocations.load()) / total;
 }
 

@@ -54,8 +54,13 @@ void Screen::Add(std::string_view s) {
 }
 
 void Screen::Write(std::string_view t) {
-    const int n = Count() - 1;
-    ReplaceLine(n, Line(n) + std::string(t));
+    // t goes at the end of line Count - 1: before the final break when the text ends with one
+    // (that line is the one the break finishes), otherwise at the very end (an unfinished last
+    // line, or line -1 of an empty screen). In place: no temporary line is built.
+    if (text_.ends_with(kBreak))
+        text_.insert(text_.size() - kBreak.size(), t);
+    else
+        text_.append(t);
 }
 
 } // namespace bubble

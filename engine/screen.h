@@ -21,6 +21,11 @@ namespace bubble {
 class Screen {
 public:
     static constexpr std::string_view kBreak = "\r\n";
+    // Room for everything one run writes (two lines of five values and the end message), taken
+    // when the screen is created; Clear keeps it, so a run's writes allocate nothing.
+    static constexpr std::size_t kRunCapacity = 128;
+
+    Screen() { text_.reserve(kRunCapacity); }
 
     const std::string& Text() const { return text_; }
     int Count() const;

@@ -68,6 +68,26 @@ TEST(ScreenAdd, InsertsAsLineNumberCount) {
     }
 }
 
+TEST(ScreenWrite, AppendsToLineCountMinusOne) {
+    struct Case {
+        std::string_view before, after;
+    };
+    const Case cases[] = {
+        {"", "t"},                   // line -1 of an empty screen
+        {"A", "At"},                 // an unfinished last line
+        {"A\r\nB", "A\r\nBt"},       // the same after a break
+        {"A\r\n", "At\r\n"},         // a final break finishes the last line: t goes before it
+        {"\r\n", "t\r\n"},           // an empty line finished by the break
+        {"A\r\n\r\n", "A\r\nt\r\n"}, // the empty line between the breaks
+        {"A\r", "A\rt"},             // a lone CR is no break
+    };
+    for (const Case& c : cases) {
+        Screen s = With(c.before);
+        s.Write("t");
+        EXPECT_EQ(s.Text(), c.after) << '"' << c.before << '"';
+    }
+}
+
 // The screen through one complete run of the traced program, and after the message.
 TEST(ScreenTracedOutput, OneCompleteRun) {
     const std::string V = "    5    4    3    2    2";
