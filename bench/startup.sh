@@ -8,6 +8,8 @@
 # not counted, each through build/bench/startup_probe:
 #   mapped     exec to the MapNotify of the window
 #   paint      exec to the DAMAGE event that completes the first full paint of the window
+#   paint_cpu  CPU time the program's threads had used by that event (hardly changed by the
+#              load of other programs, unlike the two wall-clock times)
 #   rss        VmRSS one second after the mapping
 #   cpu        CPU used over AUTO_SECONDS (20) s: bubble-trace after F7 (Auto), the floor idle
 # then prints the medians and the ratios bubble-trace / floor.
@@ -47,7 +49,7 @@ export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# run NAME SECONDS: one probe run; appends "name mapped paint rss_kib cpu events" to results.
+# run NAME SECONDS: one probe run, as "name mapped paint paint_cpu rss_kib cpu events".
 run() {
   local name="$1" secs="$2" line
   if [ "$name" = bubble-trace ]; then
@@ -55,21 +57,22 @@ run() {
   else
     line="$("$probe" --seconds "$secs" -- "$floor")"
   fi
-  # mapped_ms=.. paint_ms=.. rss_kib=.. cpu_pct=.. damage_events=..
+  # mapped_ms=.. paint_ms=.. paint_cpu_ms=.. rss_kib=.. cpu_pct=.. damage_events=..
   set -- ${line//=/ }
-  echo "$name $2 $4 $6 $8 ${10}"
+  echo "$name $2 $4 $6 $8 ${10} ${12}"
 }
 
 echo "Xvfb $DISPLAY, $pairs pairs, CPU over $seconds s"
 run bubble-trace 0 >/dev/null # warm-up: caches, fontconfig
 run floor 0 >/dev/null
 
-printf '%-4s %-13s %9s %9s %9s %8s %7s\n' run program mapped_ms paint_ms rss_MiB cpu_% damage
+printf '%-4s %-13s %9s %9s %9s %9s %8s %7s\n' \
+  run program mapped_ms paint_ms cpu_ms rss_MiB cpu_% damage
 for i in $(seq "$pairs"); do
   for name in bubble-trace floor; do
     run "$name" "$seconds" >>"$work/results"
-    read -r n mapped paint rss cpu events < <(tail -n1 "$work/results")
-    printf '%-4s %-13s %9s %9s %9.1f %8s %7s\n' "$i" "$n" "$mapped" "$paint" \
+    read -r n mapped paint paint_cpu rss cpu events < <(tail -n1 "$work/results")
+    printf '%-4s %-13s %9s %9s %9s %9.1f %8s %7s\n' "$i" "$n" "$mapped" "$paint" "$paint_cpu" \
       "$(awk -v k="$rss" 'BEGIN { print k / 1024 }')" "$cpu" "$events"
   done
 done
@@ -94,5 +97,6 @@ row() { # LABEL COLUMN SCALE FORMAT
 }
 row "mapped (ms)" 2 1 .1f
 row "first full paint (ms)" 3 1 .1f
-row "VmRSS after 1 s (MiB)" 4 1024 .1f
-row "CPU over ${seconds} s (%)" 5 1 .2f
+row "CPU to that paint (ms)" 4 1 .1f
+row "VmRSS after 1 s (MiB)" 5 1024 .1f
+row "CPU over ${seconds} s (%)" 6 1 .2f

@@ -7,6 +7,8 @@
 //  - paint_ms: from the same start to the DAMAGE event that completes the window's first full
 //    paint (a Damage object on the window, raw rectangles accumulated until every pixel of the
 //    window has been drawn at least once);
+//  - paint_cpu_ms: the CPU time the program's threads had used by then (/proc/PID/task/*/
+//    schedstat, in ns), which the load of other programs on the machine hardly changes;
 //  - rss_kib: VmRSS from /proc/PID/status one second after the mapping;
 //  - cpu_pct: utime + stime from /proc/PID/stat over S seconds (20 unless given), as percent of
 //    one core; with --key, the key (an X keysym in hex, e.g. ffc4 for F7) is pressed in the
@@ -14,7 +16,8 @@
 //  - damage_events: how many DAMAGE events the window sent during those S seconds (a check
 //    that the key had its effect).
 //
-// Prints one line: mapped_ms=... paint_ms=... rss_kib=... cpu_pct=... damage_events=...
+// Prints one line:
+//   mapped_ms=... paint_ms=... paint_cpu_ms=... rss_kib=... cpu_pct=... damage_events=...
 // Then ends the program (SIGTERM). Exit status 1 on any failure, with a message.
 
 #include <xcb/damage.h>
@@ -31,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -111,6 +115,20 @@ long long CpuTicks(pid_t pid) {
     return utime + stime;
 }
 
+// CPU time of all the live threads of the process, in ms, to the nanosecond.
+double ThreadsCpuMs(pid_t pid) {
+    long long ns = 0;
+    std::error_code ec;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+        std::ifstream in(task.path() / "schedstat");
+        long long run = 0;
+        if (in >> run)
+            ns += run;
+    }
+    return static_cast<double>(ns) / 1e6;
+}
+
 class Probe {
 public:
     Probe() {
@@ -185,7 +203,7 @@ public:
                     if (drawable == window_)
                         coverage_->Add(r);
                 if (coverage_->Full())
-                    paintedAt = mappedAt;
+                    MarkPainted(mappedAt);
             }
         } else if (type == damageEvent_) {
             auto* ev = reinterpret_cast<xcb_damage_notify_event_t*>(e);
@@ -199,9 +217,14 @@ public:
             if (!coverage_->Full()) {
                 coverage_->Add(ev->area);
                 if (coverage_->Full())
-                    paintedAt = Clock::now();
+                    MarkPainted(Clock::now());
             }
         }
+    }
+
+    void MarkPainted(Clock::time_point at) {
+        paintedAt = at;
+        paintCpuMs = ThreadsCpuMs(pid);
     }
 
     bool Mapped() const { return window_ != XCB_NONE; }
@@ -231,7 +254,9 @@ public:
         Sync();
     }
 
+    pid_t pid = 0; // the program's
     Clock::time_point mappedAt{}, paintedAt{};
+    double paintCpuMs = 0;
     long damageEvents = 0;
 
 private:
@@ -282,6 +307,7 @@ int main(int argc, char** argv) {
     child = fork();
     if (child < 0)
         Fail("fork failed");
+    probe.pid = child;
     if (child == 0) {
         execvp(argv[i], argv + i);
         std::fprintf(stderr, "startup_probe: cannot run %s\n", argv[i]);
@@ -308,8 +334,9 @@ int main(int argc, char** argv) {
     const double cpu = 100.0 * static_cast<double>(after - before) /
                        static_cast<double>(sysconf(_SC_CLK_TCK)) / elapsed;
 
-    std::printf("mapped_ms=%.1f paint_ms=%.1f rss_kib=%ld cpu_pct=%.2f damage_events=%ld\n",
-                Ms(probe.mappedAt - start), Ms(probe.paintedAt - start), rss, cpu,
+    std::printf("mapped_ms=%.1f paint_ms=%.1f paint_cpu_ms=%.1f rss_kib=%ld cpu_pct=%.2f "
+                "damage_events=%ld\n",
+                Ms(probe.mappedAt - start), Ms(probe.paintedAt - start), probe.paintCpuMs, rss, cpu,
                 probe.damageEvents);
     return 0;
 }
