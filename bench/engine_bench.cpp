@@ -22,9 +22,9 @@ std::atomic<long long> allocations{0};
 
 } // namespace
 
-// Every allocation of the program goes through here (libstdc++'s operator new[] calls it too);
-// only those made while counting is on are counted. libstdc++'s operator delete frees with
-// std::free, so it stays as it is.
+// Every allocation of the program goes through here; only those made while counting is on are
+// counted. The delete forms are replaced too, so that new and delete stay a pair (a sanitizer
+// build checks that).
 void* operator new(std::size_t size) {
     if (counting.load(std::memory_order_relaxed))
         allocations.fetch_add(1, std::memory_order_relaxed);
@@ -32,6 +32,25 @@ void* operator new(std::size_t size) {
         return p;
     throw std::bad_alloc();
 }
+void* operator new[](std::size_t size) {
+    return ::operator new(size);
+}
+// GCC takes free() in a replaced operator delete for a mismatch with operator new.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
 
 namespace {
 
