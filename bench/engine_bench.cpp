@@ -3,8 +3,9 @@
 //
 //   build/bench/engine_bench
 //
-// s/step is the time per step (printed with an SI prefix: 21.9n is 21.9 ns); allocs/step counts
-// every operator new during the measured loop only, divided by the steps run.
+// s/step is the CPU time per step (printed as, e.g., 21.9ns); allocs/step counts every
+// operator new during the measured loop only, divided by the steps run. The loop starts after
+// one whole run, so the screen has had the chance to take the room it needs.
 
 #include "trace.h"
 

@@ -26,6 +26,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -165,9 +166,11 @@ public:
                 const auto left = deadline - Clock::now();
                 if (left <= Clock::duration::zero())
                     return false;
-                pollfd p{xcb_get_file_descriptor(c_), POLLIN, 0};
-                poll(&p, 1,
+                pollfd p[2] = {{xcb_get_file_descriptor(c_), POLLIN, 0}, {pidfd, POLLIN, 0}};
+                poll(p, pidfd >= 0 ? 2 : 1,
                      static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count()));
+                if (p[1].revents & POLLIN)
+                    Fail("the program ended");
                 continue;
             }
             Handle(e);
@@ -254,7 +257,8 @@ public:
         Sync();
     }
 
-    pid_t pid = 0; // the program's
+    pid_t pid = 0;  // the program's
+    int pidfd = -1; // readable once the program has ended
     Clock::time_point mappedAt{}, paintedAt{};
     double paintCpuMs = 0;
     long damageEvents = 0;
@@ -307,12 +311,13 @@ int main(int argc, char** argv) {
     child = fork();
     if (child < 0)
         Fail("fork failed");
-    probe.pid = child;
     if (child == 0) {
         execvp(argv[i], argv + i);
         std::fprintf(stderr, "startup_probe: cannot run %s\n", argv[i]);
         _exit(127);
     }
+    probe.pid = child;
+    probe.pidfd = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
 
     if (!probe.Until(start + std::chrono::seconds(30), [&] { return probe.Mapped(); }))
         Fail("the program mapped no window within 30 s");
