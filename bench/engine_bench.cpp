@@ -62,10 +62,9 @@ using Values = std::array<int, 5>;
 constexpr Values kShortest{2, 2, 3, 4, 5};
 constexpr Values kLongest{5, 4, 3, 3, 2};
 
-// A trace whose random(4)+2 yields these values, again and again.
+// A trace whose random(4)+2 yields these values, in every run.
 bubble::Trace Scripted(const Values& v) {
-    return bubble::Trace(
-        [v, drawn = std::size_t{0}](int) mutable { return v[drawn++ % v.size()] - 2; });
+    return bubble::Trace(bubble::Random::Values(v));
 }
 
 // One whole run; the number of steps it took.
