@@ -58,7 +58,7 @@ TForm1::TForm1(Random random, int timerInterval, QWidget* parent)
     SetColor(this, QPalette::WindowText, clWindowText);
     SetColor(this, QPalette::Button, clBtnFace);
     setAutoFillBackground(true);
-    setWindowIcon(AppIcon());
+    setWindowIcon(AppIcon()); // its dialogs and the taskbar take it from here
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);

@@ -2,7 +2,6 @@
 
 #include "CommandLine.h"
 #include "Look.h"
-#include "Pictures.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -47,7 +46,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(BUBBLE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(BUBBLE_APP_ID));
     bubble::ApplyApplicationLook();
-    QApplication::setWindowIcon(bubble::AppIcon());
 
     bubble::TForm1 Form1(bubble::RandomFor(command.options), command.options.interval);
     Form1.CentreOnDesktop();
