@@ -63,8 +63,7 @@ TEST(Display, HighlightCellSetsEveryCell) {
         Display d;
         for (int i = 1; i <= kCells; ++i)
             d.Cell(i).color = clWhite; // stale colours everywhere
-        // Assigned from a string, not a literal: a literal trips GCC 12's -Wrestrict at -O3.
-        d.Cell(2).caption = std::string(1, '4');
+        d.Cell(2).caption = "4";
         d.HighlightCell(c.k, c.written);
         const TColor on = c.written ? clYellow : clLightOrange;
         for (int i = 1; i <= kCells; ++i)
