@@ -191,11 +191,11 @@ WindowAccessibility::WindowAccessibility(QWidget& form) : QObject(&form) {
     Find<QWidget>(form, QStringLiteral("Memo1"))->setAccessibleName(QStringLiteral("Экран"));
 
     // A button says its caption and the key of the first action it gates, as its tip does.
-    for (const ButtonSpec& spec : kButtonSpecs) {
-        auto* button = Find<QPushButton>(form, QString::fromLatin1(spec.name));
+    for (const ButtonSpec& entry : kButtonSpecs) {
+        auto* button = Find<QPushButton>(form, QString::fromLatin1(entry.name));
         QString name = button->text();
         const auto gated = std::find_if(kActions.begin(), kActions.end(),
-                                        [&](const Action& a) { return a.gate == spec.button; });
+                                        [&](const Action& a) { return a.gate == entry.button; });
         if (gated != kActions.end())
             name += QStringLiteral(", ") +
                     ShortcutToKeySequence(gated->shortcut).toString(QKeySequence::NativeText);
