@@ -193,13 +193,9 @@ WindowAccessibility::WindowAccessibility(QWidget& form) : QObject(&form) {
     // A button says its caption and the key of the first action it gates, as its tip does.
     for (const ButtonSpec& entry : kButtonSpecs) {
         auto* button = Find<QPushButton>(form, QString::fromLatin1(entry.name));
-        QString name = button->text();
-        const auto gated = std::find_if(kActions.begin(), kActions.end(),
-                                        [&](const Action& a) { return a.gate == entry.button; });
-        if (gated != kActions.end())
-            name += QStringLiteral(", ") +
-                    ShortcutToKeySequence(gated->shortcut).toString(QKeySequence::NativeText);
-        button->setAccessibleName(name);
+        const QString key = ButtonKey(entry.button);
+        button->setAccessibleName(
+            key.isEmpty() ? button->text() : QStringLiteral("%1, %2").arg(button->text(), key));
     }
 
     announcer_ = new StepAnnouncer(&form);

@@ -101,6 +101,13 @@ QKeySequence ShortcutToKeySequence(int shortcut) {
     return QKeySequence(QKeyCombination(mods, static_cast<Qt::Key>(key)));
 }
 
+QString ButtonKey(Button b) {
+    for (const Action& a : kActions)
+        if (a.gate == b)
+            return ShortcutToKeySequence(a.shortcut).toString(QKeySequence::NativeText);
+    return {};
+}
+
 std::vector<const Action*> ActionsInKeyOrder() {
     std::vector<const Action*> actions;
     for (const Action& a : kActions)

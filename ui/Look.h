@@ -2,6 +2,7 @@
 // How the window's TColor values, system colours and fonts look on this toolkit.
 
 #include "colors.h"
+#include "display.h"
 
 #include <QColor>
 #include <QFont>
@@ -41,6 +42,10 @@ QFont WindowFont(int pixelSize, bool bold = false);
 // A shortcut code of the action list as a key sequence: a function key (116 is F5),
 // Backspace (8) or a letter, with Ctrl ($4000) or without: $4043 is Ctrl+C.
 QKeySequence ShortcutToKeySequence(int shortcut);
+
+// The key of the first action this button gates, as the desktop writes it ("F8"); empty when
+// no action obeys the button. A button's tip and its accessible name show it.
+QString ButtonKey(Button b);
 
 // The window's actions in the order key lists name them: the function keys in key order, then
 // the other keys in code order (Backspace, then Ctrl+C).

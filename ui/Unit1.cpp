@@ -94,14 +94,9 @@ void TForm1::CreateActions() {
     Label9->adjustSize();
     Label9->move(kLabel9Right - Label9->width(), kLabel9Top);
 
-    for (std::size_t i = 0; i < kButtonSpecs.size(); ++i) {
-        const auto gated = std::find_if(kActions.begin(), kActions.end(), [&](const Action& a) {
-            return a.gate == kButtonSpecs[i].button;
-        });
-        if (gated != kActions.end())
-            buttons_[i]->setToolTip(
-                QStringLiteral("%1 (%2)").arg(buttons_[i]->text(), keyText(*gated)));
-    }
+    for (std::size_t i = 0; i < kButtonSpecs.size(); ++i)
+        if (const QString key = ButtonKey(kButtonSpecs[i].button); !key.isEmpty())
+            buttons_[i]->setToolTip(QStringLiteral("%1 (%2)").arg(buttons_[i]->text(), key));
 }
 
 void TForm1::FormCreate() {
