@@ -2,27 +2,20 @@
 
 namespace bubble {
 
-bool ApplyEvent(const EventLetter& e, RunControl& control, const Trace& trace, const Timer& timer) {
+void ApplyEvent(const EventLetter& e, RunControl& control, const Trace& trace, const Timer& timer) {
     switch (e.kind) {
     case EventKind::Click:
-        if (!trace.View().Enabled(e.button))
-            return false;
-        control.Click(e.button);
-        return true;
-    case EventKind::Action: {
-        const Action& a = *FindAction(e.action);
-        if (a.gate && !trace.View().Enabled(*a.gate))
-            return false;
-        control.Execute(a);
-        return true;
-    }
+        if (trace.View().Enabled(e.button))
+            control.Click(e.button);
+        break;
+    case EventKind::Action:
+        control.Execute(*FindAction(e.action)); // gated by its button there
+        break;
     case EventKind::Tick:
-        if (!timer.Enabled())
-            return false;
-        control.Timer1Timer();
-        return true;
+        if (timer.Enabled())
+            control.Timer1Timer();
+        break;
     }
-    return false;
 }
 
 } // namespace bubble

@@ -57,8 +57,7 @@ static_assert([] {
     return true;
 }());
 
-// Runs the event as the window would; false when it did nothing because its button (or the
-// timer) was disabled.
-bool ApplyEvent(const EventLetter& e, RunControl& control, const Trace& trace, const Timer& timer);
+// Runs the event as the window would: nothing when its button (or the timer) is disabled.
+void ApplyEvent(const EventLetter& e, RunControl& control, const Trace& trace, const Timer& timer);
 
 } // namespace bubble
