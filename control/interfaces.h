@@ -2,6 +2,7 @@
 // The few things the run control needs of the platform, as small interfaces, so that it can
 // be driven without a window.
 
+#include <string>
 #include <string_view>
 
 namespace bubble {
@@ -31,6 +32,13 @@ public:
 };
 
 inline constexpr std::string_view kNoTimerMessage = "Not enough timers available";
+
+// The window's listing lines as they show now: the caption of line k (1..26), UTF-8.
+class ListingLabels {
+public:
+    virtual ~ListingLabels() = default;
+    virtual std::string Caption(int line) const = 0;
+};
 
 // The system clipboard, as plain text (UTF-8).
 class Clipboard {

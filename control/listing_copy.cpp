@@ -4,18 +4,17 @@
 
 namespace bubble {
 
-std::string ListingText(const CaptionOf& captionOf) {
+std::string ListingText(const ListingLabels& labels) {
     std::string text;
     for (int i = 1; i <= kListingLines; ++i) {
-        // A line without its label would be a broken window; it copies as an empty line.
-        text += captionOf("code" + std::to_string(i)).value_or(std::string{});
+        text += labels.Caption(i);
         text += "\r\n";
     }
     return text;
 }
 
-void ACopyCodeExecute(const CaptionOf& captionOf, Clipboard& clipboard) {
-    clipboard.SetText(ListingText(captionOf));
+void ACopyCodeExecute(const ListingLabels& labels, Clipboard& clipboard) {
+    clipboard.SetText(ListingText(labels));
 }
 
 } // namespace bubble

@@ -1,13 +1,14 @@
 #include "run_control.h"
 
+#include "events.h"
+
 #include <utility>
 
 namespace bubble {
 
 RunControl::RunControl(Trace& trace, Timer& timer, ErrorReport& errors, Clipboard& clipboard,
-                       CaptionOf captionOf)
-    : trace_(trace), timer_(timer), errors_(errors), clipboard_(clipboard),
-      captionOf_(std::move(captionOf)) {
+                       const ListingLabels& listing)
+    : trace_(trace), timer_(timer), errors_(errors), clipboard_(clipboard), listing_(listing) {
     history_.reserve(kHistory);
 }
 
@@ -29,7 +30,7 @@ bool RunControl::Apply(TimerOrder order) {
 
 TimerOrder RunControl::Step() {
     const int step = trace_.NextStep();
-    if (step == 0 || step == kLastStep) {
+    if (step == step::kRandomize || step == step::kStop) {
         history_.clear(); // a new run, or the end of this one
     } else {
         if (history_.size() == kHistory)
@@ -114,12 +115,28 @@ void RunControl::Click(Button b) {
 }
 
 void RunControl::ACopyCodeExecute() {
-    bubble::ACopyCodeExecute(captionOf_, clipboard_);
+    bubble::ACopyCodeExecute(listing_, clipboard_);
 }
 
 void RunControl::Execute(const Action& action) {
     if (!action.gate || trace_.View().Enabled(*action.gate))
         (this->*action.run)();
+}
+
+void RunControl::Deliver(const EventLetter& e) {
+    switch (e.kind) {
+    case EventKind::Click:
+        if (trace_.View().Enabled(e.button))
+            Click(e.button);
+        break;
+    case EventKind::Action:
+        Execute(*FindAction(e.action)); // gated there
+        break;
+    case EventKind::Tick:
+        if (timer_.Enabled())
+            Timer1Timer();
+        break;
+    }
 }
 
 } // namespace bubble

@@ -28,12 +28,13 @@
 namespace bubble {
 
 struct Action;
+struct EventLetter;
 
 class RunControl {
 public:
-    // captionOf reads the window's labels for the listing copy.
+    // listing: the window's listing labels, which the listing copy reads.
     RunControl(Trace& trace, Timer& timer, ErrorReport& errors, Clipboard& clipboard,
-               CaptionOf captionOf);
+               const ListingLabels& listing);
 
     // The most states Back can go through: more than the 126 steps after step 0 of the
     // longest run.
@@ -60,6 +61,10 @@ public:
     // it is enabled, so a key acts exactly as its button would, and never when it is disabled.
     void Execute(const Action& action);
 
+    // Delivers one event as the window would (events.h): a click only while its button is
+    // enabled, an action only while its gate is, a tick only while the timer is enabled.
+    void Deliver(const EventLetter& event);
+
 private:
     // Carries out a step's timer order; false when the timer was refused (already reported).
     bool Apply(TimerOrder order);
@@ -70,7 +75,7 @@ private:
     Timer& timer_;
     ErrorReport& errors_;
     Clipboard& clipboard_;
-    CaptionOf captionOf_;
+    const ListingLabels& listing_;
     std::vector<Trace> history_; // oldest first; capacity kHistory, reserved once
 };
 
@@ -106,6 +111,14 @@ inline constexpr std::array<Action, 6> kActions{{
 constexpr const Action* FindAction(std::string_view name) {
     for (const Action& a : kActions)
         if (a.name == name)
+            return &a;
+    return nullptr;
+}
+
+// The action of this shortcut code; nullptr when no action has it.
+constexpr const Action* ActionOfShortcut(int shortcut) {
+    for (const Action& a : kActions)
+        if (a.shortcut == shortcut)
             return &a;
     return nullptr;
 }

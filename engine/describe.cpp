@@ -103,10 +103,14 @@ std::string BoxDescription(const Box& box) {
         value = "true";
     else if (value == "F")
         value = "false";
-    if (box.color == clYellow)
+    switch (box.mark) {
+    case Mark::Written:
         return value + ", " + kWritten;
-    if (box.color == clLightOrange)
+    case Mark::Read:
         return value + ", " + kRead;
+    case Mark::None:
+        break;
+    }
     return value;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The trace in words, for screen readers: what a step did, the name of a listing line, and
-// what a cell or box shows. It says what the colours say: a yellow cell or box was just
-// written, a light orange one was just read (or compared), the yellow line is the current one.
+// what a cell or box shows. It says what the colours show: a cell or box marked written (yellow)
+// or read (light orange), the current line.
 //
 //  - Describe(report): one short sentence per step, starting with the highlighted line:
 //      "line 16: compare m[1] = 4 with m[2] = 2"

@@ -1,7 +1,12 @@
 #pragma once
-// Everything the trace changes in the window, as plain data: the backgrounds of the 26
-// listing lines, the five array cells m1..m5, the boxes xx (X), lTemp (TEMP) and
+// Everything the trace changes in the window, as plain data: which of the 26 listing lines is
+// the current one, the five array cells m1..m5, the boxes xx (X), lTemp (TEMP) and
 // lIsSwap (ISSWAP), the screen Memo1 and the enabled flags of the five buttons.
+//
+// A cell or box holds its caption and its mark: what the current step did to its variable
+// (written, read, or nothing). What a mark or the current line looks like is decided once, by
+// Background and LineBackground below; nothing else turns a mark into a colour or a colour back
+// into a meaning.
 //
 // It knows no toolkit: colours are TColor values and captions UTF-8 strings. The window
 // lays these elements out and shows them; the listing's texts are constant (listing.h).
@@ -15,10 +20,38 @@
 
 namespace bubble {
 
-// A cell or variable box: a caption on a background.
+// The traced variables that a cell or box shows: m (one cell per element), x, temp, isswap.
+enum class Variable { M, X, Temp, IsSwap };
+
+// What the current step did to a cell's or a box's variable.
+enum class Mark : unsigned char {
+    None,    // takes no part in the step
+    Written, // just assigned
+    Read,    // just read or compared
+};
+
+// The colours of the marks and of the listing lines: the one place where a meaning becomes a
+// colour.
+constexpr TColor Background(Mark m) {
+    switch (m) {
+    case Mark::Written:
+        return clYellow;
+    case Mark::Read:
+        return clLightOrange;
+    case Mark::None:
+        break;
+    }
+    return clInfoBk;
+}
+constexpr TColor LineBackground(bool current) {
+    return current ? clYellow : clWhite;
+}
+
+// A cell or variable box: a caption and a mark.
 struct Box {
     std::string caption = "?!";
-    TColor color = clInfoBk;
+    Mark mark = Mark::None;
+    TColor Color() const { return Background(mark); }
     friend bool operator==(const Box&, const Box&) = default;
 };
 
@@ -39,12 +72,16 @@ inline constexpr int kCells = 5;
 
 class Display {
 public:
+    // The highlighted listing line, 1..26; 0 when none is.
+    int CurrentLine() const { return line_; }
     // Background of listing line k (1..26).
-    TColor CodeColor(int k) const { return code_[static_cast<std::size_t>(k)]; }
+    TColor CodeColor(int k) const { return LineBackground(k == line_); }
 
     // Cell i (1..5): m1..m5.
     Box& Cell(int i) { return m_[static_cast<std::size_t>(i)]; }
     const Box& Cell(int i) const { return m_[static_cast<std::size_t>(i)]; }
+    // The cell or box that shows this variable; index counts only for m (1..5).
+    const Box& Of(Variable v, int index = 0) const;
 
     Box xx;
     Box lTemp;
@@ -56,25 +93,21 @@ public:
     void SetPattern(Pattern p) { buttons_ = kPatterns[static_cast<std::size_t>(p)]; }
     bool HasPattern(Pattern p) const { return buttons_ == kPatterns[static_cast<std::size_t>(p)]; }
 
-    // Line k yellow, every other line white; k = 0 leaves none highlighted.
+    // Line k becomes the current line (yellow), every other line is plain (white); k = 0
+    // leaves none highlighted.
     void HighlightLine(int k);
-    // Cell k yellow (written) or light orange (read), every other cell clInfoBk; k = 0: none.
+    // Cell k is marked written (yellow) or read (light orange), every other cell takes no part
+    // (clInfoBk); k = 0: none.
     void HighlightCell(int k, bool written);
-    // Box X shows v on yellow.
+    // Box X shows v, marked written (yellow).
     void ShowX(int v);
 
     friend bool operator==(const Display&, const Display&) = default;
 
 private:
-    std::array<TColor, kListingLines + 1> code_ = InitialCodeColors(); // [0] unused
-    std::array<Box, kCells + 1> m_{};                                  // [0] unused
+    int line_ = 0;
+    std::array<Box, kCells + 1> m_{}; // [0] unused
     std::array<bool, kButtons> buttons_ = kPatterns[0];
-
-    static constexpr std::array<TColor, kListingLines + 1> InitialCodeColors() {
-        std::array<TColor, kListingLines + 1> c{};
-        c.fill(clWhite);
-        return c;
-    }
 };
 
 } // namespace bubble

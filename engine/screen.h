@@ -3,10 +3,11 @@
 // separated by CR LF. It reproduces the line behaviour of a Windows memo, which the traced
 // program's write and writeln rely on:
 //
-//  - Count is the number of lines not counting a final empty line:
+//  - Count, the number of lines, does not count a final empty line:
 //    "" -> 0, "A" -> 1, "A\r\n" -> 1, "A\r\n\r\n" -> 2.
 //  - Lines are numbered from 0. Line -1 is the caret's line; it is only used on an empty
 //    screen, where it is the first line.
+//  - Write(t) appends t to line Count - 1 (line -1 of an empty screen).
 //  - Add(s) inserts s as line number Count: where that line exists (empty content, or content
 //    ending with a break) "s\r\n" goes at its start; otherwise "\r\n" + s is appended, plus one
 //    more break when s is empty.
@@ -28,14 +29,8 @@ public:
     Screen() { text_.reserve(kRunCapacity); }
 
     const std::string& Text() const { return text_; }
-    int Count() const;
-
-    // The text of line i without its break; empty for a line that does not exist.
-    std::string Line(int i) const;
 
     void Clear() { text_.clear(); }
-    // Replaces the text of line i; the break after it, if any, stays.
-    void ReplaceLine(int i, std::string_view s);
     void Add(std::string_view s);
 
     // The traced program's write(t): appends t to the last line.
@@ -46,9 +41,6 @@ public:
     friend bool operator==(const Screen&, const Screen&) = default;
 
 private:
-    // Offset of the first character of line i, or npos when the content has no such line.
-    std::size_t LineStart(int i) const;
-
     std::string text_;
 };
 

@@ -1,10 +1,11 @@
 #pragma once
-// What one step of the trace did, in plain data: the listing line it highlighted, the cells
-// and boxes it wrote or read (a comparison reads both cells), with the values they now hold,
-// and what it did to the screen. Screen readers announce it; a history of states keeps it.
-//
-// It says exactly what the colours say: a written cell or box is the one shown yellow, a read
-// one is shown light orange.
+// What one step of the trace did, in plain data: the listing line it highlighted, the variables
+// it wrote and read (a comparison reads both cells), with the values they hold after the step,
+// and what it did to the screen. The step engine notes each of these as the step does it; screen
+// readers are told it, and a history of states keeps it. It holds facts, no prose.
+
+#include "display.h"
+#include "steps.h"
 
 #include <algorithm>
 #include <array>
@@ -12,8 +13,6 @@
 #include <span>
 
 namespace bubble {
-
-enum class Variable { M, X, Temp, IsSwap };
 
 struct Access {
     Variable variable = Variable::M;
@@ -31,18 +30,17 @@ enum class Output {
     Message, // Stop writes the end-of-run message
 };
 
-inline constexpr int kStopStep = 20; // the last step, and what the Stop button does
-
 struct StepReport {
-    int step = -1; // the step that ran, 0..20 (20: Stop); -1 before the first
+    int step = -1; // the step that ran, 0..20 (step::kStop: Stop); -1 before the first
     int line = 0;  // the highlighted listing line, 0 for none
     Output output = Output::None;
     std::int32_t written = 0; // the value a Write put on the screen
 
+    // In the order the step made them.
     std::span<const Access> Accesses() const { return {accesses_.data(), count_}; }
     void Add(const Access& a) { accesses_[count_++] = a; }
-    // Step 10 compares the two cells it reads.
-    bool Compares() const { return step == 10; }
+    // The step compares the two cells it reads.
+    bool Compares() const { return step == step::kCompare; }
 
     friend bool operator==(const StepReport& a, const StepReport& b) {
         return a.step == b.step && a.line == b.line && a.output == b.output &&
@@ -52,7 +50,7 @@ struct StepReport {
     }
 
 private:
-    std::array<Access, 8> accesses_{}; // at most the five cells and three boxes
+    std::array<Access, 4> accesses_{}; // a step reads at most two variables and writes one
     std::size_t count_ = 0;
 };
 

@@ -14,7 +14,7 @@ std::string Field5(std::int32_t v) {
 }
 
 void Idle(Box& b) {
-    b.color = clInfoBk;
+    b.mark = Mark::None;
 }
 
 } // namespace
@@ -28,17 +28,20 @@ TimerOrder Trace::bbStartClick() {
 
 TimerOrder Trace::DoStep() {
     const int step = NextStep_;
+    last_ = StepReport{};
+    last_.step = step;
     Execute(step);
-    lastStep_ = step;
-    if (step == kLastStep)
+    if (step == step::kStop)
         return TimerOrder::Disable; // Stop disabled it
     return Auto ? TimerOrder::Enable : TimerOrder::None;
 }
 
 TimerOrder Trace::bbStopClick() {
+    last_ = StepReport{};
+    last_.step = step::kStop;
     Auto = false;
     NextStep_ = 0;
-    display_.HighlightLine(0);
+    Highlight(0);
     display_.HighlightCell(0, true);
     for (Box* b : {&display_.xx, &display_.lTemp, &display_.lIsSwap})
         *b = Box{};
@@ -46,198 +49,216 @@ TimerOrder Trace::bbStopClick() {
         display_.Cell(i).caption = "?!";
     display_.SetPattern(Pattern::Idle);
     display_.Memo1.Add(kEndMessage);
-    lastStep_ = kStopStep;
+    Printed(Output::Message);
     return TimerOrder::Disable;
 }
 
-StepReport Trace::LastStep() const {
-    StepReport r;
-    r.step = lastStep_;
-    if (lastStep_ < 0)
-        return r;
-    for (int k = 1; k <= kListingLines; ++k)
-        if (display_.CodeColor(k) == clYellow)
-            r.line = k;
-    // Yellow is what the step wrote, light orange what it read.
-    auto add = [&r](const Box& b, Variable v, int index, std::int32_t value) {
-        if (b.color == clYellow || b.color == clLightOrange)
-            r.Add({v, index, b.color == clYellow, value});
-    };
-    for (int i = 1; i <= kCells; ++i)
-        add(display_.Cell(i), Variable::M, i, M(i));
-    add(display_.xx, Variable::X, 0, x_);
-    add(display_.lTemp, Variable::Temp, 0, temp_);
-    add(display_.lIsSwap, Variable::IsSwap, 0, isswap_ ? 1 : 0);
-    switch (lastStep_) {
-    case 0:
-        r.output = Output::Clear;
+void Trace::Highlight(int line) {
+    display_.HighlightLine(line);
+    last_.line = line;
+}
+
+void Trace::Note(Variable v, int index, bool written) {
+    std::int32_t value = 0;
+    switch (v) {
+    case Variable::M:
+        value = m(index);
         break;
-    case 5:
-    case 18:
-        r.output = Output::Write;
-        r.written = M(x_);
+    case Variable::X:
+        value = x_;
         break;
-    case 7:
-    case 17:
-        r.output = Output::NewLine;
+    case Variable::Temp:
+        value = temp_;
         break;
-    case kStopStep:
-        r.output = Output::Message;
-        break;
-    default:
+    case Variable::IsSwap:
+        value = isswap_ ? 1 : 0;
         break;
     }
-    return r;
+    last_.Add({v, v == Variable::M ? index : 0, written, value});
+}
+
+void Trace::Printed(Output output, std::int32_t written) {
+    last_.output = output;
+    last_.written = written;
 }
 
 void Trace::Execute(int step) {
+    // Each step marks the display as the window shows it (the line, and which cells and boxes
+    // are written, read or idle) and, beside that, notes what the traced statement did.
     Display& d = display_;
     switch (step) {
-    case 0: // randomize
+    case step::kRandomize:
         random_.BeginRun();
         d.Memo1.Clear();
+        Printed(Output::Clear);
         m_.fill(0);
         d.HighlightCell(0, true);
-        d.HighlightLine(7);
-        NextStep_ = 1;
+        Highlight(7);
+        NextStep_ = step::kFillLoop;
         break;
-    case 1: // for x := 1 to 5 do (start)
-        d.HighlightLine(8);
+    case step::kFillLoop: // for x := 1 to 5 do
+        Highlight(8);
         x_ = 1;
+        Wrote(Variable::X);
         d.ShowX(1);
-        NextStep_ = 2;
+        NextStep_ = step::kDraw;
         break;
-    case 2: // m[x] := random(4)+2
-        d.HighlightLine(9);
+    case step::kDraw: // m[x] := random(4)+2
+        Highlight(9);
         m(x_) = random_(4) + 2;
+        Wrote(Variable::M, x_);
         d.Cell(x_).caption = std::to_string(m(x_));
         Idle(d.xx);
         d.HighlightCell(x_, true);
-        NextStep_ = 3;
+        NextStep_ = step::kFillNext;
         break;
-    case 3: // for x := 1 to 5 do (next x)
-        d.HighlightLine(8);
+    case step::kFillNext: // for x := 1 to 5 do: the next x
+        Highlight(8);
         ++x_;
+        Wrote(Variable::X);
         d.HighlightCell(0, true);
         d.ShowX(x_);
-        NextStep_ = x_ > 5 ? 4 : 2;
+        NextStep_ = x_ > 5 ? step::kWriteLoop : step::kDraw;
         break;
-    case 4: // for x := 1 to 5 do (start)
-        d.HighlightLine(10);
+    case step::kWriteLoop: // for x := 1 to 5 do
+        Highlight(10);
         x_ = 1;
+        Wrote(Variable::X);
         d.ShowX(1);
-        NextStep_ = 5;
+        NextStep_ = step::kWrite;
         break;
-    case 5: // write(m[x]:5)
+    case step::kWrite: // write(m[x]:5)
         d.Memo1.Write(Field5(m(x_)));
+        Read(Variable::M, x_);
+        Printed(Output::Write, m(x_));
         Idle(d.xx);
         d.HighlightCell(x_, false);
-        d.HighlightLine(11);
-        NextStep_ = 6;
+        Highlight(11);
+        NextStep_ = step::kWriteNext;
         break;
-    case 6: // for x := 1 to 5 do (next x)
+    case step::kWriteNext: // for x := 1 to 5 do: the next x
         ++x_;
-        d.HighlightLine(10);
+        Wrote(Variable::X);
+        Highlight(10);
         d.HighlightCell(0, true);
         d.ShowX(x_);
-        NextStep_ = x_ > 5 ? 7 : 5;
+        NextStep_ = x_ > 5 ? step::kWriteln : step::kWrite;
         break;
-    case 7: // writeln
-        d.HighlightLine(12);
+    case step::kWriteln: // writeln
+        Highlight(12);
         Idle(d.xx);
         d.Memo1.NewLine();
-        NextStep_ = 8;
+        Printed(Output::NewLine);
+        NextStep_ = step::kPass;
         break;
-    case 8: // isswap := false
-        d.HighlightLine(14);
+    case step::kPass: // isswap := false
+        Highlight(14);
         isswap_ = false;
-        d.lIsSwap = {"F", clYellow};
+        Wrote(Variable::IsSwap);
+        d.lIsSwap = {"F", Mark::Written};
         d.HighlightCell(0, true);
-        NextStep_ = 9;
+        NextStep_ = step::kCompareLoop;
         break;
-    case 9: // for x := 1 to 4 do (start)
-        d.HighlightLine(15);
+    case step::kCompareLoop: // for x := 1 to 4 do
+        Highlight(15);
         Idle(d.lIsSwap);
         x_ = 1;
+        Wrote(Variable::X);
         d.ShowX(1);
-        NextStep_ = 10;
+        NextStep_ = step::kCompare;
         break;
-    case 10: // if m[x] > m[x+1] then
-        d.HighlightLine(16);
+    case step::kCompare: // if m[x] > m[x+1] then
+        Highlight(16);
         Idle(d.xx);
+        Read(Variable::M, x_);
+        Read(Variable::M, x_ + 1);
         d.HighlightCell(x_, false);
-        d.Cell(x_ + 1).color = clLightOrange;
-        NextStep_ = m(x_) > m(x_ + 1) ? 11 : 15;
+        d.Cell(x_ + 1).mark = Mark::Read;
+        NextStep_ = m(x_) > m(x_ + 1) ? step::kSaveLeft : step::kCompareNext;
         break;
-    case 11: // temp := m[x]
-        d.HighlightLine(18);
+    case step::kSaveLeft: // temp := m[x]
+        Highlight(18);
         temp_ = m(x_);
-        d.lTemp = {std::to_string(temp_), clYellow};
+        Read(Variable::M, x_);
+        Wrote(Variable::Temp);
+        d.lTemp = {std::to_string(temp_), Mark::Written};
         d.HighlightCell(x_, false);
-        NextStep_ = 12;
+        NextStep_ = step::kMoveLeft;
         break;
-    case 12: // m[x] := m[x+1]
-        d.HighlightLine(19);
+    case step::kMoveLeft: // m[x] := m[x+1]
+        Highlight(19);
         Idle(d.lTemp);
         m(x_) = m(x_ + 1);
+        Read(Variable::M, x_ + 1);
+        Wrote(Variable::M, x_);
         d.Cell(x_).caption = std::to_string(m(x_));
         d.HighlightCell(x_, true);
-        d.Cell(x_ + 1).color = clLightOrange;
-        NextStep_ = 13;
+        d.Cell(x_ + 1).mark = Mark::Read;
+        NextStep_ = step::kPutRight;
         break;
-    case 13: // m[x+1] := temp
-        d.HighlightLine(20);
+    case step::kPutRight: // m[x+1] := temp
+        Highlight(20);
         m(x_ + 1) = temp_;
+        Read(Variable::Temp);
+        Wrote(Variable::M, x_ + 1);
         d.Cell(x_ + 1).caption = std::to_string(m(x_ + 1));
         d.HighlightCell(x_ + 1, true);
-        d.lTemp.color = clLightOrange;
-        NextStep_ = 14;
+        d.lTemp.mark = Mark::Read;
+        NextStep_ = step::kSwapped;
         break;
-    case 14: // isswap := true
-        d.HighlightLine(21);
+    case step::kSwapped: // isswap := true
+        Highlight(21);
         d.HighlightCell(0, true);
         Idle(d.lTemp);
         isswap_ = true;
-        d.lIsSwap = {"T", clYellow};
-        NextStep_ = 15;
+        Wrote(Variable::IsSwap);
+        d.lIsSwap = {"T", Mark::Written};
+        NextStep_ = step::kCompareNext;
         break;
-    case 15: // for x := 1 to 4 do (next x)
-        d.HighlightLine(15);
+    case step::kCompareNext: // for x := 1 to 4 do: the next x
+        Highlight(15);
         ++x_;
+        Wrote(Variable::X);
         d.HighlightCell(0, true);
         d.ShowX(x_);
         Idle(d.lIsSwap);
-        NextStep_ = x_ > 4 ? 16 : 10;
+        NextStep_ = x_ > 4 ? step::kUntil : step::kCompare;
         break;
-    case 16: // until not(isswap)
-        d.HighlightLine(23);
+    case step::kUntil: // until not(isswap)
+        Highlight(23);
         Idle(d.xx);
-        d.lIsSwap.color = clLightOrange;
-        NextStep_ = isswap_ ? 8 : 17;
+        Read(Variable::IsSwap);
+        d.lIsSwap.mark = Mark::Read;
+        NextStep_ = isswap_ ? step::kPass : step::kSortedLoop;
         break;
-    case 17: // for x := 1 to 5 do (start), after one more new line
-        d.HighlightLine(24);
+    case step::kSortedLoop: // for x := 1 to 5 do, after one more new line
+        Highlight(24);
         Idle(d.lIsSwap);
         x_ = 1;
+        Wrote(Variable::X);
         d.ShowX(1);
         d.Memo1.NewLine();
-        NextStep_ = 18;
+        Printed(Output::NewLine);
+        NextStep_ = step::kWriteSorted;
         break;
-    case 18: // write(m[x]:5)
+    case step::kWriteSorted: // write(m[x]:5)
         d.Memo1.Write(Field5(m(x_)));
+        Read(Variable::M, x_);
+        Printed(Output::Write, m(x_));
         Idle(d.xx);
         d.HighlightCell(x_, false);
-        d.HighlightLine(25);
-        NextStep_ = 19;
+        Highlight(25);
+        NextStep_ = step::kSortedNext;
         break;
-    case 19: // for x := 1 to 5 do (next x)
+    case step::kSortedNext: // for x := 1 to 5 do: the next x
         ++x_;
-        d.HighlightLine(24);
+        Wrote(Variable::X);
+        Highlight(24);
         d.HighlightCell(0, true);
         d.ShowX(x_);
-        NextStep_ = x_ > 5 ? 20 : 18;
+        NextStep_ = x_ > 5 ? step::kStop : step::kWriteSorted;
         break;
-    default: // 20: end.
+    default: // step::kStop: end.
         bbStopClick();
         break;
     }

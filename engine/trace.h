@@ -7,7 +7,9 @@
 //    Stop (bbStopClick, and step 20) resets the display and writes the end-of-run message.
 //  - Each call reports what the timer should do (TimerOrder), so that automatic running can
 //    re-arm it after every step while Auto is set.
-//  - LastStep describes what the last step (or Stop) did, read off the display it left.
+//  - LastStep reports what the last step (or Stop) did: each step notes the line it highlights,
+//    the variables it writes and reads and its output as it does them, beside marking them on
+//    the display.
 //
 // What it does not do: own, start or wait for a timer, read a clock, sleep or touch a window.
 // The random numbers come from the Random value given to it, so tests can script them.
@@ -18,6 +20,7 @@
 #include "display.h"
 #include "random.h"
 #include "step_report.h"
+#include "steps.h"
 
 #include <array>
 #include <cstdint>
@@ -31,7 +34,6 @@ enum class TimerOrder {
 };
 
 inline constexpr const char* kEndMessage = "Программа закончена...";
-inline constexpr int kLastStep = kStopStep;
 
 class Trace {
 public:
@@ -53,7 +55,7 @@ public:
     std::int32_t X() const { return x_; }
 
     // What the last DoStep or Stop did.
-    StepReport LastStep() const;
+    const StepReport& LastStep() const { return last_; }
 
     Display& View() { return display_; }
     const Display& View() const { return display_; }
@@ -65,9 +67,17 @@ private:
     std::int32_t& m(int i) { return m_[static_cast<std::size_t>(i)]; }
     void Execute(int step);
 
+    // The step's own record, noted as the step acts: the line it highlights, the variables it
+    // writes and reads (with their values at that moment), what it writes on the screen.
+    void Highlight(int line);
+    void Wrote(Variable v, int index = 0) { Note(v, index, true); }
+    void Read(Variable v, int index = 0) { Note(v, index, false); }
+    void Note(Variable v, int index, bool written);
+    void Printed(Output output, std::int32_t written = 0);
+
     Random random_;
     int NextStep_ = 0;
-    int lastStep_ = -1;
+    StepReport last_;
     std::array<std::int32_t, kCells + 1> m_{}; // [0] unused: indexed from 1 as in the program
     std::int32_t x_ = 0;
     std::int32_t temp_ = 0;

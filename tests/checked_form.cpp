@@ -1,6 +1,8 @@
 #include "checked_form.h"
 
-#include "event_letters.h"
+#include "events.h"
+#include "listing.h"
+#include "reference.h"
 
 #include <algorithm>
 #include <array>
@@ -63,11 +65,8 @@ int PatternOf(const Display& d) {
     return -1;
 }
 
-int YellowLines(const Display& d) {
-    int n = 0;
-    for (int k = 1; k <= kListingLines; ++k)
-        n += d.CodeColor(k) == clYellow;
-    return n;
+int HighlightedLines(const Display& d) {
+    return d.CurrentLine() == 0 ? 0 : 1;
 }
 
 std::string Buttons(const Display& d) {
@@ -84,23 +83,6 @@ std::vector<int> Numbers(const std::string& line) {
     for (int x; in >> x;)
         v.push_back(x);
     return v;
-}
-
-// Passes and exchanges of the plain bubble sort with a swap flag.
-std::pair<int, int> PassesAndExchanges(std::vector<int> a) {
-    int passes = 0;
-    int exchanges = 0;
-    for (bool swapped = true; swapped;) {
-        swapped = false;
-        ++passes;
-        for (std::size_t i = 0; i + 1 < a.size(); ++i)
-            if (a[i] > a[i + 1]) {
-                std::swap(a[i], a[i + 1]);
-                ++exchanges;
-                swapped = true;
-            }
-    }
-    return {passes, exchanges};
 }
 
 constexpr std::size_t kRecent = 40;
@@ -152,12 +134,12 @@ void CheckedForm::Reports::Report(std::string_view message) {
     allNoTimer = allNoTimer && message == kNoTimerMessage;
 }
 
+std::string CheckedForm::Labels::Caption(int line) const {
+    return std::string(Listing(line).text);
+}
+
 CheckedForm::CheckedForm(Random random)
-    : trace_(random), control_(trace_, timer_, reports_, clipboard_,
-                               [](std::string_view name) -> std::optional<std::string> {
-                                   return std::string(name);
-                               }),
-      recent_(kRecent) {}
+    : trace_(random), control_(trace_, timer_, reports_, clipboard_, labels_), recent_(kRecent) {}
 
 std::string CheckedForm::Recent() const {
     std::string s;
@@ -216,10 +198,10 @@ std::string CheckedForm::Check(const Event& e, bool acted, const Display& before
     // The rules for every event.
     if (pattern < 0)
         fail << "the buttons show no pattern: " << Buttons(d);
-    else if (next < 0 || next > kLastStep)
-        fail << "NextStep " << next << " is outside 0.." << kLastStep;
-    else if (YellowLines(d) != (pattern == 0 ? 0 : 1))
-        fail << YellowLines(d) << " lines highlighted with the buttons " << Buttons(d);
+    else if (next < 0 || next > step::kLast)
+        fail << "NextStep " << next << " is outside 0.." << step::kLast;
+    else if (HighlightedLines(d) != (pattern == 0 ? 0 : 1))
+        fail << HighlightedLines(d) << " lines highlighted with the buttons " << Buttons(d);
     else if (pattern == 0 && next != 0)
         fail << "NextStep " << next << " in Idle";
     else if (trace_.Auto != (pattern == 2))
@@ -263,7 +245,7 @@ std::string CheckedForm::Check(const Event& e, bool acted, const Display& before
     case Effect::Start:
     case Effect::Auto: {
         const bool isAuto = effect == Effect::Auto;
-        if (trace_.LastStep().step != 0 || next != 1)
+        if (trace_.LastStep().step != step::kRandomize || next != step::kFillLoop)
             return "a new run did not run step 0 at once";
         if (pattern != (isAuto ? 2 : 1))
             return "a new run shows the buttons " + Buttons(d);
@@ -290,7 +272,7 @@ std::string CheckedForm::Check(const Event& e, bool acted, const Display& before
         ++runSteps_;
         ++counts_.steps;
         earlier_.push_back(traceBefore_);
-        if (due == kLastStep) {
+        if (due == step::kLast) {
             inRun_ = false;
             earlier_.clear();
             ++counts_.finishedRuns;
@@ -311,7 +293,8 @@ std::string CheckedForm::Check(const Event& e, bool acted, const Display& before
     case Effect::Stop:
         if (pattern != 0 || next != 0 || timer_.Enabled())
             return "Stop did not return to Idle";
-        if (d.Memo1.Line(d.Memo1.Count() - 1) != kEndMessage)
+        if (const auto lines = test::ScreenLines(d.Memo1.Text());
+            lines.empty() || lines.back() != kEndMessage)
             return "Stop did not write the end message";
         if (inRun_)
             ++counts_.stoppedRuns;
@@ -357,24 +340,29 @@ std::string CheckedForm::Check(const Event& e, bool acted, const Display& before
 }
 
 std::string CheckedForm::CheckFinishedRun() const {
-    const Screen& s = trace_.View().Memo1;
-    const std::vector<int> first = Numbers(s.Line(0));
+    const std::vector<std::string> lines = test::ScreenLines(trace_.View().Memo1.Text());
+    std::ostringstream fail;
+    if (lines.size() != 4 || !lines[1].empty() || lines[3] != kEndMessage) {
+        fail << "the screen of a finished run is not values, blank, sorted, message: "
+             << trace_.View().Memo1.Text();
+        return fail.str();
+    }
+    const std::vector<int> first = Numbers(lines[0]);
     std::vector<int> sorted = first;
     std::sort(sorted.begin(), sorted.end());
-    std::ostringstream fail;
-    if (s.Count() != 4 || !s.Line(1).empty() || s.Line(3) != kEndMessage)
-        fail << "the screen of a finished run is not values, blank, sorted, message: " << s.Text();
-    else if (first.size() != kCells || sorted.front() < 2 || sorted.back() > 5)
-        fail << "the first line holds no five values 2..5: " << s.Line(0);
-    else if (Numbers(s.Line(2)) != sorted)
-        fail << "the sorted line '" << s.Line(2) << "' is not '" << s.Line(0) << "' sorted";
+    if (first.size() != kCells || sorted.front() < 2 || sorted.back() > 5)
+        fail << "the first line holds no five values 2..5: " << lines[0];
+    else if (Numbers(lines[2]) != sorted)
+        fail << "the sorted line '" << lines[2] << "' is not '" << lines[0] << "' sorted";
     if (!fail.str().empty() || !countable_)
         return fail.str();
-    const auto [passes, exchanges] = PassesAndExchanges(first);
-    const int expected = 47 + 11 * (passes - 1) + 4 * exchanges;
-    if (runSteps_ != expected)
-        fail << "the run of '" << s.Line(0) << "' took " << runSteps_ << " steps, not " << expected
-             << " (" << passes << " passes, " << exchanges << " exchanges)";
+    test::Values drawn{};
+    std::copy(first.begin(), first.end(), drawn.begin());
+    const test::SortCount c = test::CountSort(drawn);
+    if (runSteps_ != test::RunLength(c))
+        fail << "the run of '" << lines[0] << "' took " << runSteps_ << " steps, not "
+             << test::RunLength(c) << " (" << c.passes << " passes, " << c.exchanges
+             << " exchanges)";
     return fail.str();
 }
 

@@ -15,8 +15,7 @@
 //    (the step that was due ran, Stop ended the run, Pause switched Auto, Back brought back
 //    the whole state before the run's last step, …);
 //  - a run that reached its end (a step undone by Back not counted) shows its values sorted on the
-//  screen's third line, and took
-//    47 + 11 (passes - 1) + 4 exchanges steps, counted here without the engine.
+//    screen's third line, and took as many steps as the reference sort says (reference.h).
 
 #include "fake_timer.h"
 #include "run_control.h"
@@ -40,7 +39,7 @@ struct Event {
 // Every event: the clicks of the five buttons, the actions of kActions, a tick, and the timer
 // refusing and accepting.
 std::vector<Event> AllEvents();
-// The event of a trace-dump letter (event_letters.h), or R (refuse) and r (accept again);
+// The event of a letter of events.h, or R (refuse) and r (accept again);
 // nullptr for any other byte.
 const Event* EventOfLetter(char letter);
 
@@ -77,6 +76,10 @@ private:
     public:
         void SetText(std::string_view) override {}
     };
+    class Labels final : public ListingLabels {
+    public:
+        std::string Caption(int line) const override;
+    };
 
     std::string Check(const Event& e, bool acted, const Display& before, int dueStep,
                       bool autoBefore, bool timerBefore, std::uint64_t reportsBefore);
@@ -86,6 +89,7 @@ private:
     FakeTimer timer_;
     Reports reports_;
     NoClipboard clipboard_;
+    Labels labels_;
     RunControl control_;
 
     bool inRun_ = false;         // a run began (Start, Auto) and has not ended

@@ -119,13 +119,16 @@ TEST(Describe, LineNames) {
 
 TEST(Describe, BoxesSayTheirValueAndWhetherJustWrittenOrRead) {
     const std::pair<Box, const char*> rows[] = {
-        {{"?!", clInfoBk}, "unknown"},      {{"4", clInfoBk}, "4"},
-        {{"4", clYellow}, "4, written"},    {{"4", clLightOrange}, "4, read"},
-        {{"T", clYellow}, "true, written"}, {{"F", clLightOrange}, "false, read"},
-        {{"F", clInfoBk}, "false"},
+        {{"?!", Mark::None}, "unknown"},
+        {{"4", Mark::None}, "4"},
+        {{"4", Mark::Written}, "4, written"},
+        {{"4", Mark::Read}, "4, read"},
+        {{"T", Mark::Written}, "true, written"},
+        {{"F", Mark::Read}, "false, read"},
+        {{"F", Mark::None}, "false"},
     };
     for (const auto& [box, text] : rows)
-        EXPECT_EQ(BoxDescription(box), text) << box.caption << " " << box.color;
+        EXPECT_EQ(BoxDescription(box), text) << box.caption << " " << int(box.mark);
 }
 
 TEST(Describe, VariableNames) {

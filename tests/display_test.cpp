@@ -19,24 +19,14 @@ TEST(Listing, TextsAndGroups) {
     EXPECT_EQ(FontColor(FontGroup::Black), 0u);
 }
 
-TEST(Colors, ExactValues) {
-    EXPECT_EQ(clWhite, 0x00FFFFFFu);
-    EXPECT_EQ(clYellow, 0x0000FFFFu);
-    EXPECT_EQ(clLightOrange, 0x0080C2FFu);
-    EXPECT_EQ(clInfoBk, 0xFF000018u);
-    EXPECT_TRUE(IsSystemColor(clInfoBk));
-    EXPECT_EQ(SystemColorIndex(clInfoBk), 24);
-    EXPECT_FALSE(IsSystemColor(clCream));
-}
-
 TEST(Display, StartsBlank) {
     const Display d;
     for (int k = 1; k <= kListingLines; ++k)
         EXPECT_EQ(d.CodeColor(k), clWhite);
     for (int i = 1; i <= kCells; ++i)
-        EXPECT_EQ(d.Cell(i), (Box{"?!", clInfoBk}));
+        EXPECT_EQ(d.Cell(i), (Box{"?!", Mark::None}));
     for (const Box* b : {&d.xx, &d.lTemp, &d.lIsSwap})
-        EXPECT_EQ(*b, (Box{"?!", clInfoBk}));
+        EXPECT_EQ(*b, (Box{"?!", Mark::None}));
     EXPECT_EQ(d.Memo1.Text(), "");
     const bool idle[] = {true, false, false, true, false};
     for (int b = 0; b < kButtons; ++b)
@@ -62,12 +52,12 @@ TEST(Display, HighlightCellSetsEveryCell) {
          {Case{0, true}, Case{0, false}, Case{1, true}, Case{3, false}, Case{5, true}}) {
         Display d;
         for (int i = 1; i <= kCells; ++i)
-            d.Cell(i).color = clWhite; // stale colours everywhere
+            d.Cell(i).mark = c.written ? Mark::Read : Mark::Written; // stale marks everywhere
         d.Cell(2).caption = "4";
         d.HighlightCell(c.k, c.written);
-        const TColor on = c.written ? clYellow : clLightOrange;
+        const Mark on = c.written ? Mark::Written : Mark::Read;
         for (int i = 1; i <= kCells; ++i)
-            EXPECT_EQ(d.Cell(i).color, i == c.k ? on : clInfoBk) << "k=" << c.k << " i=" << i;
+            EXPECT_EQ(d.Cell(i).mark, i == c.k ? on : Mark::None) << "k=" << c.k << " i=" << i;
         EXPECT_EQ(d.Cell(2).caption, "4") << "captions are not touched";
     }
 }
@@ -75,7 +65,7 @@ TEST(Display, HighlightCellSetsEveryCell) {
 TEST(Display, ShowXAndPatterns) {
     Display d;
     d.ShowX(6);
-    EXPECT_EQ(d.xx, (Box{"6", clYellow}));
+    EXPECT_EQ(d.xx, (Box{"6", Mark::Written}));
     d.ShowX(-12);
     EXPECT_EQ(d.xx.caption, "-12");
 

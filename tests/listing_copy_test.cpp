@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <array>
 
 using namespace bubble;
 
@@ -19,30 +19,25 @@ struct RecordingClipboard final : Clipboard {
     int writes = 0;
 };
 
-std::map<std::string, std::string, std::less<>> WindowLabels() {
-    std::map<std::string, std::string, std::less<>> labels;
-    for (int i = 1; i <= kListingLines; ++i)
-        labels["code" + std::to_string(i)] = std::string(Listing(i).text);
-    labels["m1"] = "?!";
-    return labels;
-}
-
-CaptionOf From(const std::map<std::string, std::string, std::less<>>& labels) {
-    return [&labels](std::string_view name) -> std::optional<std::string> {
-        auto it = labels.find(name);
-        if (it == labels.end())
-            return std::nullopt;
-        return it->second;
-    };
-}
+// The listing labels as a window shows them: the listing's lines, unless changed.
+struct WindowLabels final : ListingLabels {
+    WindowLabels() {
+        for (int i = 1; i <= kListingLines; ++i)
+            captions[static_cast<std::size_t>(i)] = std::string(Listing(i).text);
+    }
+    std::string Caption(int line) const override {
+        return captions[static_cast<std::size_t>(line)];
+    }
+    std::array<std::string, kListingLines + 1> captions; // [0] unused
+};
 
 } // namespace
 
 TEST(ListingCopy, TheListingWithCrLfAfterEveryLine) {
-    const auto labels = WindowLabels();
+    const WindowLabels labels;
     RecordingClipboard clip;
     clip.text = "something the user copied earlier";
-    ACopyCodeExecute(From(labels), clip);
+    ACopyCodeExecute(labels, clip);
     EXPECT_EQ(clip.writes, 1);
     EXPECT_EQ(clip.text.size(), 494u);
     EXPECT_TRUE(clip.text.starts_with("program lab1;\r\nvar\r\n  m: array[1..5] of integer;\r\n"));
@@ -54,8 +49,8 @@ TEST(ListingCopy, TheListingWithCrLfAfterEveryLine) {
 }
 
 TEST(ListingCopy, ReadsTheLabelsNotACopy) {
-    auto labels = WindowLabels();
-    labels["code26"] = "end. { changed in the window }";
-    const std::string text = ListingText(From(labels));
+    WindowLabels labels;
+    labels.captions[26] = "end. { changed in the window }";
+    const std::string text = ListingText(labels);
     EXPECT_TRUE(text.ends_with("\r\nend. { changed in the window }\r\n"));
 }

@@ -1,3 +1,4 @@
+#include "events.h"
 #include "fake_timer.h"
 #include "run_control.h"
 
@@ -23,6 +24,13 @@ public:
     std::string text;
 };
 
+class Labels final : public ListingLabels {
+public:
+    std::string Caption(int line) const override {
+        return "caption of code" + std::to_string(line);
+    }
+};
+
 // A window-less form: the trace, a fake timer and the run control around them.
 struct Form {
     explicit Form(std::array<int, 5> values = {2, 2, 3, 4, 5}) : trace(Random::Values(values)) {}
@@ -35,21 +43,22 @@ struct Form {
         return true;
     }
     bool Shows(Pattern p) const { return trace.View().HasPattern(p); }
-    int Line() const {
-        for (int k = 1; k <= kListingLines; ++k)
-            if (trace.View().CodeColor(k) == clYellow)
-                return k;
-        return 0;
+    int Line() const { return trace.View().CurrentLine(); }
+    // Delivers events by their letters (events.h), as the window would.
+    void Events(std::string_view letters) {
+        for (char e : letters) {
+            const EventLetter* event = FindEventLetter(e);
+            ASSERT_NE(event, nullptr) << "no event " << e;
+            control.Deliver(*event);
+        }
     }
 
     Trace trace;
     FakeTimer timer;
     Reports reports;
     RecordingClipboard clipboard;
-    RunControl control{trace, timer, reports, clipboard,
-                       [](std::string_view name) -> std::optional<std::string> {
-                           return "caption of " + std::string(name);
-                       }};
+    Labels labels;
+    RunControl control{trace, timer, reports, clipboard, labels};
 };
 
 } // namespace
@@ -66,7 +75,7 @@ TEST(AutoRun, StepZeroAtOnceStepOneOnFirstTick) {
 
     ASSERT_TRUE(f.Tick());
     EXPECT_EQ(f.Line(), 8);
-    EXPECT_EQ(f.trace.View().xx, (Box{"1", clYellow}));
+    EXPECT_EQ(f.trace.View().xx, (Box{"1", Mark::Written}));
     EXPECT_TRUE(f.timer.Enabled()) << "every step re-arms the timer";
     EXPECT_EQ(f.timer.waits, 2);
 }
@@ -173,49 +182,62 @@ TEST(AutoRun, RefusedTimerInStep17StillWritesTheNewLine) {
     EXPECT_EQ(f.trace.View().Memo1.Text(), "    5    4    3    2    2\r\n\r\n\r\n");
 }
 
-// The four run keys in each state: a key acts exactly as its button, only when it is enabled.
-TEST(Keys, EachKeyActsOnlyWhenItsButtonIsEnabled) {
+// What each key does in each state, the key named by its shortcut code (116..119 are F5..F8,
+// 8 Backspace, $4043 Ctrl+C): a run key acts exactly as its button, only when that button is
+// enabled; Backspace goes back only where Next is available; Ctrl+C copies in every state.
+TEST(Keys, WhatEachKeyDoesInEachState) {
     enum class State { Idle, Manual, Automatic };
     struct Case {
         State state;
-        std::string_view action;
+        int shortcut;
         Pattern after;
         int nextStepAfter; // -1: unchanged
+        bool copies = false;
     };
+    constexpr int F5 = 116, F6 = 117, F7 = 118, F8 = 119, Backspace = 8, CtrlC = 0x4043;
     const Case cases[] = {
-        {State::Idle, "aStart", Pattern::Manual, 1},
-        {State::Idle, "aNext", Pattern::Idle, -1},
-        {State::Idle, "AStop", Pattern::Idle, -1},
-        {State::Idle, "aAuto", Pattern::Auto, 1},
-        {State::Manual, "aStart", Pattern::Manual, -1},
-        {State::Manual, "aNext", Pattern::Manual, 2},
-        {State::Manual, "AStop", Pattern::Idle, 0},
-        {State::Manual, "aAuto", Pattern::Manual, -1},
-        {State::Automatic, "aStart", Pattern::Auto, -1},
-        {State::Automatic, "aNext", Pattern::Auto, -1},
-        {State::Automatic, "AStop", Pattern::Idle, 0},
-        {State::Automatic, "aAuto", Pattern::Auto, -1},
+        {State::Idle, F5, Pattern::Manual, 1},
+        {State::Idle, F8, Pattern::Idle, -1},
+        {State::Idle, F6, Pattern::Idle, -1},
+        {State::Idle, F7, Pattern::Auto, 1},
+        {State::Idle, Backspace, Pattern::Idle, -1},
+        {State::Idle, CtrlC, Pattern::Idle, -1, true},
+        {State::Manual, F5, Pattern::Manual, -1},
+        {State::Manual, F8, Pattern::Manual, 2},
+        {State::Manual, F6, Pattern::Idle, 0},
+        {State::Manual, F7, Pattern::Manual, -1},
+        {State::Manual, Backspace, Pattern::Manual, 2},
+        {State::Manual, CtrlC, Pattern::Manual, -1, true},
+        {State::Automatic, F5, Pattern::Auto, -1},
+        {State::Automatic, F8, Pattern::Auto, -1},
+        {State::Automatic, F6, Pattern::Idle, 0},
+        {State::Automatic, F7, Pattern::Auto, -1},
+        {State::Automatic, Backspace, Pattern::Auto, -1},
+        {State::Automatic, CtrlC, Pattern::Auto, -1, true},
     };
     for (const Case& c : cases) {
-        Form f;
-        if (c.state != State::Idle) {
-            f.control.bbStartClick();
-            f.control.bbNextClick();
-            f.control.bbNextClick(); // NextStep 3
-            if (c.state == State::Automatic)
-                f.control.bbPauseAutoClick();
-        }
-        const int before = f.trace.NextStep();
-        const std::string screen = f.trace.View().Memo1.Text();
-        f.control.Execute(*FindAction(c.action));
         const std::string where =
-            "state " + std::to_string(int(c.state)) + " key " + std::string(c.action);
+            "state " + std::to_string(int(c.state)) + " key " + std::to_string(c.shortcut);
+        Form f;
+        if (c.state != State::Idle)
+            f.Events(c.state == State::Manual ? "SNN" : "SNNP"); // step 3 is due
+        const Trace before = f.trace;
+        const bool timerBefore = f.timer.Enabled();
+        const Action* action = ActionOfShortcut(c.shortcut);
+        ASSERT_NE(action, nullptr) << where;
+        f.control.Execute(*action);
         EXPECT_TRUE(f.Shows(c.after)) << where;
-        EXPECT_EQ(f.trace.NextStep(), c.nextStepAfter < 0 ? before : c.nextStepAfter) << where;
+        EXPECT_EQ(f.trace.NextStep(), c.nextStepAfter < 0 ? before.NextStep() : c.nextStepAfter)
+            << where;
         if (c.nextStepAfter < 0) {
-            EXPECT_EQ(f.trace.View().Memo1.Text(), screen) << where;
+            EXPECT_EQ(f.trace, before) << where << ": the key changed the trace";
+            EXPECT_EQ(f.timer.Enabled(), timerBefore) << where;
         }
+        EXPECT_EQ(f.clipboard.text.starts_with("caption of code1\r\n"), c.copies) << where;
     }
+    // Keys the window does not answer to: other modifiers, other keys.
+    for (int shortcut : {0x4000 | F5, 0x2000 | F8, 0x6043, int('C'), 120, 115})
+        EXPECT_EQ(ActionOfShortcut(shortcut), nullptr) << shortcut;
 }
 
 TEST(Keys, F7InIdleIsExactlyAnAutoClick) {
@@ -225,33 +247,6 @@ TEST(Keys, F7InIdleIsExactlyAnAutoClick) {
     EXPECT_EQ(byKey.trace.View(), byClick.trace.View());
     EXPECT_EQ(byKey.timer.Enabled(), byClick.timer.Enabled());
     EXPECT_EQ(byKey.timer.waits, byClick.timer.waits);
-}
-
-// The action list: names, shortcut codes, the button each key obeys and what it runs.
-TEST(Keys, ActionTable) {
-    struct Case {
-        std::string_view name;
-        int shortcut;
-        std::optional<Button> gate;
-        void (RunControl::*run)();
-    };
-    const Case expected[] = {
-        {"aStart", 116, Button::Start, &RunControl::bbStartClick},
-        {"aNext", 119, Button::Next, &RunControl::bbNextClick},
-        {"AStop", 117, Button::Stop, &RunControl::bbStopClick},
-        {"aAuto", 118, Button::Auto, &RunControl::bbAutoClick},
-        {"ACopyCode", 16451, std::nullopt, &RunControl::ACopyCodeExecute},
-        {"aBack", 8, Button::Next, &RunControl::bbBackClick},
-    };
-    ASSERT_EQ(std::size(expected), kActions.size());
-    for (std::size_t i = 0; i < kActions.size(); ++i) {
-        EXPECT_EQ(kActions[i].name, expected[i].name);
-        EXPECT_EQ(kActions[i].shortcut, expected[i].shortcut) << expected[i].name;
-        EXPECT_EQ(kActions[i].gate, expected[i].gate) << expected[i].name;
-        EXPECT_TRUE(kActions[i].run == expected[i].run) << expected[i].name;
-        EXPECT_EQ(FindAction(expected[i].name), &kActions[i]);
-    }
-    EXPECT_EQ(FindAction("aBogus"), nullptr);
 }
 
 // Ctrl+C copies the listing in every state and leaves the run alone.
@@ -271,42 +266,10 @@ TEST(Keys, CopyActsInEveryStateAndTouchesNothingElse) {
 
 namespace {
 
-// Drives a form with trace-dump's event letters: S Start, N Next, X Stop, A Auto, P Pause,
-// T a tick (when one is pending), B the Back key.
-void Events(Form& f, std::string_view events) {
-    for (char e : events) {
-        switch (e) {
-        case 'S':
-            f.control.bbStartClick();
-            break;
-        case 'N':
-            f.control.bbNextClick();
-            break;
-        case 'X':
-            f.control.bbStopClick();
-            break;
-        case 'A':
-            f.control.bbAutoClick();
-            break;
-        case 'P':
-            f.control.bbPauseAutoClick();
-            break;
-        case 'T':
-            f.Tick();
-            break;
-        case 'B':
-            f.control.Execute(*FindAction("aBack"));
-            break;
-        default:
-            ADD_FAILURE() << "no event " << e;
-        }
-    }
-}
-
 // The trace that events leave, as Back leaves it: manual running.
 Trace InManualRunning(std::array<int, 5> values, std::string_view events) {
     Form f(values);
-    Events(f, events);
+    f.Events(events);
     Trace t = f.trace;
     t.Auto = false;
     t.View().SetPattern(Pattern::Manual);
@@ -342,11 +305,11 @@ TEST(Back, InEveryState) {
         Form f;
         if (std::string_view(c.state) == "automatic, timer refused")
             f.timer.refuse = true;
-        Events(f, c.events);
+        f.Events(c.events);
         const Trace before = f.trace;
         const bool timerBefore = f.timer.Enabled();
         const int waits = f.timer.waits;
-        Events(f, "B");
+        f.Events("B");
         if (!c.restored) {
             EXPECT_TRUE(f.trace == before) << c.state << ": Back did something";
             EXPECT_EQ(f.timer.Enabled(), timerBefore) << c.state;
@@ -364,15 +327,15 @@ TEST(Back, InEveryState) {
 TEST(Back, StopsAtStepZero) {
     for (const char* start : {"S", "A"}) {
         Form f;
-        Events(f, start);
+        f.Events(start);
         const std::string more = start == std::string_view("S") ? "NNN" : "TTTP";
-        Events(f, more);
+        f.Events(more);
         EXPECT_EQ(f.control.History(), 3u) << start;
-        Events(f, "BBB");
+        f.Events("BBB");
         const Trace first = f.trace;
         EXPECT_TRUE(first == InManualRunning({2, 2, 3, 4, 5}, start)) << start;
         EXPECT_EQ(f.trace.NextStep(), 1) << start;
-        Events(f, "B");
+        f.Events("B");
         EXPECT_TRUE(f.trace == first) << start;
         EXPECT_EQ(f.control.History(), 0u) << start;
     }
@@ -414,7 +377,7 @@ TEST(Back, AlternatingWithNextOverTheDrawsDrawsTheSameNumbers) {
 // comparison's temp, Next three times shows the same exchange again, cell by cell.
 TEST(Back, AlternatingWithNextOverAnExchange) {
     Form f({5, 5, 4, 3, 2});
-    Events(f, "S");
+    f.Events("S");
     while (!(f.trace.NextStep() == 12 && f.trace.X() == 2))
         f.control.bbNextClick();
     std::vector<Trace> states{f.trace}; // after step 11, then after 12, 13 and 14
@@ -424,7 +387,7 @@ TEST(Back, AlternatingWithNextOverAnExchange) {
     }
     EXPECT_EQ(states[1].View().Cell(2).caption, "4"); // m[2] := m[3]
     EXPECT_EQ(states[2].View().Cell(3).caption, "5"); // m[3] := temp
-    EXPECT_EQ(states[3].View().lIsSwap, (Box{"T", clYellow}));
+    EXPECT_EQ(states[3].View().lIsSwap, (Box{"T", Mark::Written}));
 
     for (int i = 2; i >= 0; --i) {
         f.control.bbBackClick();
@@ -447,11 +410,11 @@ TEST(Back, AlternatingWithNextOverAnExchange) {
 // Start, Stop and the end of a run forget the states; no run keeps more than kHistory.
 TEST(Back, HistoryIsOneRunAtMost) {
     Form f({5, 4, 3, 3, 2}); // the longest run: 127 steps
-    Events(f, "SNNN");
+    f.Events("SNNN");
     EXPECT_EQ(f.control.History(), 3u);
-    Events(f, "X");
+    f.Events("X");
     EXPECT_EQ(f.control.History(), 0u);
-    Events(f, "S");
+    f.Events("S");
     EXPECT_EQ(f.control.History(), 0u);
     std::size_t most = 0;
     while (!f.Shows(Pattern::Idle)) {
@@ -462,10 +425,10 @@ TEST(Back, HistoryIsOneRunAtMost) {
     EXPECT_LE(most, RunControl::kHistory);
     EXPECT_EQ(f.control.History(), 0u) << "the end of the run forgets them";
 
-    Events(f, "ATTTTP"); // Auto's ticks keep states too
+    f.Events("ATTTTP"); // Auto's ticks keep states too
     EXPECT_EQ(f.control.History(), 4u);
-    Events(f, "B");
+    f.Events("B");
     EXPECT_EQ(f.control.History(), 3u);
-    Events(f, "X");
+    f.Events("X");
     EXPECT_EQ(f.control.History(), 0u);
 }

@@ -1,49 +1,44 @@
+#include "reference.h"
 #include "screen.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace bubble;
+using bubble::test::ScreenLines;
 
 namespace {
 
-// A screen holding exactly this content (replacing line -1 of an empty screen sets it whole).
+// A screen holding exactly this content: the first write on an empty screen is its whole text.
 Screen With(std::string_view text) {
     Screen s;
-    s.ReplaceLine(-1, text);
+    s.Write(text);
     return s;
+}
+
+int Count(const Screen& s) {
+    return static_cast<int>(ScreenLines(s.Text()).size());
 }
 
 } // namespace
 
-TEST(ScreenCount, FinalEmptyLineIsNotCounted) {
+// The tests' own reading of a screen (reference.h), which the property test relies on.
+TEST(ScreenLines, FinalEmptyLineIsNotCounted) {
     struct Case {
         std::string_view text;
-        int count;
+        std::vector<std::string> lines;
     };
-    for (const Case& c : {Case{"", 0}, Case{"A", 1}, Case{"A\r\n", 1}, Case{"A\r\n\r\n", 2},
-                          Case{"A\r\nB", 2}, Case{"\r\n", 1}, Case{"A\r\n\r\nS\r\n", 3}}) {
-        EXPECT_EQ(With(c.text).Count(), c.count) << '"' << c.text << '"';
-    }
-}
-
-TEST(ScreenLines, ReadAndReplaceKeepTheBreaks) {
-    const Screen s = With("A\r\n\r\nS\r\n");
-    EXPECT_EQ(s.Line(0), "A");
-    EXPECT_EQ(s.Line(1), "");
-    EXPECT_EQ(s.Line(2), "S");
-    EXPECT_EQ(s.Line(3), "");
-    EXPECT_EQ(Screen{}.Line(-1), "");
-
-    Screen r = s;
-    r.ReplaceLine(1, "B");
-    EXPECT_EQ(r.Text(), "A\r\nB\r\nS\r\n");
-    r.ReplaceLine(2, "");
-    EXPECT_EQ(r.Text(), "A\r\nB\r\n\r\n");
-    Screen last = With("A\r\nB");
-    last.ReplaceLine(1, "CD");
-    EXPECT_EQ(last.Text(), "A\r\nCD");
+    const Case cases[] = {
+        {"", {}},
+        {"A", {"A"}},
+        {"A\r\n", {"A"}},
+        {"A\r\n\r\n", {"A", ""}},
+        {"A\r\nB", {"A", "B"}},
+        {"\r\n", {""}},
+        {"A\r\n\r\nS\r\n", {"A", "", "S"}},
+        {"A\rB", {"A\rB"}}, // a lone CR is no break
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ScreenLines(c.text), c.lines) << '"' << c.text << '"';
 }
 
 TEST(ScreenAdd, InsertsAsLineNumberCount) {
@@ -96,30 +91,30 @@ TEST(ScreenTracedOutput, OneCompleteRun) {
     Screen s;
     s.Write("    5");
     EXPECT_EQ(s.Text(), "    5") << "the first write must not leave an empty line above it";
-    EXPECT_EQ(s.Count(), 1);
+    EXPECT_EQ(Count(s), 1);
     for (std::string_view t : {"    4", "    3", "    2", "    2"})
         s.Write(t);
     EXPECT_EQ(s.Text(), V);
-    EXPECT_EQ(s.Count(), 1);
+    EXPECT_EQ(Count(s), 1);
 
     s.NewLine(); // writeln
     EXPECT_EQ(s.Text(), V + "\r\n\r\n");
-    EXPECT_EQ(s.Count(), 2) << "the final empty line is not counted";
+    EXPECT_EQ(Count(s), 2) << "the final empty line is not counted";
 
     s.NewLine(); // the extra new line before the second output loop
     EXPECT_EQ(s.Text(), V + "\r\n\r\n\r\n");
-    EXPECT_EQ(s.Count(), 3);
+    EXPECT_EQ(Count(s), 3);
 
     for (std::string_view t : {"    2", "    2", "    3", "    4", "    5"})
         s.Write(t);
     EXPECT_EQ(s.Text(), V + "\r\n\r\n" + S + "\r\n");
-    EXPECT_EQ(s.Count(), 3);
+    EXPECT_EQ(Count(s), 3);
 
     s.Add(msg);
     EXPECT_EQ(s.Text(), V + "\r\n\r\n" + S + "\r\n" + msg + "\r\n");
-    EXPECT_EQ(s.Count(), 4);
+    EXPECT_EQ(Count(s), 4);
 
     s.Clear();
     EXPECT_EQ(s.Text(), "");
-    EXPECT_EQ(s.Count(), 0);
+    EXPECT_EQ(Count(s), 0);
 }

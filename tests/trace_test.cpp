@@ -1,3 +1,4 @@
+#include "reference.h"
 #include "trace.h"
 #include "trace_format.h"
 
@@ -12,7 +13,7 @@ using namespace bubble;
 
 namespace {
 
-using Values = std::array<int, 5>;
+using test::Values;
 
 // A trace whose random(4)+2 yields these values, in order, in every run.
 Trace Scripted(Values v) {
@@ -24,28 +25,6 @@ std::string Field(const Values& v) {
     for (int x : v)
         s += "    " + std::to_string(x);
     return s;
-}
-
-// Passes and exchanges of the plain bubble sort with a swap flag, counted without the engine.
-struct SortCount {
-    int passes = 0;
-    int exchanges = 0;
-};
-SortCount CountSort(Values a) {
-    SortCount c;
-    bool swapped = true;
-    while (swapped) {
-        swapped = false;
-        ++c.passes;
-        for (std::size_t i = 0; i + 1 < a.size(); ++i) {
-            if (a[i] > a[i + 1]) {
-                std::swap(a[i], a[i + 1]);
-                ++c.exchanges;
-                swapped = true;
-            }
-        }
-    }
-    return c;
 }
 
 // Start, then Next until the trace is back in Idle; the number of DoStep calls.
@@ -66,14 +45,10 @@ int RunToEnd(Trace& t, std::vector<int>* stepsSeen = nullptr) {
 } // namespace
 
 TEST(TraceRun, EveryPossibleArrayRunsToTheRightLengthAndOutput) {
-    for (int code = 0; code < 1024; ++code) {
-        Values v{};
-        for (int i = 0; i < 5; ++i)
-            v[static_cast<std::size_t>(i)] = 2 + ((code >> (2 * i)) & 3);
+    for (const Values& v : test::AllArrays()) {
         Trace t = Scripted(v);
         const int calls = RunToEnd(t);
-        const SortCount c = CountSort(v);
-        ASSERT_EQ(calls, 47 + 11 * (c.passes - 1) + 4 * c.exchanges) << Field(v);
+        ASSERT_EQ(calls, test::RunLength(v)) << Field(v);
 
         Values sorted = v;
         std::sort(sorted.begin(), sorted.end());
@@ -102,7 +77,8 @@ TEST(TraceRun, NamedArrays) {
         Trace t = Scripted(c.v);
         std::vector<int> steps;
         EXPECT_EQ(RunToEnd(t, &steps), c.calls) << Field(c.v);
-        const bool exchanged = std::find(steps.begin(), steps.end(), 11) != steps.end();
+        const bool exchanged =
+            std::find(steps.begin(), steps.end(), step::kSaveLeft) != steps.end();
         EXPECT_EQ(exchanged, c.reachesExchange) << Field(c.v);
     }
 }
@@ -111,12 +87,12 @@ TEST(TraceRun, SortedArrayShowsFalseSwapFlagInItsOnlyPass) {
     Trace t = Scripted({2, 2, 3, 4, 5});
     t.bbStartClick();
     int passes = 0;
-    while (t.NextStep() != 17) {
-        const int step = t.NextStep();
+    while (t.NextStep() != step::kSortedLoop) {
+        const int due = t.NextStep();
         t.bbNextClick();
-        if (step == 16) {
+        if (due == step::kUntil) {
             ++passes;
-            EXPECT_EQ(t.View().lIsSwap, (Box{"F", clLightOrange}));
+            EXPECT_EQ(t.View().lIsSwap, (Box{"F", Mark::Read}));
         }
     }
     EXPECT_EQ(passes, 1);
@@ -190,13 +166,13 @@ TEST(TraceSteps, FirstPassWithOneExchange) {
 TEST(TraceSteps, LastOutputStepThenStop) {
     Trace t = Scripted({4, 2, 5, 3, 2});
     t.bbStartClick();
-    while (!(t.NextStep() == 19 && t.X() == 5))
+    while (!(t.NextStep() == step::kSortedNext && t.X() == 5))
         t.bbNextClick();
-    t.bbNextClick(); // step 19 raises x to 6
-    EXPECT_EQ(t.NextStep(), 20);
+    t.bbNextClick(); // raises x to 6
+    EXPECT_EQ(t.NextStep(), step::kStop);
     EXPECT_EQ(t.X(), 6);
-    EXPECT_EQ(t.View().xx, (Box{"6", clYellow}));
-    EXPECT_EQ(t.View().CodeColor(24), clYellow);
+    EXPECT_EQ(t.View().xx, (Box{"6", Mark::Written}));
+    EXPECT_EQ(t.View().CurrentLine(), 24);
     const std::string before = t.View().Memo1.Text();
 
     EXPECT_EQ(t.bbNextClick(), TimerOrder::Disable);
@@ -213,7 +189,7 @@ TEST(TraceSteps, StopDuringFirstOutputLoopThenStartAgain) {
     t.bbStartClick();
     int writes = 0;
     while (writes < 2) {
-        writes += t.NextStep() == 5;
+        writes += t.NextStep() == step::kWrite;
         t.bbNextClick();
     }
     EXPECT_EQ(t.bbStopClick(), TimerOrder::Disable);
@@ -236,7 +212,7 @@ TEST(TraceSteps, TimerOrders) {
     t.Auto = true;
     for (int i = 0; i < 44; ++i)
         ASSERT_EQ(t.DoStep(), TimerOrder::Enable) << "step " << t.NextStep();
-    ASSERT_EQ(t.NextStep(), 20);
+    ASSERT_EQ(t.NextStep(), step::kStop);
     EXPECT_EQ(t.DoStep(), TimerOrder::Disable);
     EXPECT_FALSE(t.Auto);
 }
@@ -350,8 +326,8 @@ TEST(TraceReport, StepsSayWhatTheyDid) {
         {9, 15, {{V::X, 0, true, 1}}},
         {10, 16, {{V::M, 1, false, 3}, {V::M, 2, false, 2}}}, // compares m[1] with m[2]
         {11, 18, {{V::M, 1, false, 3}, {V::Temp, 0, true, 3}}},
-        {12, 19, {{V::M, 1, true, 2}, {V::M, 2, false, 2}}},
-        {13, 20, {{V::M, 2, true, 3}, {V::Temp, 0, false, 3}}},
+        {12, 19, {{V::M, 2, false, 2}, {V::M, 1, true, 2}}},
+        {13, 20, {{V::Temp, 0, false, 3}, {V::M, 2, true, 3}}},
         {14, 21, {{V::IsSwap, 0, true, 1}}},
         {15, 15, {{V::X, 0, true, 2}}},
         {10, 16, {{V::M, 2, false, 3}, {V::M, 3, false, 4}}},
@@ -371,18 +347,18 @@ TEST(TraceReport, StepsSayWhatTheyDid) {
             << "row " << i << ", step " << row.step;
         EXPECT_EQ(r.output, row.output) << "row " << i;
         EXPECT_EQ(r.written, row.written) << "row " << i;
-        EXPECT_EQ(r.Compares(), row.step == 10) << "row " << i;
+        EXPECT_EQ(r.Compares(), row.step == step::kCompare) << "row " << i;
     }
 }
 
 TEST(TraceReport, EndOfOutputAndStop) {
     Trace t = Scripted({4, 2, 5, 3, 2});
     t.bbStartClick();
-    while (t.NextStep() != 17)
+    while (t.NextStep() != step::kSortedLoop)
         t.bbNextClick();
     t.bbNextClick();
     StepReport r = t.LastStep();
-    EXPECT_EQ(r.step, 17);
+    EXPECT_EQ(r.step, step::kSortedLoop);
     EXPECT_EQ(r.line, 24);
     EXPECT_EQ(r.output, Output::NewLine);
     t.bbNextClick(); // the first sorted value
@@ -391,51 +367,64 @@ TEST(TraceReport, EndOfOutputAndStop) {
     EXPECT_EQ(r.written, 2);
     EXPECT_EQ(r.line, 25);
 
-    // Stop, by the button or as step 20, highlights nothing, touches nothing and writes the
-    // end-of-run message.
+    // Stop, by the button or as the last step, highlights nothing, touches nothing and writes
+    // the end-of-run message.
     for (bool byButton : {true, false}) {
         Trace s = t;
         if (byButton) {
             s.bbStopClick();
         } else {
-            while (s.NextStep() != 20)
+            while (s.NextStep() != step::kStop)
                 s.bbNextClick();
             s.bbNextClick();
         }
         r = s.LastStep();
-        EXPECT_EQ(r.step, 20);
+        EXPECT_EQ(r.step, step::kStop);
         EXPECT_EQ(r.line, 0);
         EXPECT_TRUE(r.Accesses().empty());
         EXPECT_EQ(r.output, Output::Message);
     }
 }
 
-// Over every possible array, every report agrees with the display it describes.
-TEST(TraceReport, ReportsMatchTheColoursInEveryRun) {
-    for (int code = 0; code < 1024; ++code) {
-        Values v{};
-        for (int i = 0; i < 5; ++i)
-            v[static_cast<std::size_t>(i)] = 2 + ((code >> (2 * i)) & 3);
+// Over every possible array, what each step noted of itself is what the window paints: the one
+// yellow line is the step's line; a cell or box is yellow exactly when the step wrote its
+// variable, light orange exactly when it only read it, and it then shows the value the step
+// noted; every other cell and box has the tooltip colour.
+TEST(TraceReport, ReportsMatchThePaintedColoursInEveryRun) {
+    struct Element {
+        Variable variable;
+        int index;
+    };
+    const Element elements[] = {{Variable::M, 1},    {Variable::M, 2},     {Variable::M, 3},
+                                {Variable::M, 4},    {Variable::M, 5},     {Variable::X, 0},
+                                {Variable::Temp, 0}, {Variable::IsSwap, 0}};
+    for (const Values& v : test::AllArrays()) {
         Trace t = Scripted(v);
         t.bbStartClick();
         do {
-            const StepReport r = t.LastStep();
+            const StepReport& r = t.LastStep();
             const Display& d = t.View();
-            int yellow = 0;
+            const std::string where = Field(v) + " step " + std::to_string(r.step);
             for (int k = 1; k <= kListingLines; ++k)
-                yellow += d.CodeColor(k) == clYellow;
-            ASSERT_EQ(yellow, r.line == 0 ? 0 : 1);
-            ASSERT_LE(r.Accesses().size(), 2u) << Field(v) << " step " << r.step;
-            for (const Access& a : r.Accesses()) {
-                const Box& b = a.variable == Variable::M      ? d.Cell(a.index)
-                               : a.variable == Variable::X    ? d.xx
-                               : a.variable == Variable::Temp ? d.lTemp
-                                                              : d.lIsSwap;
-                ASSERT_EQ(b.color, a.written ? clYellow : clLightOrange);
-                const std::string shown = a.variable == Variable::IsSwap
-                                              ? std::string(a.value ? "T" : "F")
-                                              : std::to_string(a.value);
-                ASSERT_EQ(b.caption, shown) << Field(v) << " step " << r.step;
+                ASSERT_EQ(d.CodeColor(k), k == r.line ? clYellow : clWhite) << where;
+            for (const Element& e : elements) {
+                const Access* noted = nullptr;
+                for (const Access& a : r.Accesses())
+                    if (a.variable == e.variable && a.index == e.index &&
+                        (!noted || a.written)) // a variable both read and written shows written
+                        noted = &a;
+                const Box& b = d.Of(e.variable, e.index);
+                const TColor painted = !noted           ? clInfoBk
+                                       : noted->written ? clYellow
+                                                        : clLightOrange;
+                ASSERT_EQ(b.Color(), painted)
+                    << where << ", variable " << int(e.variable) << " " << e.index;
+                if (noted) {
+                    ASSERT_EQ(b.caption, e.variable == Variable::IsSwap
+                                             ? std::string(noted->value ? "T" : "F")
+                                             : std::to_string(noted->value))
+                        << where;
+                }
             }
             t.bbNextClick();
         } while (!t.View().HasPattern(Pattern::Idle));

@@ -1,12 +1,13 @@
 // screenshot OUT.png [EVENTS] [V1 V2 V3 V4 V5]
 //
 // Draws the window, after the given events, into a PNG: for the README and for looking at
-// the window without a desktop (it works on the offscreen platform). EVENTS are letters as
-// in trace-dump: S Start, N Next, X Stop, A Auto, P Pause, T one tick. The values are what
-// random(4)+2 yields, 5 4 3 2 2 unless given.
+// the window without a desktop (it works on the offscreen platform). EVENTS are the letters of
+// trace-dump (events.h): S Start, N Next, X Stop, A Auto, P Pause, T one tick, 5 to 8 the keys
+// F5 to F8, B Backspace. The values are what random(4)+2 yields, 5 4 3 2 2 unless given.
 
 #include "Look.h"
 #include "Unit1.h"
+#include "events.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -29,29 +30,12 @@ int main(int argc, char** argv) {
     form.show();
     const QString events = argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString();
     for (QChar e : events) {
-        switch (e.toLatin1()) {
-        case 'S':
-            form.bbStartClick();
-            break;
-        case 'N':
-            form.bbNextClick();
-            break;
-        case 'X':
-            form.bbStopClick();
-            break;
-        case 'A':
-            form.bbAutoClick();
-            break;
-        case 'P':
-            form.bbPauseAutoClick();
-            break;
-        case 'T':
-            form.Timer1Timer();
-            break;
-        default:
+        const bubble::EventLetter* event = bubble::FindEventLetter(e.toLatin1());
+        if (!event) {
             std::fprintf(stderr, "screenshot: unknown event\n");
             return 2;
         }
+        form.Deliver(*event);
     }
     QApplication::processEvents();
     if (!form.grab().save(QString::fromLocal8Bit(argv[1]))) {

@@ -2,7 +2,7 @@
 //
 // Runs the trace without a window and prints one line of state after every event, for golden
 // tests and debugging. V1..V5 are the values random(4)+2 yields, in order (each new run draws
-// them again from V1). EVENTS, one letter each (event_letters.h): S Start, N Next, X Stop,
+// them again from V1). EVENTS, one letter each (events.h): S Start, N Next, X Stop,
 // A Auto, P Pause, T a timer tick, 5 6 7 8 the keys F5 F6 F7 F8, B the key Backspace (one step
 // back, only when Back may act). Each acts as in the window:
 // a click or key only while its button is enabled, a tick only while the timer is enabled; the
@@ -14,8 +14,9 @@
 // standard input stops there, after the lines of the letters before it); 1 when standard output
 // or standard input fails.
 
-#include "event_letters.h"
+#include "events.h"
 #include "fake_timer.h"
+#include "listing.h"
 #include "run_control.h"
 #include "trace.h"
 #include "trace_format.h"
@@ -47,6 +48,10 @@ class NoClipboard final : public Clipboard {
 public:
     void SetText(std::string_view) override {}
 };
+class NoLabels final : public ListingLabels {
+public:
+    std::string Caption(int line) const override { return std::string(Listing(line).text); }
+};
 
 void Message(const std::string& text) {
     std::fflush(stdout); // the lines printed so far come first on a shared terminal
@@ -75,7 +80,7 @@ public:
 
     // Runs one event and prints its line; false when standard output failed.
     bool Run(const EventLetter& e) {
-        ApplyEvent(e, control_, trace_, timer_);
+        control_.Deliver(e);
         line_ = StateLine(e.letter, trace_, timer_.Enabled());
         line_ += '\n';
         return std::fwrite(line_.data(), 1, line_.size(), stdout) == line_.size();
@@ -87,7 +92,8 @@ private:
     FakeTimer timer_;
     StderrReport report_;
     NoClipboard clipboard_;
-    RunControl control_{trace_, timer_, report_, clipboard_, {}};
+    NoLabels labels_;
+    RunControl control_{trace_, timer_, report_, clipboard_, labels_};
     std::string line_;
 };
 

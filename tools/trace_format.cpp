@@ -4,24 +4,21 @@ namespace bubble {
 namespace {
 
 std::string BoxText(const Box& b) {
-    return b.caption + "/" + ColorLetter(b.color);
+    return b.caption + "/" + MarkLetter(b.mark);
 }
 
 } // namespace
 
-char ColorLetter(TColor c) {
-    switch (c) {
-    case clWhite:
-        return 'W';
-    case clYellow:
+char MarkLetter(Mark m) {
+    switch (m) {
+    case Mark::Written:
         return 'Y';
-    case clLightOrange:
+    case Mark::Read:
         return 'O';
-    case clInfoBk:
-        return 'I';
-    default:
-        return '?';
+    case Mark::None:
+        break;
     }
+    return 'I';
 }
 
 std::string Escaped(std::string_view s) {
@@ -56,15 +53,7 @@ std::string StateLine(char event, const Trace& t, bool timerEnabled) {
     line += " buttons=";
     for (int b = 0; b < kButtons; ++b)
         line += d.Enabled(static_cast<Button>(b)) ? '1' : '0';
-    std::string lines;
-    for (int k = 1; k <= kListingLines; ++k) {
-        if (d.CodeColor(k) != clYellow)
-            continue;
-        if (!lines.empty())
-            lines += ',';
-        lines += std::to_string(k);
-    }
-    line += " lines=" + (lines.empty() ? std::string("-") : lines);
+    line += " lines=" + (d.CurrentLine() == 0 ? std::string("-") : std::to_string(d.CurrentLine()));
     line += " m=";
     for (int i = 1; i <= kCells; ++i) {
         if (i > 1)

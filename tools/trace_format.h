@@ -3,7 +3,8 @@
 //   <event> next=<NextStep> auto=<0|1> timer=<0|1> buttons=<Start Next Stop Auto Pause>
 //   lines=<yellow listing lines, or -> m=<caption>/<colour>,... x=... temp=... isswap=...
 //   screen="<escaped text>"
-// Colours are W clWhite, Y clYellow, O light orange, I clInfoBk, ? anything else.
+// The letters name the colours the window paints: a cell's or box's mark is Y (written, yellow),
+// O (read, light orange) or I (no part in the step, the tooltip colour).
 
 #include "trace.h"
 
@@ -13,7 +14,7 @@
 
 namespace bubble {
 
-char ColorLetter(TColor c);
+char MarkLetter(Mark m);
 std::string Escaped(std::string_view s);
 std::string StateLine(char event, const Trace& t, bool timerEnabled);
 

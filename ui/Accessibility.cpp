@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -123,12 +124,6 @@ void Adopt(QObject* object, const char* kind) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
-template <class W> W* Find(const QWidget& form, const QString& name) {
-    W* w = form.findChild<W*>(name);
-    Q_ASSERT_X(w, "WindowAccessibility", qPrintable(name));
-    return w;
-}
-
 void SetDescription(QWidget* w, const QString& description) {
     if (w->accessibleDescription() != description)
         w->setAccessibleDescription(description);
@@ -161,39 +156,32 @@ void StepAnnouncer::Announce(const QString& text) {
     QAccessible::updateAccessibility(&shown);
 }
 
-WindowAccessibility::WindowAccessibility(QWidget& form) : QObject(&form) {
+WindowAccessibility::WindowAccessibility(QWidget& form, const Controls& controls)
+    : QObject(&form), controls_(controls) {
     InstallAccessibleFactory();
     Adopt(&form, kWindow);
-    for (QWidget* w : form.findChildren<QWidget*>())
-        if (w->objectName().startsWith(QLatin1String("Panel")))
-            Adopt(w, kPanel);
+    for (QWidget* panel : controls.panels)
+        Adopt(panel, kPanel);
 
-    for (int k = 1; k <= kListingLines; ++k) {
-        QLabel* line = Find<QLabel>(form, QStringLiteral("code%1").arg(k));
-        line->setAccessibleName(FromStd(LineName(k)));
-        Adopt(line, kLabel);
-        lines_[static_cast<std::size_t>(k)] = line;
+    for (const LineView& line : controls.lines) {
+        line.label->setAccessibleName(line.name);
+        Adopt(line.label, kLabel);
     }
-    Adopt(lines_[1]->parentWidget(), kListingKind);
+    Adopt(controls.lines.front().label->parentWidget(), kListingKind);
 
-    auto addBox = [&](const QString& name, const std::string& spoken) {
-        QLabel* box = Find<QLabel>(form, name);
-        box->setAccessibleName(FromStd(spoken));
-        Adopt(box, kLabel);
-        boxes_.push_back({box, box->text()});
-    };
-    for (int i = 1; i <= kCells; ++i)
-        addBox(QStringLiteral("m%1").arg(i), VariableName(Variable::M, i));
-    addBox(QStringLiteral("xx"), VariableName(Variable::X));
-    addBox(QStringLiteral("lTemp"), VariableName(Variable::Temp));
-    addBox(QStringLiteral("lIsSwap"), VariableName(Variable::IsSwap));
+    for (std::size_t i = 0; i < controls.boxes.size(); ++i) {
+        const BoxView& box = controls.boxes[i];
+        box.label->setAccessibleName(box.name);
+        Adopt(box.label, kLabel);
+        reported_[i] = box.label->text();
+    }
 
-    Find<QWidget>(form, QStringLiteral("Memo1"))->setAccessibleName(QStringLiteral("Экран"));
+    controls.memo->setAccessibleName(QStringLiteral("Экран"));
 
     // A button says its caption and the key of the first action it gates, as its tip does.
-    for (const ButtonSpec& entry : kButtonSpecs) {
-        auto* button = Find<QPushButton>(form, QString::fromLatin1(entry.name));
-        const QString key = ButtonKey(entry.button);
+    for (std::size_t i = 0; i < kButtonSpecs.size(); ++i) {
+        QPushButton* button = controls.buttons[i];
+        const QString key = ButtonKey(kButtonSpecs[i].button);
         button->setAccessibleName(
             key.isEmpty() ? button->text() : QStringLiteral("%1, %2").arg(button->text(), key));
     }
@@ -202,13 +190,13 @@ WindowAccessibility::WindowAccessibility(QWidget& form) : QObject(&form) {
 }
 
 void WindowAccessibility::Update(const Display& d, const StepReport& last) {
-    for (int k = 1; k <= kListingLines; ++k)
-        SetDescription(lines_[static_cast<std::size_t>(k)],
-                       d.CodeColor(k) == clYellow ? QString::fromLatin1(kCurrentLine) : QString());
-    const std::array<const Box*, kCells + 3> shown{&d.Cell(1), &d.Cell(2), &d.Cell(3), &d.Cell(4),
-                                                   &d.Cell(5), &d.xx,      &d.lTemp,   &d.lIsSwap};
-    for (std::size_t i = 0; i < boxes_.size(); ++i)
-        Show(boxes_[i], *shown[i]);
+    for (const LineView& line : controls_.lines)
+        SetDescription(line.label, line.line == d.CurrentLine() ? QString::fromLatin1(kCurrentLine)
+                                                                : QString());
+    for (std::size_t i = 0; i < controls_.boxes.size(); ++i) {
+        const BoxView& box = controls_.boxes[i];
+        Show(box, d.Of(box.variable, box.index), reported_[i]);
+    }
 
     if (last == announced_)
         return;
@@ -217,14 +205,14 @@ void WindowAccessibility::Update(const Display& d, const StepReport& last) {
         announcer_->Announce(FromStd(Describe(last)));
 }
 
-void WindowAccessibility::Show(Shown& box, const Box& b) {
-    const QString value = box.label->text();
-    if (value != box.value) {
-        QAccessibleTextUpdateEvent changed(box.label, 0, box.value, value);
+void WindowAccessibility::Show(const BoxView& view, const Box& b, QString& reported) {
+    const QString value = view.label->text();
+    if (value != reported) {
+        QAccessibleTextUpdateEvent changed(view.label, 0, reported, value);
         QAccessible::updateAccessibility(&changed);
-        box.value = value;
+        reported = value;
     }
-    SetDescription(box.label, FromStd(BoxDescription(b)));
+    SetDescription(view.label, FromStd(BoxDescription(b)));
 }
 
 } // namespace bubble

@@ -18,6 +18,7 @@
 // Nothing here changes a pixel: names, descriptions and roles are not drawn, and the announcer
 // has no size and paints nothing.
 
+#include "Controls.h"
 #include "display.h"
 #include "step_report.h"
 
@@ -26,9 +27,6 @@
 #include <QWidget>
 
 #include <array>
-#include <vector>
-
-class QLabel;
 
 namespace bubble {
 
@@ -49,22 +47,18 @@ class WindowAccessibility final : public QObject {
     Q_OBJECT
 
 public:
-    // Names the window's controls (found by their object names) and adds the announcer.
-    explicit WindowAccessibility(QWidget& form);
+    // Names the window's controls from their records and adds the announcer.
+    WindowAccessibility(QWidget& form, const Controls& controls);
 
     // Brings names, values and descriptions up to date with the display, raising an event for
     // each change, and announces the last step once when it is a new one.
     void Update(const Display& display, const StepReport& last);
 
 private:
-    struct Shown {
-        QLabel* label = nullptr;
-        QString value; // the caption last reported
-    };
-    void Show(Shown& box, const Box& b);
+    void Show(const BoxView& view, const Box& b, QString& reported);
 
-    std::array<QLabel*, kListingLines + 1> lines_{}; // [0] unused
-    std::vector<Shown> boxes_;                       // m1..m5, xx, lTemp, lIsSwap
+    const Controls& controls_;
+    std::array<QString, kBoxes> reported_; // each box's caption as last reported, as boxes
     StepAnnouncer* announcer_ = nullptr;
     StepReport announced_;
 };

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace bubble {
@@ -15,6 +16,10 @@ bool QtTimer::Enable() {
     if (!timer_.isActive())
         timer_.start(); // only a disabled timer starts a new wait
     return timer_.isActive();
+}
+
+std::string QtListing::Caption(int line) const {
+    return controls_.lines[static_cast<std::size_t>(line - 1)].label->text().toStdString();
 }
 
 void QtClipboard::SetText(std::string_view text) {

@@ -1,7 +1,8 @@
 #pragma once
-// The run control's platform interfaces on Qt: Timer1 on a QTimer, the system clipboard,
-// and the error report as a message box.
+// The run control's platform interfaces on Qt: Timer1 on a QTimer, the listing labels, the
+// system clipboard, and the error report as a message box.
 
+#include "Controls.h"
 #include "interfaces.h"
 
 #include <QObject>
@@ -22,6 +23,16 @@ public:
 
 private:
     QTimer& timer_;
+};
+
+// The listing lines' captions, read from their labels as they show now.
+class QtListing final : public ListingLabels {
+public:
+    explicit QtListing(const Controls& controls) : controls_(controls) {}
+    std::string Caption(int line) const override;
+
+private:
+    const Controls& controls_;
 };
 
 class QtClipboard final : public Clipboard {

@@ -23,11 +23,19 @@ namespace {
 
 void ShowBox(QLabel* l, const Box& b) {
     l->setText(QString::fromStdString(b.caption));
-    SetColor(l, QPalette::Window, b.color);
+    SetColor(l, QPalette::Window, b.Color());
 }
 
 QString FromView(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The control the window owns under this name; a window without it cannot run, in any build.
+template <class W> W* Owned(const QWidget& form, const QString& name) {
+    W* w = form.findChild<W*>(name);
+    if (!w)
+        qFatal("Form1 has no control named %s", qPrintable(name));
+    return w;
 }
 
 } // namespace
@@ -40,14 +48,7 @@ QPoint CentredTopLeft(const QRect& desktop, const QSize& window) {
 
 TForm1::TForm1(Random random, int timerInterval, QWidget* parent)
     : QWidget(parent), trace_(random), Timer1(new QTimer(this)), timer_(*Timer1, timerInterval),
-      report_(this), control_(trace_, timer_, report_, clipboard_,
-                              [this](std::string_view name) -> std::optional<std::string> {
-                                  const auto* l = findChild<QLabel*>(FromView(name));
-                                  if (!l)
-                                      return std::nullopt;
-                                  return l->text().toStdString();
-                              }),
-      keys_(*this) {
+      report_(this), control_(trace_, timer_, report_, clipboard_, listing_), keys_(*this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Сортировка массива простыми обменами, сортировка пузырьком"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -65,7 +66,7 @@ TForm1::TForm1(Random random, int timerInterval, QWidget* parent)
 
     CreateControls();
     CreateActions();
-    a11y_ = new WindowAccessibility(*this);
+    a11y_ = new WindowAccessibility(*this, controls_);
     FormCreate();
 }
 
@@ -96,14 +97,15 @@ void TForm1::CreateActions() {
 
     for (std::size_t i = 0; i < kButtonSpecs.size(); ++i)
         if (const QString key = ButtonKey(kButtonSpecs[i].button); !key.isEmpty())
-            buttons_[i]->setToolTip(QStringLiteral("%1 (%2)").arg(buttons_[i]->text(), key));
+            controls_.buttons[i]->setToolTip(
+                QStringLiteral("%1 (%2)").arg(controls_.buttons[i]->text(), key));
 }
 
 void TForm1::FormCreate() {
     for (int i = 1; i <= kCells; ++i)
-        mm[static_cast<std::size_t>(i)] = findChild<QLabel*>(QStringLiteral("m%1").arg(i));
+        mm[static_cast<std::size_t>(i)] = Owned<QLabel>(*this, QStringLiteral("m%1").arg(i));
     for (int j = 1; j <= kListingLines; ++j)
-        codem[static_cast<std::size_t>(j)] = findChild<QLabel*>(QStringLiteral("code%1").arg(j));
+        codem[static_cast<std::size_t>(j)] = Owned<QLabel>(*this, QStringLiteral("code%1").arg(j));
     trace_.Rewind();
     trace_.View().SetPattern(Pattern::Idle);
     Render();
@@ -121,16 +123,13 @@ void TForm1::CentreOnDesktop() {
 
 void TForm1::Render() {
     const Display& d = trace_.View();
-    for (int k = 1; k <= kListingLines; ++k)
-        SetColor(codem[static_cast<std::size_t>(k)], QPalette::Window, d.CodeColor(k));
-    for (int i = 1; i <= kCells; ++i)
-        ShowBox(mm[static_cast<std::size_t>(i)], d.Cell(i));
-    ShowBox(xx, d.xx);
-    ShowBox(lTemp, d.lTemp);
-    ShowBox(lIsSwap, d.lIsSwap);
+    for (const LineView& line : controls_.lines)
+        SetColor(line.label, QPalette::Window, d.CodeColor(line.line));
+    for (const BoxView& box : controls_.boxes)
+        ShowBox(box.label, d.Of(box.variable, box.index));
 
     for (std::size_t i = 0; i < kButtonSpecs.size(); ++i) {
-        QPushButton* b = buttons_[i];
+        QPushButton* b = controls_.buttons[i];
         const bool on = d.Enabled(kButtonSpecs[i].button);
         if (b->isEnabled() != on || b->icon().isNull() == on) {
             // A disabled button shows its caption alone, centred, with no picture.
@@ -147,15 +146,15 @@ void TForm1::Render() {
         QString shown = QString::fromStdString(grew ? text.substr(shownScreen_.size()) : text);
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (grew) {
-            QTextCursor end(Memo1->document());
+            QTextCursor end(controls_.memo->document());
             end.movePosition(QTextCursor::End);
             end.insertText(shown);
         } else {
-            Memo1->setPlainText(shown);
+            controls_.memo->setPlainText(shown);
         }
         shownScreen_ = text;
-        Memo1->moveCursor(QTextCursor::End);
-        Memo1->ensureCursorVisible();
+        controls_.memo->moveCursor(QTextCursor::End);
+        controls_.memo->ensureCursorVisible();
     }
 
     a11y_->Update(d, trace_.LastStep());
@@ -173,6 +172,11 @@ void TForm1::Execute(const Action& action) {
 
 void TForm1::Timer1Timer() {
     control_.Timer1Timer();
+    Render();
+}
+
+void TForm1::Deliver(const EventLetter& event) {
+    control_.Deliver(event);
     Render();
 }
 

@@ -6,6 +6,7 @@
 // control, and then shows the display model through its one render entry point, Render()
 // (Unit1.cpp). It holds no trace logic of its own.
 
+#include "Controls.h"
 #include "KeyRouter.h"
 #include "QtAdapters.h"
 #include "run_control.h"
@@ -57,6 +58,10 @@ public slots:
     void bbPauseAutoClick() { Click(Button::PauseAuto); }
     void Timer1Timer();
 
+public:
+    // Delivers one event of the shared letter table (events.h), as a click, key or tick would.
+    void Deliver(const EventLetter& event);
+
 private:
     void CreateControls();
     void CreateActions();
@@ -71,15 +76,12 @@ private:
     QtTimer timer_;
     MessageBoxReport report_;
     QtClipboard clipboard_;
+    Controls controls_; // filled by CreateControls
+    QtListing listing_{controls_};
     RunControl control_;
     KeyRouter keys_;
 
-    QPlainTextEdit* Memo1 = nullptr;
-    QLabel* xx = nullptr;
-    QLabel* lTemp = nullptr;
-    QLabel* lIsSwap = nullptr;
     QLabel* Label9 = nullptr;
-    std::array<QPushButton*, kButtons> buttons_{}; // in the order they are created
     std::string shownScreen_;
     WindowAccessibility* a11y_ = nullptr; // owned by the window
 };

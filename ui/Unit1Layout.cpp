@@ -5,6 +5,7 @@
 #include "Look.h"
 #include "TBitBtn.h"
 #include "Unit1.h"
+#include "describe.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -35,8 +36,10 @@ constexpr std::array<int, kCells> kIndexLefts{32, 120, 208, 296, 376};
 
 // A panel: its own background and a raised one-pixel bevel, white above and left, grey below
 // and right.
-QFrame* MakePanel(QWidget* parent, const char* name, const QRect& place, TColor color) {
+QFrame* MakePanel(QWidget* parent, const char* name, const QRect& place, TColor color,
+                  Controls& controls) {
     auto* p = new QFrame(parent);
+    controls.panels.push_back(p);
     p->setObjectName(QString::fromLatin1(name));
     p->setGeometry(place);
     p->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -91,16 +94,21 @@ QLabel* MakeHeading(QWidget* parent, const char* name, const QString& caption, Q
     return l;
 }
 
-QLabel* MakeBox(QWidget* parent, const QString& name, const QRect& place) {
-    return MakeOpaqueLabel(parent, name, QStringLiteral("?!"), WindowFont(64), clMaroon, clInfoBk,
-                           place, Qt::AlignHCenter | Qt::AlignTop);
+// A cell or box, and its record: the variable it shows and what a screen reader calls it.
+BoxView MakeBox(QWidget* parent, const QString& name, const QRect& place, Variable variable,
+                int index = 0) {
+    const Box initial;
+    QLabel* l =
+        MakeOpaqueLabel(parent, name, QString::fromStdString(initial.caption), WindowFont(64),
+                        clMaroon, initial.Color(), place, Qt::AlignHCenter | Qt::AlignTop);
+    return {l, variable, index, QString::fromStdString(VariableName(variable, index))};
 }
 
 } // namespace
 
 void TForm1::CreateControls() {
     // The listing, on the left.
-    QFrame* Panel1 = MakePanel(this, "Panel1", {0, 0, 350, 544}, clWhite);
+    QFrame* Panel1 = MakePanel(this, "Panel1", {0, 0, 350, 544}, clWhite, controls_);
     auto* ScrollBox1 = new QScrollArea(Panel1);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setGeometry(1, 1, 348, 542);
@@ -118,28 +126,30 @@ void TForm1::CreateControls() {
     SetColor(listing, QPalette::Window, clWhite);
     listing->setAutoFillBackground(true);
     const QFont codeFont = WindowFont(21, true);
-    std::array<QLabel*, kListingLines + 1> lines{};
     for (int k = 1; k <= kListingLines; ++k) {
         const ListingLine& line = Listing(k);
-        lines[static_cast<std::size_t>(k)] = MakeOpaqueLabel(
-            listing, QStringLiteral("code%1").arg(k),
-            QString::fromUtf8(line.text.data(), static_cast<qsizetype>(line.text.size())), codeFont,
-            FontColor(line.group), clWhite,
-            {kCodeLeft, kCodeTops[static_cast<std::size_t>(k - 1)], kCodeWidth, kCodeHeight},
-            Qt::AlignLeft | Qt::AlignTop);
+        const auto n = static_cast<std::size_t>(k - 1);
+        controls_.lines[n] = {
+            MakeOpaqueLabel(
+                listing, QStringLiteral("code%1").arg(k),
+                QString::fromUtf8(line.text.data(), static_cast<qsizetype>(line.text.size())),
+                codeFont, FontColor(line.group), LineBackground(false),
+                {kCodeLeft, kCodeTops[n], kCodeWidth, kCodeHeight}, Qt::AlignLeft | Qt::AlignTop),
+            k, QString::fromStdString(LineName(k))};
     }
     for (int k : kCodeStacking)
-        lines[static_cast<std::size_t>(k)]->raise();
+        controls_.lines[static_cast<std::size_t>(k - 1)].label->raise();
     ScrollBox1->setWidget(listing);
     ScrollBox1->verticalScrollBar()->setSingleStep(8);
 
-    QFrame* Panel2 = MakePanel(this, "Panel2", {350, 0, 452, 544}, clBtnFace);
+    QFrame* Panel2 = MakePanel(this, "Panel2", {350, 0, 452, 544}, clBtnFace, controls_);
 
     // The array.
-    QFrame* Panel3 = MakePanel(Panel2, "Panel3", {6, 11, 439, 143}, clBtnFace);
+    QFrame* Panel3 = MakePanel(Panel2, "Panel3", {6, 11, 439, 143}, clBtnFace, controls_);
     for (int i = 1; i <= kCells; ++i) {
         const auto n = static_cast<std::size_t>(i - 1);
-        MakeBox(Panel3, QStringLiteral("m%1").arg(i), {kCellLefts[n], 30, 81, 81});
+        controls_.boxes[n] = MakeBox(Panel3, QStringLiteral("m%1").arg(i),
+                                     {kCellLefts[n], 30, 81, 81}, Variable::M, i);
     }
     for (int i = 1; i <= kCells; ++i) {
         const auto n = static_cast<std::size_t>(i - 1);
@@ -151,17 +161,18 @@ void TForm1::CreateControls() {
     MakeHeading(Panel3, "Label6", QStringLiteral("Массив M:"), {6, 1});
 
     // The variables.
-    QFrame* Panel4 = MakePanel(Panel2, "Panel4", {6, 157, 89, 117}, clBtnFace);
+    QFrame* Panel4 = MakePanel(Panel2, "Panel4", {6, 157, 89, 117}, clBtnFace, controls_);
     MakeHeading(Panel4, "Label7", QStringLiteral("X:"), {12, 2});
-    xx = MakeBox(Panel4, QStringLiteral("xx"), {4, 31, 81, 81});
+    controls_.boxes[kCells] = MakeBox(Panel4, QStringLiteral("xx"), {4, 31, 81, 81}, Variable::X);
 
     // The screen.
-    QFrame* Panel5 = MakePanel(Panel2, "Panel5", {1, 315, 450, 228}, clBtnFace);
+    QFrame* Panel5 = MakePanel(Panel2, "Panel5", {1, 315, 450, 228}, clBtnFace, controls_);
     QLabel* Label8 = MakeLabel(Panel5, QStringLiteral("Label8"), QStringLiteral("Экран:"),
                                WindowFont(19), clSilver);
     Label8->setGeometry(4, 2, 444, 23);
     Label8->setEnabled(false);
-    Memo1 = new QPlainTextEdit(Panel5);
+    auto* Memo1 = new QPlainTextEdit(Panel5);
+    controls_.memo = Memo1;
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(1, 26, 448, 201);
     Memo1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -180,16 +191,18 @@ void TForm1::CreateControls() {
     Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Memo1->document()->setDocumentMargin(1);
 
-    QFrame* Panel7 = MakePanel(Panel2, "Panel7", {97, 157, 89, 117}, clBtnFace);
+    QFrame* Panel7 = MakePanel(Panel2, "Panel7", {97, 157, 89, 117}, clBtnFace, controls_);
     MakeHeading(Panel7, "Label10", QStringLiteral("TEMP:"), {4, 2});
-    lTemp = MakeBox(Panel7, QStringLiteral("lTemp"), {4, 31, 81, 81});
+    controls_.boxes[kCells + 1] =
+        MakeBox(Panel7, QStringLiteral("lTemp"), {4, 31, 81, 81}, Variable::Temp);
 
-    QFrame* Panel8 = MakePanel(Panel2, "Panel8", {188, 157, 89, 117}, clBtnFace);
+    QFrame* Panel8 = MakePanel(Panel2, "Panel8", {188, 157, 89, 117}, clBtnFace, controls_);
     MakeHeading(Panel8, "Label18", QStringLiteral("ISSWAP:"), {4, 2});
-    lIsSwap = MakeBox(Panel8, QStringLiteral("lIsSwap"), {4, 31, 81, 81});
+    controls_.boxes[kCells + 2] =
+        MakeBox(Panel8, QStringLiteral("lIsSwap"), {4, 31, 81, 81}, Variable::IsSwap);
 
     // The button bar. Label9's text and place follow from the actions (CreateActions).
-    QFrame* Panel6 = MakePanel(this, "Panel6", {0, 544, 802, 53}, clBtnFace);
+    QFrame* Panel6 = MakePanel(this, "Panel6", {0, 544, 802, 53}, clBtnFace, controls_);
     Label9 = new QLabel(Panel6);
     Label9->setObjectName(QStringLiteral("Label9"));
     Label9->setTextFormat(Qt::PlainText);
@@ -201,7 +214,7 @@ void TForm1::CreateControls() {
         b->setIconSize({24, 24});
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, button = s.button] { Click(button); });
-        buttons_[i] = b;
+        controls_.buttons[i] = b;
     }
 
     // Only Memo1 and the buttons take the focus, in this order.
@@ -212,7 +225,7 @@ void TForm1::CreateControls() {
     setFocusPolicy(Qt::NoFocus);
     // The buttons were created in their tab order.
     QWidget* previous = Memo1;
-    for (QPushButton* b : buttons_) {
+    for (QPushButton* b : controls_.buttons) {
         setTabOrder(previous, b);
         previous = b;
     }

@@ -5,6 +5,7 @@
 
 #include "../ui/fixture.h"
 #include "describe.h"
+#include "events.h"
 
 #include <QAccessible>
 
@@ -43,31 +44,13 @@ void Record(QAccessibleEvent* event) {
     heard.push_back(h);
 }
 
-// S Start, N Next, X Stop, A Auto, P Pause, 8 the key F8.
+// Events by their letters (events.h): S Start, N Next, X Stop, A Auto, P Pause, 8 F8, ...
 void Run(TForm1& form, const QString& events) {
     for (QChar e : events) {
-        switch (e.toLatin1()) {
-        case 'S':
-            form.bbStartClick();
-            break;
-        case 'N':
-            form.bbNextClick();
-            break;
-        case 'X':
-            form.bbStopClick();
-            break;
-        case 'A':
-            form.bbAutoClick();
-            break;
-        case 'P':
-            form.bbPauseAutoClick();
-            break;
-        case '8':
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
-            break;
-        default:
-            qFatal("unknown event");
-        }
+        const EventLetter* event = FindEventLetter(e.toLatin1());
+        if (!event)
+            qFatal("unknown event %c", e.toLatin1());
+        form.Deliver(*event);
     }
 }
 

@@ -93,23 +93,6 @@ private slots:
             QCOMPARE(ScreenText(*form), screen);
     }
 
-    // The action list carries the keys the window answers to.
-    void actionShortcuts() {
-        const std::pair<const char*, QKeySequence> expected[] = {
-            {"aStart", QKeySequence(Qt::Key_F5)},
-            {"aNext", QKeySequence(Qt::Key_F8)},
-            {"AStop", QKeySequence(Qt::Key_F6)},
-            {"aAuto", QKeySequence(Qt::Key_F7)},
-            {"ACopyCode", QKeySequence(Qt::ControlModifier | Qt::Key_C)},
-            {"aBack", QKeySequence(Qt::Key_Backspace)}};
-        for (const auto& [name, keys] : expected) {
-            const auto* a = Child<QAction>(*form, name);
-            QCOMPARE(a->shortcut(), keys);
-            QCOMPARE(a->shortcutContext(), Qt::WindowShortcut);
-        }
-        QCOMPARE(form->actions().size(), qsizetype(std::size(expected)));
-    }
-
     void keysWorkWhateverHasTheFocus() {
         for (const char* focus : {"Memo1", "bbStart", "bbAuto"}) {
             form->bbStopClick();

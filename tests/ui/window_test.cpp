@@ -89,11 +89,19 @@ ButtonInk InkOf(QWidget& button) {
 }
 
 // A 24-pixel picture, 4 pixels of face, the caption; the block centred to within a pixel.
-void VerifyBlock(const ButtonInk& ink) {
-    QVERIFY2(ink.captionFirst >= 0, qPrintable(ink.Describe()));
-    QCOMPARE(ink.PictureWidth(), 24);
-    QCOMPARE(ink.Gap(), TBitBtn::kPictureGap);
-    QVERIFY2(qAbs(ink.OffCentre()) <= 1, qPrintable(ink.Describe()));
+// What is wrong with the block, or empty: the test reports it at its own line.
+QString BlockProblem(const ButtonInk& ink) {
+    if (ink.captionFirst < 0)
+        return QStringLiteral("no caption beside the picture: ") + ink.Describe();
+    if (ink.PictureWidth() != 24)
+        return QStringLiteral("the picture is %1 pixels wide: ").arg(ink.PictureWidth()) +
+               ink.Describe();
+    if (ink.Gap() != TBitBtn::kPictureGap)
+        return QStringLiteral("%1 pixels between picture and caption: ").arg(ink.Gap()) +
+               ink.Describe();
+    if (qAbs(ink.OffCentre()) > 1)
+        return QStringLiteral("off centre by %1: ").arg(ink.OffCentre()) + ink.Describe();
+    return {};
 }
 
 } // namespace
@@ -289,7 +297,8 @@ private slots:
             form->bbStartClick();
         auto* button = Child<QPushButton>(*form, QTest::currentDataTag());
         QVERIFY(button->isEnabled());
-        VerifyBlock(InkOf(*button));
+        const QString problem = BlockProblem(InkOf(*button));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     // A disabled button shows its caption alone, greyed and centred.
@@ -347,7 +356,8 @@ private slots:
         button.setIconSize({24, 24});
         button.setIcon(ButtonIcon(Picture::Start));
         const ButtonInk up = InkOf(button);
-        VerifyBlock(up);
+        const QString problem = BlockProblem(up);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         // Pressed, the face may darken until the picture's light rim hardly shows; the disc's
         // body and the caption move by the shift.
         button.setDown(true);
@@ -367,8 +377,9 @@ private slots:
         int clicks = 1;
         while (!start->isEnabled() && clicks < 200) {
             if (clicks == 27) { // step 10 of the first pass: cells 1 and 2 compared
-                QCOMPARE(form->mm[1]->palette().color(QPalette::Window), ToQColor(clLightOrange));
-                QCOMPARE(form->mm[2]->palette().color(QPalette::Window), ToQColor(clLightOrange));
+                const QColor lightOrange(255, 194, 128);
+                QCOMPARE(form->mm[1]->palette().color(QPalette::Window), lightOrange);
+                QCOMPARE(form->mm[2]->palette().color(QPalette::Window), lightOrange);
                 QCOMPARE(form->codem[16]->palette().color(QPalette::Window), QColor(Qt::yellow));
             }
             QTest::mouseClick(next, Qt::LeftButton);

@@ -1,14 +1,13 @@
 #pragma once
-// The one-letter events that trace-dump reads (and the fuzz target): each letter is a click of
-// one button, one of the window's actions (a key), or a tick of the timer. The table is the one
-// place where a letter is declared.
+// The one-letter events that trace-dump, the screenshot tool, the fuzz target and the tests
+// read: each letter is a click of one button, one of the window's actions (a key), or a tick of
+// the timer. The table is the one place where a letter is declared.
 //
-// An event acts exactly as in the window: a click only while its button is enabled (a disabled
-// button cannot be clicked), an action only while the button that gates it is enabled, and a
-// tick only while the timer is enabled.
+// An event acts exactly as in the window (RunControl::Deliver): a click only while its button is
+// enabled (a disabled button cannot be clicked), an action only while the button that gates it
+// is enabled, and a tick only while the timer is enabled.
 
 #include "run_control.h"
-#include "trace.h"
 
 #include <string_view>
 
@@ -56,8 +55,5 @@ static_assert([] {
     }
     return true;
 }());
-
-// Runs the event as the window would: nothing when its button (or the timer) is disabled.
-void ApplyEvent(const EventLetter& e, RunControl& control, const Trace& trace, const Timer& timer);
 
 } // namespace bubble
