@@ -69,7 +69,7 @@ TEST(AutoRun, StepZeroAtOnceStepOneOnFirstTick) {
     EXPECT_TRUE(f.Shows(Pattern::Auto));
     EXPECT_TRUE(f.trace.Auto);
     EXPECT_EQ(f.Line(), 7);
-    EXPECT_EQ(f.trace.NextStep(), 1);
+    EXPECT_EQ(f.trace.NextStep(), step::kFillLoop);
     EXPECT_TRUE(f.timer.Enabled());
     EXPECT_EQ(f.timer.waits, 1) << "the second enable of the Auto click must not restart the wait";
 
@@ -104,16 +104,16 @@ TEST(AutoRun, PauseNextNextPause) {
     EXPECT_TRUE(f.Shows(Pattern::Manual));
     f.control.bbNextClick();
     f.control.bbNextClick();
-    EXPECT_EQ(f.trace.NextStep(), 2) << "steps 2 and 3 by hand";
+    EXPECT_EQ(f.trace.NextStep(), step::kDraw) << "steps 2 and 3 by hand";
     EXPECT_FALSE(f.timer.Enabled()) << "manual steps do not arm the timer";
 
     f.control.bbPauseAutoClick();
     EXPECT_TRUE(f.trace.Auto);
     EXPECT_TRUE(f.Shows(Pattern::Auto));
     EXPECT_TRUE(f.timer.Enabled()) << "the next step follows one interval later";
-    EXPECT_EQ(f.trace.NextStep(), 2) << "nothing runs at once";
+    EXPECT_EQ(f.trace.NextStep(), step::kDraw) << "nothing runs at once";
     ASSERT_TRUE(f.Tick());
-    EXPECT_EQ(f.trace.NextStep(), 3);
+    EXPECT_EQ(f.trace.NextStep(), step::kFillNext);
 }
 
 TEST(AutoRun, StartThenPauseContinuesAutomatically) {
@@ -149,7 +149,7 @@ TEST(AutoRun, RefusedTimerIsReportedOnceAndTheTraceStandsStill) {
     f.timer.refuse = true;
     f.control.bbAutoClick();
     EXPECT_EQ(f.reports.messages, std::vector<std::string>{"Not enough timers available"});
-    EXPECT_EQ(f.trace.NextStep(), 1) << "step 0 ran";
+    EXPECT_EQ(f.trace.NextStep(), step::kFillLoop) << "step 0 ran";
     EXPECT_TRUE(f.Shows(Pattern::Auto));
     EXPECT_TRUE(f.trace.Auto);
     EXPECT_FALSE(f.Tick()) << "no tick will come";
@@ -158,7 +158,7 @@ TEST(AutoRun, RefusedTimerIsReportedOnceAndTheTraceStandsStill) {
     f.control.bbPauseAutoClick();
     EXPECT_TRUE(f.Shows(Pattern::Manual));
     f.control.bbNextClick();
-    EXPECT_EQ(f.trace.NextStep(), 2);
+    EXPECT_EQ(f.trace.NextStep(), step::kDraw);
     f.control.bbPauseAutoClick();
     EXPECT_EQ(f.reports.messages.size(), 2u);
     EXPECT_TRUE(f.Shows(Pattern::Auto));
@@ -172,13 +172,13 @@ TEST(AutoRun, RefusedTimerIsReportedOnceAndTheTraceStandsStill) {
 TEST(AutoRun, RefusedTimerInStep17StillWritesTheNewLine) {
     Form f({5, 4, 3, 2, 2});
     f.control.bbStartClick();
-    while (f.trace.NextStep() != 17)
+    while (f.trace.NextStep() != step::kSortedLoop)
         f.control.bbNextClick();
     f.control.bbPauseAutoClick(); // automatic, timer armed
     f.timer.refuse = true;
     f.Tick(); // runs step 17; re-arming fails
     EXPECT_EQ(f.reports.messages.size(), 1u);
-    EXPECT_EQ(f.trace.NextStep(), 18);
+    EXPECT_EQ(f.trace.NextStep(), step::kWriteSorted);
     EXPECT_EQ(f.trace.View().Memo1.Text(), "    5    4    3    2    2\r\n\r\n\r\n");
 }
 
@@ -334,7 +334,7 @@ TEST(Back, StopsAtStepZero) {
         f.Events("BBB");
         const Trace first = f.trace;
         EXPECT_TRUE(first == InManualRunning({2, 2, 3, 4, 5}, start)) << start;
-        EXPECT_EQ(f.trace.NextStep(), 1) << start;
+        EXPECT_EQ(f.trace.NextStep(), step::kFillLoop) << start;
         f.Events("B");
         EXPECT_TRUE(f.trace == first) << start;
         EXPECT_EQ(f.control.History(), 0u) << start;
@@ -350,7 +350,7 @@ TEST(Back, AlternatingWithNextOverTheDrawsDrawsTheSameNumbers) {
     plain.bbStartClick();
     f.control.bbStartClick();
     for (int draw = 1; draw <= 5; ++draw) {
-        while (f.trace.NextStep() != 2) {
+        while (f.trace.NextStep() != step::kDraw) {
             plain.bbNextClick();
             f.control.bbNextClick();
         }
@@ -378,7 +378,7 @@ TEST(Back, AlternatingWithNextOverTheDrawsDrawsTheSameNumbers) {
 TEST(Back, AlternatingWithNextOverAnExchange) {
     Form f({5, 5, 4, 3, 2});
     f.Events("S");
-    while (!(f.trace.NextStep() == 12 && f.trace.X() == 2))
+    while (!(f.trace.NextStep() == step::kMoveLeft && f.trace.X() == 2))
         f.control.bbNextClick();
     std::vector<Trace> states{f.trace}; // after step 11, then after 12, 13 and 14
     for (int i = 0; i < 3; ++i) {

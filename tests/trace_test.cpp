@@ -62,7 +62,7 @@ TEST(TraceRun, EveryPossibleArrayRunsToTheRightLengthAndOutput) {
             d.Memo1 = t.View().Memo1;
             return d;
         }()) << Field(v);
-        ASSERT_EQ(t.NextStep(), 0);
+        ASSERT_EQ(t.NextStep(), step::kRandomize);
     }
 }
 
@@ -180,7 +180,7 @@ TEST(TraceSteps, LastOutputStepThenStop) {
     idle.Memo1 = t.View().Memo1;
     EXPECT_EQ(t.View(), idle);
     EXPECT_EQ(t.View().Memo1.Text(), before + kEndMessage + "\r\n");
-    EXPECT_EQ(t.NextStep(), 0);
+    EXPECT_EQ(t.NextStep(), step::kRandomize);
     EXPECT_EQ(t.X(), 6) << "Stop leaves the traced variables alone";
 }
 

@@ -100,9 +100,9 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5, Qt::GroupSwitchModifier);
             QVERIFY2(Shows(*form, Pattern::Idle), focus); // AltGr held: nothing
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
-            QVERIFY2(form->State().NextStep() == 1, focus);
+            QVERIFY2(form->State().NextStep() == step::kFillLoop, focus);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
-            QVERIFY2(form->State().NextStep() == 2, focus);
+            QVERIFY2(form->State().NextStep() == step::kDraw, focus);
         }
     }
 
@@ -114,7 +114,7 @@ private slots:
             QTest::simulateEvent(memo, true, Qt::Key_F8, Qt::NoModifier, QString(), true);
         QTest::simulateEvent(memo, false, Qt::Key_F8, Qt::NoModifier, QString(), false);
         // Five steps: 1, 2, 3, 2, 3. After them X is 3 and the second value is drawn.
-        QCOMPARE(form->State().NextStep(), 2);
+        QCOMPARE(form->State().NextStep(), step::kDraw);
         QCOMPARE(Child<QLabel>(*form, "xx")->text(), QStringLiteral("3"));
         QCOMPARE(form->mm[2]->text(), QStringLiteral("4"));
     }
@@ -130,7 +130,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8); // step 2: m1 := 5
             QCOMPARE(form->mm[1]->text(), QStringLiteral("5"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-            QCOMPARE(form->State().NextStep(), 2);
+            QCOMPARE(form->State().NextStep(), step::kDraw);
             QCOMPARE(form->mm[1]->text(), QStringLiteral("?!"));
             QCOMPARE(form->codem[8]->palette().color(QPalette::Window), QColor(Qt::yellow));
             QCOMPARE(form->codem[9]->palette().color(QPalette::Window), QColor(Qt::white));
@@ -149,12 +149,12 @@ private slots:
         form->Timer1Timer(); // step 2
         QVERIFY(timer->isActive());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-        QCOMPARE(form->State().NextStep(), 3); // automatic running: nothing
+        QCOMPARE(form->State().NextStep(), step::kFillNext); // automatic running: nothing
         QVERIFY(timer->isActive());
 
         form->bbPauseAutoClick();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-        QCOMPARE(form->State().NextStep(), 2);
+        QCOMPARE(form->State().NextStep(), step::kDraw);
         QVERIFY(!timer->isActive());
         QVERIFY(!form->Auto());
         QVERIFY(Shows(*form, Pattern::Manual));

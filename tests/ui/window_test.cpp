@@ -441,7 +441,7 @@ private slots:
         QCOMPARE(bar->maximum(), 733 - 538);
         // Run to the second output loop: line 24 and 25 are highlighted below the view.
         form->bbStartClick();
-        while (form->State().NextStep() != 19)
+        while (form->State().NextStep() != step::kSortedNext)
             form->bbNextClick();
         QCOMPARE(form->codem[25]->palette().color(QPalette::Window), QColor(Qt::yellow));
         QCOMPARE(bar->value(), 0);
@@ -454,10 +454,10 @@ private slots:
         QVERIFY(!timer->isActive());
         form->bbAutoClick();
         QVERIFY(timer->isActive());
-        QCOMPARE(form->State().NextStep(), 1);
+        QCOMPARE(form->State().NextStep(), step::kFillLoop);
         QSignalSpy ticks(timer, &QTimer::timeout);
         QVERIFY(ticks.wait(3000));
-        QCOMPARE(form->State().NextStep(), 2); // step 1 ran on the tick
+        QCOMPARE(form->State().NextStep(), step::kDraw); // step 1 ran on the tick
         QCOMPARE(form->codem[8]->palette().color(QPalette::Window), QColor(Qt::yellow));
         form->bbStopClick();
         QVERIFY(!timer->isActive());

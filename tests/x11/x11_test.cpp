@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(sample("code8", lineBg), 0xFFFFFFu);
         QCOMPARE(sample("m1", boxBg), 0xFFFF00u);
         QCOMPARE(sample("m2", boxBg), 0xFFFFE1u);
-        while (form->State().NextStep() != 12)
+        while (form->State().NextStep() != step::kMoveLeft)
             form->bbNextClick(); // step 11: temp written, cell 1 read
         QTRY_COMPARE(sample("lTemp", boxBg), 0xFFFF00u);
         QCOMPARE(sample("m1", boxBg), 0xFFC280u);
@@ -101,17 +101,17 @@ private slots:
         QTest::qWait(100);
         QVERIFY(Shows(*form, Pattern::Idle)); // F8 in Idle: nothing
         RunTool("xdotool", {"key", "F5"});
-        QTRY_COMPARE(form->State().NextStep(), 1);
+        QTRY_COMPARE(form->State().NextStep(), step::kFillLoop);
         QVERIFY(Shows(*form, Pattern::Manual));
         RunTool("xdotool", {"key", "F8"});
-        QTRY_COMPARE(form->State().NextStep(), 2);
+        QTRY_COMPARE(form->State().NextStep(), step::kDraw);
         RunTool("xdotool", {"key", "shift+F8"});
         RunTool("xdotool", {"key", "ctrl+F8"});
         QTest::qWait(100);
-        QCOMPARE(form->State().NextStep(), 2);
+        QCOMPARE(form->State().NextStep(), step::kDraw);
         RunTool("xdotool", {"key", "F5"});
         QTest::qWait(100);
-        QCOMPARE(form->State().NextStep(), 2); // F5 during a trace: nothing
+        QCOMPARE(form->State().NextStep(), step::kDraw); // F5 during a trace: nothing
         RunTool("xdotool", {"key", "F6"});
         QTRY_VERIFY(Shows(*form, Pattern::Idle));
         QVERIFY(ScreenText(*form).endsWith(QStringLiteral("Программа закончена...\n")));
@@ -132,12 +132,12 @@ private slots:
         QTest::qWait(100);
         QVERIFY(Shows(*form, Pattern::Idle)); // idle: nothing
         RunTool("xdotool", {"key", "--delay", "50", "F5", "F8", "F8"});
-        QTRY_COMPARE(form->State().NextStep(), 3); // step 2 drew m[1]
+        QTRY_COMPARE(form->State().NextStep(), step::kFillNext); // step 2 drew m[1]
         QCOMPARE(form->mm[1]->text(), QStringLiteral("5"));
         const QString screen = memo->toPlainText();
 
         RunTool("xdotool", {"key", "BackSpace"});
-        QTRY_COMPARE(form->State().NextStep(), 2);
+        QTRY_COMPARE(form->State().NextStep(), step::kDraw);
         Trace afterStep1(Scripted({5, 4, 3, 2, 2}));
         afterStep1.bbStartClick();
         afterStep1.bbNextClick();
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(Shows(*form, Pattern::Manual));
 
         RunTool("xdotool", {"key", "F8"});
-        QTRY_COMPARE(form->State().NextStep(), 3);
+        QTRY_COMPARE(form->State().NextStep(), step::kFillNext);
         QCOMPARE(form->mm[1]->text(), QStringLiteral("5"));
     }
 
@@ -172,7 +172,7 @@ private slots:
     void holdingF8Repeats() {
         form->bbStartClick();
         RunTool("xdotool", {"key", "--delay", "50", "F8", "F8", "F8"});
-        QTRY_COMPARE(form->State().NextStep(), 2); // steps 1, 2, 3
+        QTRY_COMPARE(form->State().NextStep(), step::kDraw); // steps 1, 2, 3
         QCOMPARE(Child<QLabel>(*form, "xx")->text(), QStringLiteral("2"));
 
         PressCounter presses;
@@ -196,7 +196,7 @@ private slots:
     void ctrlCPutsTheListingOnTheClipboard() {
         // With a selection on the screen, which must not be what is copied.
         form->bbStartClick();
-        while (form->State().NextStep() != 0)
+        while (form->State().NextStep() != step::kRandomize)
             form->bbNextClick();
         auto* memo = Child<QPlainTextEdit>(*form, "Memo1");
         memo->setFocus();
