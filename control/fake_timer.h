@@ -19,9 +19,18 @@ public:
     }
     void Disable() override { enabled_ = false; }
     bool Enabled() const override { return enabled_; }
+    int Interval() const override { return interval; }
+    void Lengthen(int ms) override {
+        if (!enabled_)
+            return;
+        ++waits;
+        lengthened = ms;
+    }
 
-    bool refuse = false; // make Enable fail as a system without free timers would
-    int waits = 0;       // waits started so far
+    bool refuse = false;           // make Enable fail as a system without free timers would
+    int waits = 0;                 // waits started so far
+    int interval = kTimerInterval; // what Interval answers
+    int lengthened = 0;            // the length of the last lengthened wait
 
 private:
     bool enabled_ = false;

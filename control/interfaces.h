@@ -18,6 +18,11 @@ public:
     // Cancels a pending tick.
     virtual void Disable() = 0;
     virtual bool Enabled() const = 0;
+    // The wait that Enable starts, in milliseconds.
+    virtual int Interval() const = 0;
+    // An enabled timer starts its wait again, this once lasting ms milliseconds from now; the
+    // next Enable waits one interval again. A disabled timer stays disabled.
+    virtual void Lengthen(int ms) = 0;
 };
 
 inline constexpr int kTimerInterval = 1000; // milliseconds, the default

@@ -29,6 +29,7 @@ bool RunControl::Apply(TimerOrder order) {
 }
 
 TimerOrder RunControl::Step() {
+    change_ = Change::Step;
     const int step = trace_.NextStep();
     if (step == step::kRandomize || step == step::kStop) {
         history_.clear(); // a new run, or the end of this one
@@ -42,6 +43,7 @@ TimerOrder RunControl::Step() {
 
 void RunControl::bbStartClick() {
     history_.clear();
+    change_ = Change::Step;
     Apply(trace_.bbStartClick());
 }
 
@@ -51,6 +53,7 @@ void RunControl::bbNextClick() {
 
 void RunControl::bbStopClick() {
     history_.clear();
+    change_ = Change::Step;
     Apply(trace_.bbStopClick());
 }
 
@@ -59,6 +62,7 @@ void RunControl::bbBackClick() {
         return;
     trace_ = std::move(history_.back());
     history_.pop_back();
+    change_ = Change::Back;
     // The state may have been kept during automatic running: Back leaves it in manual running.
     trace_.Auto = false;
     trace_.View().SetPattern(Pattern::Manual);
@@ -77,6 +81,7 @@ void RunControl::bbAutoClick() {
 }
 
 void RunControl::bbPauseAutoClick() {
+    change_ = Change::Mode;
     if (trace_.Auto) {
         trace_.Auto = false;
         if (timer_.Enabled())
@@ -121,6 +126,11 @@ void RunControl::ACopyCodeExecute() {
 void RunControl::Execute(const Action& action) {
     if (!action.gate || trace_.View().Enabled(*action.gate))
         (this->*action.run)();
+}
+
+void RunControl::PaceAuto(int ms) {
+    if (trace_.Auto && timer_.Enabled() && ms > timer_.Interval())
+        timer_.Lengthen(ms);
 }
 
 void RunControl::Deliver(const EventLetter& e) {

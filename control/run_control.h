@@ -23,12 +23,18 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace bubble {
 
 struct Action;
 struct EventLetter;
+
+// What a command changed, for those who tell it: a step ran (Stop included), Back went back one
+// step, or Pause switched between automatic and manual running. A command that could not act,
+// and the listing copy, change nothing.
+enum class Change { None, Step, Back, Mode };
 
 class RunControl {
 public:
@@ -65,6 +71,14 @@ public:
     // enabled, an action only while its gate is, a tick only while the timer is enabled.
     void Deliver(const EventLetter& event);
 
+    // What the commands since the last call changed (the last of them that changed anything),
+    // and forget it.
+    Change TakeChange() { return std::exchange(change_, Change::None); }
+
+    // While automatic running waits for its next step, that wait lasts at least ms from now:
+    // the timer's interval, or longer when what is being said of the last step needs longer.
+    void PaceAuto(int ms);
+
 private:
     // Carries out a step's timer order; false when the timer was refused (already reported).
     bool Apply(TimerOrder order);
@@ -77,6 +91,7 @@ private:
     Clipboard& clipboard_;
     const ListingLabels& listing_;
     std::vector<Trace> history_; // oldest first; capacity kHistory, reserved once
+    Change change_ = Change::None;
 };
 
 // One action of the window's action list ActionList1: the one place where a key is declared.

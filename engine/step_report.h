@@ -35,6 +35,7 @@ struct StepReport {
     int line = 0;  // the highlighted listing line, 0 for none
     Output output = Output::None;
     std::int32_t written = 0; // the value a Write put on the screen
+    bool finished = false;    // Stop ended a run that had reached its last step
 
     // In the order the step made them.
     std::span<const Access> Accesses() const { return {accesses_.data(), count_}; }
@@ -44,7 +45,7 @@ struct StepReport {
 
     friend bool operator==(const StepReport& a, const StepReport& b) {
         return a.step == b.step && a.line == b.line && a.output == b.output &&
-               a.written == b.written &&
+               a.written == b.written && a.finished == b.finished &&
                std::equal(a.Accesses().begin(), a.Accesses().end(), b.Accesses().begin(),
                           b.Accesses().end());
     }

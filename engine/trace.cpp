@@ -260,6 +260,7 @@ void Trace::Execute(int step) {
         break;
     default: // step::kStop: end.
         bbStopClick();
+        last_.finished = true;
         break;
     }
 }

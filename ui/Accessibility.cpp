@@ -2,7 +2,7 @@
 
 #include "Layout.h"
 #include "Look.h"
-#include "describe.h"
+#include "Sentences.h"
 #include "run_control.h"
 
 #include <QAccessible>
@@ -129,10 +129,6 @@ void SetDescription(QWidget* w, const QString& description) {
         w->setAccessibleDescription(description);
 }
 
-QString FromStd(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 } // namespace
 
 void InstallAccessibleFactory() {
@@ -176,33 +172,51 @@ WindowAccessibility::WindowAccessibility(QWidget& form, const Controls& controls
         reported_[i] = box.label->text();
     }
 
-    controls.memo->setAccessibleName(QStringLiteral("Экран"));
+    controls.memo->setAccessibleName(Sentences::ScreenName());
 
-    // A button says its caption and the key of the first action it gates, as its tip does.
+    // A button says its caption, and as its description the key of the first action it gates:
+    // the key is said once.
     for (std::size_t i = 0; i < kButtonSpecs.size(); ++i) {
         QPushButton* button = controls.buttons[i];
         const QString key = ButtonKey(kButtonSpecs[i].button);
-        button->setAccessibleName(
-            key.isEmpty() ? button->text() : QStringLiteral("%1, %2").arg(button->text(), key));
+        button->setAccessibleName(button->text());
+        button->setAccessibleDescription(key.isEmpty() ? QString() : Sentences::Key(key));
     }
 
     announcer_ = new StepAnnouncer(&form);
 }
 
-void WindowAccessibility::Update(const Display& d, const StepReport& last) {
+void WindowAccessibility::Update(const Display& d) {
     for (const LineView& line : controls_.lines)
-        SetDescription(line.label, line.line == d.CurrentLine() ? QString::fromLatin1(kCurrentLine)
-                                                                : QString());
+        SetDescription(line.label,
+                       line.line == d.CurrentLine() ? Sentences::CurrentLine() : QString());
     for (std::size_t i = 0; i < controls_.boxes.size(); ++i) {
         const BoxView& box = controls_.boxes[i];
         Show(box, d.Of(box.variable, box.index), reported_[i]);
     }
+}
 
-    if (last == announced_)
-        return;
-    announced_ = last;
-    if (last.step >= 0)
-        announcer_->Announce(FromStd(Describe(last)));
+QString WindowAccessibility::Announce(Change change, const Trace& trace) {
+    QString said;
+    switch (change) {
+    case Change::None:
+        return {};
+    case Change::Step: {
+        std::array<std::int32_t, kCells> values{};
+        for (int i = 1; i <= kCells; ++i)
+            values[static_cast<std::size_t>(i - 1)] = trace.M(i);
+        said = Sentences::Step(trace.LastStep(), values);
+        break;
+    }
+    case Change::Back:
+        said = Sentences::Back(trace.LastStep());
+        break;
+    case Change::Mode:
+        said = Sentences::Mode(trace.Auto);
+        break;
+    }
+    announcer_->Announce(said);
+    return said;
 }
 
 void WindowAccessibility::Show(const BoxView& view, const Box& b, QString& reported) {
@@ -212,7 +226,7 @@ void WindowAccessibility::Show(const BoxView& view, const Box& b, QString& repor
         QAccessible::updateAccessibility(&changed);
         reported = value;
     }
-    SetDescription(view.label, FromStd(BoxDescription(b)));
+    SetDescription(view.label, Sentences::BoxDescription(b));
 }
 
 } // namespace bubble

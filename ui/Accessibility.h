@@ -1,26 +1,29 @@
 #pragma once
 // What the window tells a screen reader (through Qt's accessibility, on Linux the AT-SPI bus).
 //
-//  - Every control a sighted user reads has a name, a role and a value: the cells "m[1]".."m[5]"
+//  - Every control a sighted user reads has a name, a role and a value: the cells "m 1".."m 5"
 //    and the boxes "X", "TEMP", "ISSWAP" (labels whose value and text are their caption), the
-//    listing lines "line 9: m[x] := random(4)+2;" (read top to bottom), the screen "Экран" (its
-//    text), the buttons "Next, F8" (caption and key, from the action table).
+//    listing lines "Line 9. m[x] := random(4)+2;" (read top to bottom), the screen "Экран" (its
+//    text), the buttons their caption, with their key as description ("Key F8").
 //  - Colour is not the only carrier: the description of a cell or box says its value and
 //    whether it was just written or read ("4, written"), the highlighted line's says
 //    "current line". Screen readers speak a label's name, then its description; they do not
 //    speak a label's value, so the value is in the description too.
-//  - After each step the changed elements raise their events (text and description changes)
-//    and the step is announced once: the announcer, a notification that is never drawn, takes
-//    the step's description as its name and reports itself shown. Qt 6.4 has no announcement
-//    of its own; a notification that appears is spoken by screen readers whatever has the
-//    focus (Orca says "notification" and the text, and keeps it in its notification list).
+//  - After each command the changed elements raise their events (text and description changes)
+//    and what the command did is announced once (Sentences): the step that ran, where Back
+//    went, the mode Pause switched to; a command that did nothing says nothing. The announcer
+//    is a notification that is never drawn and reports itself shown. Qt 6.4 has no
+//    announcement of its own; a notification that appears is spoken by screen readers whatever
+//    has the focus (Orca says "notification" and the text, and keeps it in its notification
+//    list).
 //
 // Nothing here changes a pixel: names, descriptions and roles are not drawn, and the announcer
 // has no size and paints nothing.
 
 #include "Controls.h"
 #include "display.h"
-#include "step_report.h"
+#include "run_control.h"
+#include "trace.h"
 
 #include <QObject>
 #include <QString>
@@ -50,9 +53,12 @@ public:
     // Names the window's controls from their records and adds the announcer.
     WindowAccessibility(QWidget& form, const Controls& controls);
 
-    // Brings names, values and descriptions up to date with the display, raising an event for
-    // each change, and announces the last step once when it is a new one.
-    void Update(const Display& display, const StepReport& last);
+    // Brings values and descriptions up to date with the display, raising an event for each
+    // change.
+    void Update(const Display& display);
+    // Announces what a command changed, once: the step that ran, where Back went, the mode Pause
+    // switched to. Nothing for a command that changed nothing. Answers what it said.
+    QString Announce(Change change, const Trace& trace);
 
 private:
     void Show(const BoxView& view, const Box& b, QString& reported);
@@ -60,7 +66,6 @@ private:
     const Controls& controls_;
     std::array<QString, kBoxes> reported_; // each box's caption as last reported, as boxes
     StepAnnouncer* announcer_ = nullptr;
-    StepReport announced_;
 };
 
 // The accessible roles and interfaces of our controls; installed once, by WindowAccessibility.

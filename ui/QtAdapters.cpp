@@ -7,15 +7,20 @@
 
 namespace bubble {
 
-QtTimer::QtTimer(QTimer& timer, int interval) : timer_(timer) {
+QtTimer::QtTimer(QTimer& timer, int interval) : timer_(timer), interval_(interval) {
     timer_.setInterval(interval);
     timer_.setSingleShot(false); // the tick handler disables it before each step
 }
 
 bool QtTimer::Enable() {
     if (!timer_.isActive())
-        timer_.start(); // only a disabled timer starts a new wait
+        timer_.start(interval_); // only a disabled timer starts a new wait
     return timer_.isActive();
+}
+
+void QtTimer::Lengthen(int ms) {
+    if (timer_.isActive())
+        timer_.start(ms);
 }
 
 std::string QtListing::Caption(int line) const {

@@ -20,9 +20,12 @@ public:
     bool Enable() override;
     void Disable() override { timer_.stop(); }
     bool Enabled() const override { return timer_.isActive(); }
+    int Interval() const override { return interval_; }
+    void Lengthen(int ms) override;
 
 private:
     QTimer& timer_;
+    int interval_;
 };
 
 // The listing lines' captions, read from their labels as they show now.

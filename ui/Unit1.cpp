@@ -6,6 +6,7 @@
 #include "Accessibility.h"
 #include "Layout.h"
 #include "Look.h"
+#include "speech.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -157,27 +158,34 @@ void TForm1::Render() {
         controls_.memo->ensureCursorVisible();
     }
 
-    a11y_->Update(d, trace_.LastStep());
+    a11y_->Update(d);
+}
+
+void TForm1::Show() {
+    Render();
+    const QString said = a11y_->Announce(control_.TakeChange(), trace_);
+    if (screenReader_ && !said.isEmpty())
+        control_.PaceAuto(SpeechMs(static_cast<std::size_t>(said.size())));
 }
 
 void TForm1::Click(Button b) {
     control_.Click(b);
-    Render();
+    Show();
 }
 
 void TForm1::Execute(const Action& action) {
     control_.Execute(action);
-    Render();
+    Show();
 }
 
 void TForm1::Timer1Timer() {
     control_.Timer1Timer();
-    Render();
+    Show();
 }
 
 void TForm1::Deliver(const EventLetter& event) {
     control_.Deliver(event);
-    Render();
+    Show();
 }
 
 } // namespace bubble

@@ -62,11 +62,17 @@ public:
     // Delivers one event of the shared letter table (events.h), as a click, key or tick would.
     void Deliver(const EventLetter& event);
 
+    // A screen reader runs (or stopped): while one does, automatic running waits after each
+    // step until what is said of it has been spoken, if that takes longer than its interval.
+    void SetScreenReaderRunning(bool running) { screenReader_ = running; }
+
 private:
     void CreateControls();
     void CreateActions();
     void FormCreate();
     void Render();
+    // After a command: the window shows its result, and what it changed is told once.
+    void Show();
     // A button's click, a key's action: the command, then the display shows its result.
     void Click(Button b);
     void Execute(const Action& action);
@@ -84,6 +90,7 @@ private:
     QLabel* Label9 = nullptr;
     std::string shownScreen_;
     WindowAccessibility* a11y_ = nullptr; // owned by the window
+    bool screenReader_ = false;
 };
 
 } // namespace bubble

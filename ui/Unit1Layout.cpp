@@ -3,9 +3,9 @@
 
 #include "Layout.h"
 #include "Look.h"
+#include "Sentences.h"
 #include "TBitBtn.h"
 #include "Unit1.h"
-#include "describe.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -101,7 +101,7 @@ BoxView MakeBox(QWidget* parent, const QString& name, const QRect& place, Variab
     QLabel* l =
         MakeOpaqueLabel(parent, name, QString::fromStdString(initial.caption), WindowFont(64),
                         clMaroon, initial.Color(), place, Qt::AlignHCenter | Qt::AlignTop);
-    return {l, variable, index, QString::fromStdString(VariableName(variable, index))};
+    return {l, variable, index, Sentences::VariableName(variable, index)};
 }
 
 } // namespace
@@ -135,7 +135,7 @@ void TForm1::CreateControls() {
                 QString::fromUtf8(line.text.data(), static_cast<qsizetype>(line.text.size())),
                 codeFont, FontColor(line.group), LineBackground(false),
                 {kCodeLeft, kCodeTops[n], kCodeWidth, kCodeHeight}, Qt::AlignLeft | Qt::AlignTop),
-            k, QString::fromStdString(LineName(k))};
+            k, Sentences::LineName(k)};
     }
     for (int k : kCodeStacking)
         controls_.lines[static_cast<std::size_t>(k - 1)].label->raise();

@@ -4,7 +4,7 @@
 // active, so this runs on X with the AT-SPI bus of its own D-Bus session.
 
 #include "../ui/fixture.h"
-#include "describe.h"
+#include "Sentences.h"
 #include "events.h"
 
 #include <QAccessible>
@@ -95,38 +95,38 @@ private slots:
         };
         const QString swapLine = QStringLiteral("      if m[x] > m[x+1] then ");
         const Row rows[] = {
-            {"line 1", "", "code1", text, "line 1: program lab1;", "program lab1;", ""},
-            {"line 16", "", "code16", text, "line 16: if m[x] > m[x+1] then", swapLine, ""},
-            {"m3 unknown", "", "m3", text, "m[3]", "?!", "unknown"},
+            {"line 1", "", "code1", text, "Line 1. program lab1;", "program lab1;", ""},
+            {"line 16", "", "code16", text, "Line 16. if m[x] > m[x+1] then", swapLine, ""},
+            {"m3 unknown", "", "m3", text, "m 3", "?!", "unknown"},
             {"X unknown", "", "xx", text, "X", "?!", "unknown"},
             {"TEMP unknown", "", "lTemp", text, "TEMP", "?!", "unknown"},
             {"ISSWAP unknown", "", "lIsSwap", text, "ISSWAP", "?!", "unknown"},
             {"screen empty", "", "Memo1", QAccessible::EditableText, "Экран", "", ""},
-            {"Start", "", "bbStart", button, "Start, F5", "", "Start (F5)"},
-            {"Next", "", "bbNext", button, "Next, F8", "", "Next (F8)"},
-            {"Stop", "", "bbStop", button, "Stop, F6", "", "Stop (F6)"},
-            {"Auto", "", "bbAuto", button, "Auto, F7", "", "Auto (F7)"},
+            {"Start", "", "bbStart", button, "Start", "", "Key F5"},
+            {"Next", "", "bbNext", button, "Next", "", "Key F8"},
+            {"Stop", "", "bbStop", button, "Stop", "", "Key F6"},
+            {"Auto", "", "bbAuto", button, "Auto", "", "Key F7"},
             {"Pause", "", "bbPauseAuto", button, "Pause", "", ""},
             {"window", "", "Form1", QAccessible::Window,
              "Сортировка массива простыми обменами, сортировка пузырьком", "", ""},
             {"panel", "", "Panel3", QAccessible::Grouping, "", "", ""},
             {"announcer silent", "", "StepAnnouncer", QAccessible::Notification, "", "", ""},
             // Start and two Nexts: m[1] just written, line 9 current.
-            {"m1 written", "SNN", "m1", text, "m[1]", "5", "5, written"},
+            {"m1 written", "SNN", "m1", text, "m 1", "5", "5, written"},
             {"X after", "SNN", "xx", text, "X", "1", "1"},
-            {"line 9 current", "SNN", "code9", text, "line 9: m[x] := random(4)+2;",
+            {"line 9 current", "SNN", "code9", text, "Line 9. m[x] := random(4)+2;",
              "    m[x] := random(4)+2;", "current line"},
-            {"line 8 after", "SNN", "code8", text, "line 8: for x := 1 to 5 do",
+            {"line 8 after", "SNN", "code8", text, "Line 8. for x := 1 to 5 do",
              "  for x := 1 to 5 do ", ""},
-            {"announced", "SNN", "StepAnnouncer", QAccessible::Notification, "line 9: m[1] := 5",
+            {"announced", "SNN", "StepAnnouncer", QAccessible::Notification, "Line 9. m 1 is 5.",
              "", ""},
             // The first comparison: both cells read.
-            {"m1 read", "S" + Nexts(26), "m1", text, "m[1]", "5", "5, read"},
-            {"m2 read", "S" + Nexts(26), "m2", text, "m[2]", "4", "4, read"},
+            {"m1 read", "S" + Nexts(26), "m1", text, "m 1", "5", "5, read"},
+            {"m2 read", "S" + Nexts(26), "m2", text, "m 2", "4", "4, read"},
             {"ISSWAP false", "S" + Nexts(24), "lIsSwap", text, "ISSWAP", "F", "false, written"},
             {"screen written", "S" + Nexts(22), "Memo1", QAccessible::EditableText, "Экран",
              "    5    4    3    2    2", ""},
-            {"m1 after Stop", "SNNX", "m1", text, "m[1]", "?!", "unknown"},
+            {"m1 after Stop", "SNNX", "m1", text, "m 1", "?!", "unknown"},
         };
         for (const Row& r : rows)
             QTest::newRow(r.tag) << r.events << QString::fromLatin1(r.object) << r.role << r.name
@@ -164,44 +164,56 @@ private slots:
         const QString current = QStringLiteral("current line");
         QTest::newRow("Start") << ""
                                << "S"
-                               << "line 7: clear the screen" << QStringList{"code7=" + current}
+                               << "Line 7. Screen cleared." << QStringList{"code7=" + current}
                                << QStringList{};
         QTest::newRow("first Next")
             << "S"
             << "N"
-            << "line 8: X := 1" << QStringList{"code7=", "code8=" + current, "xx=1, written"}
+            << "Line 8. x is 1." << QStringList{"code7=", "code8=" + current, "xx=1, written"}
             << QStringList{"xx=1"};
         QTest::newRow("second Next")
             << "SN"
             << "N"
-            << "line 9: m[1] := 5"
+            << "Line 9. m 1 is 5."
             << QStringList{"code8=", "code9=" + current, "m1=5, written", "xx=1"}
             << QStringList{"m1=5"};
         QTest::newRow("compare") << "S" + Nexts(25) << "N"
-                                 << "line 16: compare m[1] = 5 with m[2] = 4"
+                                 << "Line 16. 5 is greater than 4."
                                  << QStringList{"code15=", "code16=" + current, "m1=5, read",
                                                 "m2=4, read", "xx=1"}
                                  << QStringList{};
         QTest::newRow("exchange") << "S" + Nexts(26) << "N"
-                                  << "line 18: TEMP := 5 (read m[1] = 5)"
+                                  << "Line 18. temp is 5, from m 1."
                                   << QStringList{"code16=", "code18=" + current, "m2=4",
                                                  "lTemp=5, written"}
                                   << QStringList{"lTemp=5"};
         QTest::newRow("Stop") << "SNN"
                               << "X"
-                              << "Stop: Программа закончена..."
+                              << "Stopped. Программа закончена..."
                               << QStringList{"code9=", "m1=unknown", "xx=unknown"}
                               << QStringList{"m1=?!", "xx=?!"};
         QTest::newRow("Auto") << ""
                               << "A"
-                              << "line 7: clear the screen" << QStringList{"code7=" + current}
+                              << "Line 7. Screen cleared." << QStringList{"code7=" + current}
                               << QStringList{};
-        QTest::newRow("Pause: no step") << "SNN"
-                                        << "P"
-                                        << "" << QStringList{} << QStringList{};
+        QTest::newRow("Pause to automatic")
+            << "SNN"
+            << "P"
+            << "Automatic stepping." << QStringList{} << QStringList{};
+        QTest::newRow("Pause to manual") << "SNNP"
+                                         << "P"
+                                         << "Manual stepping." << QStringList{} << QStringList{};
+        QTest::newRow("Back") << "SNNN"
+                              << "B"
+                              << "Back to line 9. m 1 is 5."
+                              << QStringList{"code8=", "code9=" + current, "m1=5, written", "xx=1"}
+                              << QStringList{"xx=1"};
         QTest::newRow("F8 after Stop") << "SX"
                                        << "8"
                                        << "" << QStringList{} << QStringList{};
+        QTest::newRow("Back in Idle") << "SX"
+                                      << "B"
+                                      << "" << QStringList{} << QStringList{};
     }
     void eventsOfAStep() {
         QFETCH(QString, before);
@@ -245,7 +257,7 @@ private slots:
         for (int i = 0; i < kListingLines; ++i) {
             QAccessibleInterface* line = listing->child(i);
             QVERIFY(line);
-            QCOMPARE(line->text(QAccessible::Name), QString::fromStdString(LineName(i + 1)));
+            QCOMPARE(line->text(QAccessible::Name), Sentences::LineName(i + 1));
             QCOMPARE(listing->indexOfChild(line), i);
             QCOMPARE(line->parent(), listing);
         }

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The program as a screen reader meets it: a real AT-SPI client (pyatspi) on the accessibility
 bus reads the window's tree, finds the cells, boxes, listing lines, screen and buttons by name,
-presses F5, F8, F8 on the keyboard and hears each step announced; after them m[1] is described
+presses F5, F8, F8 on the keyboard and hears each step announced; after them m 1 is described
 as just written and line 9 as the current line.
 
 Run: atspi_test.py BUBBLE_TRACE, inside an X server and a D-Bus session whose accessibility bus
@@ -87,9 +87,9 @@ def main(program):
             by_name.setdefault(obj.name, obj)
 
         print("Read from the AT-SPI bus (role, name, description, text):")
-        names = ([f"m[{i}]" for i in range(1, 6)] + ["X", "TEMP", "ISSWAP", "Экран"]
-                 + ["Start, F5", "Next, F8", "Stop, F6", "Auto, F7", "Pause"])
-        lines = [n for n in by_name if re.match(r"line \d+: ", n)]
+        names = ([f"m {i}" for i in range(1, 6)] + ["X", "TEMP", "ISSWAP", "Экран"]
+                 + ["Start", "Next", "Stop", "Auto", "Pause"])
+        lines = [n for n in by_name if re.match(r"Line \d+\. ", n)]
         for name in names:
             obj = by_name.get(name)
             check(obj is not None, f"an element named {name!r}")
@@ -97,17 +97,17 @@ def main(program):
                 print(f"  {obj.getRoleName()!r} {obj.name!r} {obj.description!r} {text_of(obj)!r}")
         print(f"  frame {frame.name!r}; {len(lines)} listing lines, e.g. {lines[8]!r}")
         check(frame.getRoleName() == "frame", "the window is a frame")
-        numbers = [int(re.match(r"line (\d+)", n).group(1)) for n in lines]
+        numbers = [int(re.match(r"Line (\d+)", n).group(1)) for n in lines]
         check(numbers == list(range(1, 27)), "26 listing lines, read top to bottom")
         for i in range(1, 6):
-            cell = by_name.get(f"m[{i}]")
+            cell = by_name.get(f"m {i}")
             check(cell is not None and cell.getRoleName() == "label"
-                  and cell.description == "unknown", f"m[{i}] a label, unknown before Start")
+                  and cell.description == "unknown", f"m {i} a label, unknown before Start")
         check(by_name.get("Экран") is not None and by_name["Экран"].getRoleName() == "text",
               "the screen is a text")
-        for b in ["Start, F5", "Next, F8", "Pause"]:
-            check(by_name.get(b) is not None and by_name[b].getRoleName() == "push button",
-                  f"{b!r} is a push button")
+        for b, key in [("Start", "Key F5"), ("Next", "Key F8"), ("Pause", "")]:
+            check(by_name.get(b) is not None and by_name[b].getRoleName() == "push button"
+                  and by_name[b].description == key, f"{b!r} is a push button, described {key!r}")
 
         # Start and two Nexts, with the keys, as a screen reader's user steps.
         search = ["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(app_process.pid)]
@@ -121,18 +121,18 @@ def main(program):
             subprocess.run(["xdotool", "key", key], check=True)
             check(pump(TIMEOUT, lambda: len(announcements) > count), f"{key} is announced")
 
-        m1 = fresh(by_name["m[1]"])
+        m1 = fresh(by_name["m 1"])
         value = text_of(m1)
         print("Heard:", announcements)
-        print(f"After F5 F8 F8: m[1] {m1.description!r} (text {value!r}); line 9",
+        print(f"After F5 F8 F8: m 1 {m1.description!r} (text {value!r}); line 9",
               repr(fresh(by_name[lines[8]]).description))
-        check(re.fullmatch(r"[2-5]", value or "") is not None, "m[1] holds a drawn value")
-        check(m1.description == f"{value}, written", "m[1] is described as just written")
+        check(re.fullmatch(r"[2-5]", value or "") is not None, "m 1 holds a drawn value")
+        check(m1.description == f"{value}, written", "m 1 is described as just written")
         check(fresh(by_name["X"]).description == "1", "X was written before and is not now")
         check(fresh(by_name[lines[8]]).description == "current line", "line 9 is current")
         check(fresh(by_name[lines[7]]).description == "", "line 8 is no longer current")
-        check(announcements == ["line 7: clear the screen", "line 8: X := 1",
-                                f"line 9: m[1] := {value}"], "the three steps announced")
+        check(announcements == ["Line 7. Screen cleared.", "Line 8. x is 1.",
+                                f"Line 9. m 1 is {value}."], "the three steps announced")
     finally:
         app_process.terminate()
         app_process.wait(10)

@@ -1,0 +1,164 @@
+// What is said of each step, of Back, Pause and the end of a run, and what the cells, boxes and
+// listing lines are called: made from the engine's step reports, in words a screen reader says
+// without spelling out symbols. Qt Core only: no window.
+
+#include "Sentences.h"
+#include "reference.h"
+#include "trace.h"
+
+#include <QTest>
+
+#include <vector>
+
+using namespace bubble;
+
+namespace {
+
+struct Said {
+    int step;
+    QString text;
+};
+
+std::array<std::int32_t, kCells> Values(const Trace& t) {
+    std::array<std::int32_t, kCells> v{};
+    for (int i = 1; i <= kCells; ++i)
+        v[static_cast<std::size_t>(i - 1)] = t.M(i);
+    return v;
+}
+
+// Start, then Next until the run ends: what is said of each step.
+std::vector<Said> WholeRun(test::Values values) {
+    Trace t(Random::Values(values));
+    std::vector<Said> said;
+    t.bbStartClick();
+    said.push_back({t.LastStep().step, Sentences::Step(t.LastStep(), Values(t))});
+    while (!t.View().HasPattern(Pattern::Idle)) {
+        t.bbNextClick();
+        said.push_back({t.LastStep().step, Sentences::Step(t.LastStep(), Values(t))});
+    }
+    return said;
+}
+
+// What the n-th run (from 1) of this step said.
+QString Nth(const std::vector<Said>& run, int step, int nth) {
+    int seen = 0;
+    for (const Said& s : run)
+        if (s.step == step && ++seen == nth)
+            return s.text;
+    return QStringLiteral("(never)");
+}
+
+// The characters a screen reader spells out at its default punctuation level.
+bool Spelled(QChar c) {
+    return QStringLiteral("[](){}<>=:;\"-_\\|`~#$%&*+/@^").contains(c);
+}
+
+} // namespace
+
+class SentencesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Every kind of step, the n-th time (from 1) it ran in a run of 5 4 3 2 2.
+    void eachKindOfStep_data() {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("nth");
+        QTest::addColumn<QString>("said");
+        struct Row {
+            int step, nth;
+            const char* said;
+        };
+        const Row rows[] = {
+            {step::kRandomize, 1, "Line 7. Screen cleared."},
+            {step::kFillLoop, 1, "Line 8. x is 1."},
+            {step::kDraw, 1, "Line 9. m 1 is 5."},
+            {step::kFillNext, 1, "Line 8. x is 2."},
+            {step::kDraw, 5, "Line 9. m 5 is 2."},
+            {step::kFillNext, 5, "Line 8. x is 6."},
+            {step::kWriteLoop, 1, "Line 10. x is 1."},
+            {step::kWrite, 1, "Line 11. Write 5, from m 1."},
+            {step::kWriteNext, 1, "Line 10. x is 2."},
+            {step::kWriteln, 1, "Line 12. New line."},
+            {step::kPass, 1, "Line 14. isswap is false."},
+            {step::kCompareLoop, 1, "Line 15. x is 1."},
+            {step::kCompare, 1, "Line 16. 5 is greater than 4."},
+            {step::kSaveLeft, 1, "Line 18. temp is 5, from m 1."},
+            {step::kMoveLeft, 1, "Line 19. m 1 is 4, from m 2."},
+            {step::kPutRight, 1, "Line 20. m 2 is 5, from temp."},
+            {step::kSwapped, 1, "Line 21. isswap is true."},
+            {step::kCompareNext, 1, "Line 15. x is 2."},
+            {step::kCompare, 4, "Line 16. 5 is greater than 2."},
+            {step::kUntil, 1, "Line 23. isswap is true, another pass."},
+            {step::kUntil, 4, "Line 23. isswap is false, done."},
+            {step::kCompare, 13, "Line 16. 2 is not greater than 2."},
+            {step::kSortedLoop, 1, "Line 24. x is 1, new line."},
+            {step::kWriteSorted, 1, "Line 25. Write 2, from m 1."},
+            {step::kWriteSorted, 5, "Line 25. Write 5, from m 5."},
+            {step::kSortedNext, 5, "Line 24. x is 6."},
+            {step::kStop, 1, "Sorted 2 2 3 4 5. Программа закончена..."},
+        };
+        for (const Row& r : rows)
+            QTest::addRow("step %d, %d", r.step, r.nth)
+                << r.step << r.nth << QString::fromUtf8(r.said);
+    }
+    void eachKindOfStep() {
+        QFETCH(int, step);
+        QFETCH(int, nth);
+        QFETCH(QString, said);
+        static const std::vector<Said> run = WholeRun({5, 4, 3, 2, 2});
+        QCOMPARE(Nth(run, step, nth), said);
+    }
+
+    void nothingBeforeTheFirstStep() {
+        const Trace t(Random::Values({5, 4, 3, 2, 2}));
+        QCOMPARE(Sentences::Step(t.LastStep(), Values(t)), QString());
+    }
+
+    // Stop by the button says that it stopped, not the values.
+    void stopByTheButton() {
+        Trace t(Random::Values({5, 4, 3, 2, 2}));
+        t.bbStartClick();
+        t.bbNextClick();
+        t.bbStopClick();
+        QCOMPARE(Sentences::Step(t.LastStep(), Values(t)),
+                 QStringLiteral("Stopped. Программа закончена..."));
+    }
+
+    // Back names the line it went back to, then what that step did.
+    void backAndMode() {
+        Trace t(Random::Values({5, 4, 3, 2, 2}));
+        t.bbStartClick();
+        while (t.NextStep() != step::kMoveLeft)
+            t.bbNextClick();
+        QCOMPARE(Sentences::Back(t.LastStep()),
+                 QStringLiteral("Back to line 18. temp is 5, from m 1."));
+        QCOMPARE(Sentences::Mode(true), QStringLiteral("Automatic stepping."));
+        QCOMPARE(Sentences::Mode(false), QStringLiteral("Manual stepping."));
+    }
+
+    // Over every array a run can draw, no sentence holds a symbol that a screen reader spells.
+    void noSpelledSymbolsInAnyRun() {
+        for (const test::Values& v : test::AllArrays())
+            for (const Said& s : WholeRun(v))
+                for (QChar c : s.text)
+                    QVERIFY2(!Spelled(c), qPrintable(s.text));
+    }
+
+    void namesAndDescriptions() {
+        QCOMPARE(Sentences::LineName(1), QStringLiteral("Line 1. program lab1;"));
+        QCOMPARE(Sentences::LineName(16), QStringLiteral("Line 16. if m[x] > m[x+1] then"));
+        QCOMPARE(Sentences::VariableName(Variable::M, 3), QStringLiteral("m 3"));
+        QCOMPARE(Sentences::VariableName(Variable::IsSwap), QStringLiteral("ISSWAP"));
+        const std::pair<Box, const char*> boxes[] = {
+            {{"?!", Mark::None}, "unknown"},         {{"4", Mark::None}, "4"},
+            {{"4", Mark::Written}, "4, written"},    {{"4", Mark::Read}, "4, read"},
+            {{"T", Mark::Written}, "true, written"}, {{"F", Mark::Read}, "false, read"},
+        };
+        for (const auto& [box, text] : boxes)
+            QCOMPARE(Sentences::BoxDescription(box), QString::fromUtf8(text));
+        QCOMPARE(Sentences::Key(QStringLiteral("F5")), QStringLiteral("Key F5"));
+    }
+};
+
+QTEST_GUILESS_MAIN(SentencesTest)
+#include "sentences_test.moc"

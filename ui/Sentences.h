@@ -1,0 +1,54 @@
+#pragma once
+// The words that people hear and read about the trace: what a step did, where Back went, which
+// mode Pause switched to, how the run ended, and the names and descriptions of the listing
+// lines, cells and boxes. Every text is a whole template of the translation system, so that a
+// language can put the words in its own order; the engine only reports facts (StepReport).
+//
+// The sentences are made to be heard: short, and free of the symbols that a screen reader
+// spells out at its default punctuation level (brackets, parentheses, colons, equals signs,
+// comparison signs, dashes): "Line 19. m 1 is 4, from m 2."
+//
+// Needs Qt Core only, so the tests and tools can use it without a window.
+
+#include "display.h"
+#include "step_report.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace bubble {
+
+class Sentences {
+    Q_DECLARE_TR_FUNCTIONS(Sentences)
+
+public:
+    // What the step did, starting with its line: "Line 9. m 1 is 5."; for Stop, how the run
+    // ended. values: the array when the step ran (the sorted values at the end of a run).
+    static QString Step(const StepReport& r, const std::array<std::int32_t, kCells>& values);
+    // Back went back to the state the step r left: "Back to line 18. temp is 5, from m 1."
+    static QString Back(const StepReport& r);
+    // Pause switched to this mode.
+    static QString Mode(bool automatic);
+
+    // The message that ends a run on the screen.
+    static QString EndMessage();
+    // What the screen and the listing lines are called: "Line 9. m[x] := random(4)+2;".
+    static QString ScreenName();
+    static QString LineName(int line);
+    // "m 3", "X", "TEMP", "ISSWAP"; index counts only for m.
+    static QString VariableName(Variable v, int index = 0);
+    // A cell or box: its value as it is spoken, then what the step did to it: "4, written".
+    static QString BoxDescription(const Box& box);
+    static QString CurrentLine();
+    // A button's key, as its description says it: "Key F5".
+    static QString Key(const QString& key);
+
+private:
+    // What the step did, without its line: "m 1 is 5."
+    static QString Body(const StepReport& r);
+};
+
+} // namespace bubble
