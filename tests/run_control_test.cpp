@@ -432,3 +432,67 @@ TEST(Back, HistoryIsOneRunAtMost) {
     f.Events("X");
     EXPECT_EQ(f.control.History(), 0u);
 }
+
+// What each command tells that it changed: a step (Stop included), Back, or the mode; a command
+// that could not act and the listing copy change nothing.
+TEST(Changes, WhatEachCommandChanged) {
+    struct Case {
+        const char* before; // letters of events.h
+        const char* command;
+        Change change;
+    };
+    const Case cases[] = {
+        {"", "S", Change::Step},     {"", "A", Change::Step},     {"S", "N", Change::Step},
+        {"S", "8", Change::Step},    {"S", "X", Change::Step},    {"SNN", "B", Change::Back},
+        {"S", "B", Change::None},    {"SNN", "P", Change::Mode},  {"SNNP", "P", Change::Mode},
+        {"A", "T", Change::Step},    {"", "8", Change::None},     {"", "N", Change::None},
+        {"S", "5", Change::None},    {"A", "N", Change::None},    {"", "T", Change::None},
+        {"SX", "X", Change::None},
+    };
+    for (const Case& c : cases) {
+        Form f({5, 4, 3, 2, 2});
+        f.Events(c.before);
+        f.control.TakeChange();
+        f.Events(c.command);
+        EXPECT_EQ(f.control.TakeChange(), c.change) << c.before << " then " << c.command;
+        EXPECT_EQ(f.control.TakeChange(), Change::None) << "taken once";
+    }
+    Form f;
+    f.Events("S");
+    f.control.TakeChange();
+    f.control.ACopyCodeExecute();
+    EXPECT_EQ(f.control.TakeChange(), Change::None) << "the listing copy";
+}
+
+// Auto's wait after a step lasts the longer of its interval and the given time, and only in
+// automatic running with a tick pending.
+TEST(Changes, PaceAutoLengthensOnlyAPendingAutomaticWait) {
+    struct Case {
+        const char* events;
+        int ms;
+        int lengthened; // 0: the wait is left as it is
+    };
+    const Case cases[] = {
+        {"A", 2500, 2500}, // automatic, a tick pending: the wait lasts 2.5 s
+        {"A", 800, 0},     // shorter than the interval: the interval stands
+        {"A", 1000, 0},    // as long as the interval
+        {"S", 2500, 0},    // manual running: no timer to lengthen
+        {"AP", 2500, 0},   // paused
+        {"", 2500, 0},     // idle
+    };
+    for (const Case& c : cases) {
+        Form f;
+        f.Events(c.events);
+        const int waits = f.timer.waits;
+        f.control.PaceAuto(c.ms);
+        EXPECT_EQ(f.timer.lengthened, c.lengthened) << c.events << " " << c.ms;
+        EXPECT_EQ(f.timer.waits, waits + (c.lengthened ? 1 : 0)) << c.events;
+    }
+    // The tick that follows a lengthened wait runs the next step, and re-arms the interval.
+    Form f;
+    f.Events("A");
+    f.control.PaceAuto(3000);
+    EXPECT_TRUE(f.Tick());
+    EXPECT_EQ(f.trace.NextStep(), step::kDraw);
+    EXPECT_TRUE(f.timer.Enabled());
+}

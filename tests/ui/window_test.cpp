@@ -491,6 +491,23 @@ private slots:
         QVERIFY(!timer.Enabled());
     }
 
+    // A lengthened wait lasts its own length once; the next wait is the interval again, and a
+    // disabled timer is not started by it.
+    void lengthenedWaitLastsOnce() {
+        QTimer t;
+        QtTimer timer(t, 1000);
+        timer.Lengthen(3000);
+        QVERIFY(!timer.Enabled());
+        QVERIFY(timer.Enable());
+        timer.Lengthen(3000);
+        QVERIFY(t.remainingTime() > 2000);
+        QCOMPARE(timer.Interval(), 1000);
+        timer.Disable();
+        QVERIFY(timer.Enable());
+        QVERIFY(t.remainingTime() <= 1000);
+        timer.Disable();
+    }
+
     void errorReportShowsAMessageBox() {
         MessageBoxReport report(form.get());
         QString shown;
