@@ -504,7 +504,8 @@ private slots:
         QCOMPARE(timer.Interval(), 1000);
         timer.Disable();
         QVERIFY(timer.Enable());
-        QVERIFY(t.remainingTime() <= 1000);
+        // The interval again, give or take a coarse timer's 5 %.
+        QVERIFY2(t.remainingTime() <= 1050, qPrintable(QString::number(t.remainingTime())));
         timer.Disable();
     }
 
