@@ -48,7 +48,7 @@ TimerOrder Trace::bbStopClick() {
     for (int i = 1; i <= kCells; ++i)
         display_.Cell(i).caption = "?!";
     display_.SetPattern(Pattern::Idle);
-    display_.Memo1.Add(kEndMessage);
+    display_.Memo1.Add(endMessage_);
     Printed(Output::Message);
     return TimerOrder::Disable;
 }

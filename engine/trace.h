@@ -24,6 +24,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <utility>
 
 namespace bubble {
 
@@ -33,11 +35,14 @@ enum class TimerOrder {
     Disable, // disable it, cancelling a pending tick
 };
 
+// What Stop writes on the screen, unless the window gives it in another language.
 inline constexpr const char* kEndMessage = "Программа закончена...";
 
 class Trace {
 public:
-    explicit Trace(Random random = Random::FromDevice()) : random_(random) {}
+    // endMessage: what Stop writes on the screen, in the window's language.
+    explicit Trace(Random random = Random::FromDevice(), std::string endMessage = kEndMessage)
+        : random_(random), endMessage_(std::move(endMessage)) {}
 
     // Automatic running is on; set by the run control, cleared by Start and Stop.
     bool Auto = false;
@@ -76,6 +81,7 @@ private:
     void Printed(Output output, std::int32_t written = 0);
 
     Random random_;
+    std::string endMessage_;
     int NextStep_ = 0;
     StepReport last_;
     std::array<std::int32_t, kCells + 1> m_{}; // [0] unused: indexed from 1 as in the program

@@ -442,11 +442,11 @@ TEST(Changes, WhatEachCommandChanged) {
         Change change;
     };
     const Case cases[] = {
-        {"", "S", Change::Step},     {"", "A", Change::Step},     {"S", "N", Change::Step},
-        {"S", "8", Change::Step},    {"S", "X", Change::Step},    {"SNN", "B", Change::Back},
-        {"S", "B", Change::None},    {"SNN", "P", Change::Mode},  {"SNNP", "P", Change::Mode},
-        {"A", "T", Change::Step},    {"", "8", Change::None},     {"", "N", Change::None},
-        {"S", "5", Change::None},    {"A", "N", Change::None},    {"", "T", Change::None},
+        {"", "S", Change::Step},   {"", "A", Change::Step},    {"S", "N", Change::Step},
+        {"S", "8", Change::Step},  {"S", "X", Change::Step},   {"SNN", "B", Change::Back},
+        {"S", "B", Change::None},  {"SNN", "P", Change::Mode}, {"SNNP", "P", Change::Mode},
+        {"A", "T", Change::Step},  {"", "8", Change::None},    {"", "N", Change::None},
+        {"S", "5", Change::None},  {"A", "N", Change::None},   {"", "T", Change::None},
         {"SX", "X", Change::None},
     };
     for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 #include "display.h"
 
 #include <QRect>
+#include <QtGlobal>
 
 #include <array>
 
@@ -19,13 +20,34 @@ struct ButtonSpec {
     Picture picture;
 };
 
-// Next lies before Start, and Pause over Auto.
+// Next lies before Start, and Pause over Auto. The captions are the window's own: the same in
+// every language the window speaks, but for one that chooses otherwise.
 inline const std::array<ButtonSpec, kButtons> kButtonSpecs{{
-    {"bbNext", "Next", {90, 6, 75, 43}, Button::Next, Picture::Next},
-    {"bbStart", "Start", {9, 6, 81, 43}, Button::Start, Picture::Start},
-    {"bbStop", "Stop", {165, 6, 75, 43}, Button::Stop, Picture::Stop},
-    {"bbAuto", "Auto", {258, 6, 81, 43}, Button::Auto, Picture::Auto},
-    {"bbPauseAuto", "Pause", {338, 6, 81, 43}, Button::PauseAuto, Picture::Pause},
+    {"bbNext",
+     QT_TRANSLATE_NOOP("bubble::TForm1", "Next"),
+     {90, 6, 75, 43},
+     Button::Next,
+     Picture::Next},
+    {"bbStart",
+     QT_TRANSLATE_NOOP("bubble::TForm1", "Start"),
+     {9, 6, 81, 43},
+     Button::Start,
+     Picture::Start},
+    {"bbStop",
+     QT_TRANSLATE_NOOP("bubble::TForm1", "Stop"),
+     {165, 6, 75, 43},
+     Button::Stop,
+     Picture::Stop},
+    {"bbAuto",
+     QT_TRANSLATE_NOOP("bubble::TForm1", "Auto"),
+     {258, 6, 81, 43},
+     Button::Auto,
+     Picture::Auto},
+    {"bbPauseAuto",
+     QT_TRANSLATE_NOOP("bubble::TForm1", "Pause"),
+     {338, 6, 81, 43},
+     Button::PauseAuto,
+     Picture::Pause},
 }};
 
 // Label9, the key list, keeps its right edge where its stored place (615, 32, 180 wide) puts

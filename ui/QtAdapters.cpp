@@ -32,8 +32,23 @@ void QtClipboard::SetText(std::string_view text) {
         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
+namespace {
+
+// The run control's messages, in the window's language.
+QString Translated(std::string_view message) {
+    static const char* const kKnown[] = {
+        QT_TRANSLATE_NOOP("bubble::MessageBoxReport", "Not enough timers available"),
+    };
+    for (const char* known : kKnown)
+        if (message == known)
+            return QCoreApplication::translate("bubble::MessageBoxReport", known);
+    return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+}
+
+} // namespace
+
 void MessageBoxReport::Report(std::string_view message) {
-    const QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    const QString text = Translated(message);
     QMetaObject::invokeMethod(
         qApp,
         [window = window_, text] {

@@ -6,6 +6,7 @@
 #include "Accessibility.h"
 #include "Layout.h"
 #include "Look.h"
+#include "Sentences.h"
 #include "speech.h"
 
 #include <QAction>
@@ -48,10 +49,11 @@ QPoint CentredTopLeft(const QRect& desktop, const QSize& window) {
 }
 
 TForm1::TForm1(Random random, int timerInterval, QWidget* parent)
-    : QWidget(parent), trace_(random), Timer1(new QTimer(this)), timer_(*Timer1, timerInterval),
-      report_(this), control_(trace_, timer_, report_, clipboard_, listing_), keys_(*this) {
+    : QWidget(parent), trace_(random, Sentences::EndMessage().toStdString()),
+      Timer1(new QTimer(this)), timer_(*Timer1, timerInterval), report_(this),
+      control_(trace_, timer_, report_, clipboard_, listing_), keys_(*this) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Сортировка массива простыми обменами, сортировка пузырьком"));
+    setWindowTitle(tr("Сортировка массива простыми обменами, сортировка пузырьком"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kClientWidth, kClientHeight);

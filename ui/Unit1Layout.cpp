@@ -158,17 +158,18 @@ void TForm1::CreateControls() {
         index->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         index->setGeometry(kIndexLefts[n], 117, 25, 23);
     }
-    MakeHeading(Panel3, "Label6", QStringLiteral("Массив M:"), {6, 1});
+    MakeHeading(Panel3, "Label6", tr("Массив M:"), {6, 1});
 
     // The variables.
     QFrame* Panel4 = MakePanel(Panel2, "Panel4", {6, 157, 89, 117}, clBtnFace, controls_);
-    MakeHeading(Panel4, "Label7", QStringLiteral("X:"), {12, 2});
+    //: The window's own heading: the same in every language the window speaks.
+    MakeHeading(Panel4, "Label7", tr("X:"), {12, 2});
     controls_.boxes[kCells] = MakeBox(Panel4, QStringLiteral("xx"), {4, 31, 81, 81}, Variable::X);
 
     // The screen.
     QFrame* Panel5 = MakePanel(Panel2, "Panel5", {1, 315, 450, 228}, clBtnFace, controls_);
-    QLabel* Label8 = MakeLabel(Panel5, QStringLiteral("Label8"), QStringLiteral("Экран:"),
-                               WindowFont(19), clSilver);
+    QLabel* Label8 =
+        MakeLabel(Panel5, QStringLiteral("Label8"), tr("Экран:"), WindowFont(19), clSilver);
     Label8->setGeometry(4, 2, 444, 23);
     Label8->setEnabled(false);
     auto* Memo1 = new QPlainTextEdit(Panel5);
@@ -192,12 +193,14 @@ void TForm1::CreateControls() {
     Memo1->document()->setDocumentMargin(1);
 
     QFrame* Panel7 = MakePanel(Panel2, "Panel7", {97, 157, 89, 117}, clBtnFace, controls_);
-    MakeHeading(Panel7, "Label10", QStringLiteral("TEMP:"), {4, 2});
+    //: The window's own heading: the same in every language the window speaks.
+    MakeHeading(Panel7, "Label10", tr("TEMP:"), {4, 2});
     controls_.boxes[kCells + 1] =
         MakeBox(Panel7, QStringLiteral("lTemp"), {4, 31, 81, 81}, Variable::Temp);
 
     QFrame* Panel8 = MakePanel(Panel2, "Panel8", {188, 157, 89, 117}, clBtnFace, controls_);
-    MakeHeading(Panel8, "Label18", QStringLiteral("ISSWAP:"), {4, 2});
+    //: The window's own heading: the same in every language the window speaks.
+    MakeHeading(Panel8, "Label18", tr("ISSWAP:"), {4, 2});
     controls_.boxes[kCells + 2] =
         MakeBox(Panel8, QStringLiteral("lIsSwap"), {4, 31, 81, 81}, Variable::IsSwap);
 
@@ -208,7 +211,7 @@ void TForm1::CreateControls() {
     Label9->setTextFormat(Qt::PlainText);
     for (std::size_t i = 0; i < kButtonSpecs.size(); ++i) {
         const ButtonSpec& s = kButtonSpecs[i];
-        auto* b = new TBitBtn(QString::fromLatin1(s.caption), Panel6);
+        auto* b = new TBitBtn(tr(s.caption), Panel6);
         b->setObjectName(QString::fromLatin1(s.name));
         b->setGeometry(s.place);
         b->setIconSize({24, 24});
