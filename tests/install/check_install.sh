@@ -269,7 +269,7 @@ man-page)
   done
   grep -Eq '^ +bubble-trace - [^ ]' "$tmp/man.txt" || fail "NAME does not say what it is"
   # Every option the program's --help lists (its left column)...
-  options=$(LC_ALL=C.UTF-8 "$tmp/root/usr/bin/bubble-trace" --help |
+  options=$(env -u LANGUAGE LC_ALL=C.UTF-8 "$tmp/root/usr/bin/bubble-trace" --help |
     sed -En 's/^  +(-[^ ]+( [^ ]+)*)(  .*)?$/\1/p' | grep -Eo -- '--?[a-z][a-z-]*' | sort -u)
   [ -n "$options" ] || fail "no options found in --help"
   for option in $options; do
