@@ -15,6 +15,11 @@ packages=(
   clang libclang-rt-dev          # the fuzz target: clang with libFuzzer (-fsanitize=fuzzer)
   desktop-file-utils appstream   # checking the menu entry and the AppStream metainfo
   dpkg-dev file                  # cpack -G DEB: dpkg-shlibdeps finds the shared-library packages
+  help2man gzip                  # the manual page, from --help; it and changelog.gz compressed
+  rpm cpio                       # cpack -G RPM (rpmbuild); rpm2cpio and cpio unpack it in tests
+  lintian rpmlint                # what Debian and RPM distributions check in their packages
+  devscripts                     # hardening-check
+  man-db                         # man -l renders the manual page in its test
   at-spi2-core dbus python3-pyatspi  # the screen-reader test: AT-SPI bus, D-Bus session, a client
 )
 
