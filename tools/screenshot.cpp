@@ -6,6 +6,7 @@
 // F5 to F8, B Backspace. The values are what random(4)+2 yields, 5 4 3 2 2 unless given.
 
 #include "Look.h"
+#include "Translations.h"
 #include "Unit1.h"
 #include "events.h"
 
@@ -17,6 +18,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    bubble::InstallTranslations(app); // the language of LANGUAGE, LC_ALL, LC_MESSAGES, LANG
     bubble::ApplyApplicationLook();
     if (argc != 2 && argc != 3 && argc != 8) {
         std::fprintf(stderr, "usage: screenshot OUT.png [EVENTS] [V1 V2 V3 V4 V5]\n");

@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "Look.h"
+#include "Translations.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    bubble::InstallTranslations(app);
     QApplication::setApplicationName(QStringLiteral("bubble-trace"));
     QApplication::setApplicationVersion(QStringLiteral(BUBBLE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(BUBBLE_APP_ID));
