@@ -6,6 +6,9 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config      # the build
   qt6-base-dev                   # Qt 6 Widgets and Qt Test
+  qt6-tools-dev qt6-l10n-tools   # the catalogs: Qt6LinguistTools for CMake, lupdate and lrelease
+  qt6-translations-l10n          # Qt's own catalogs (context menus, message box buttons)
+  locales                        # the Russian and English locales the language tests run in
   libgtest-dev                   # the toolkit-free tests
   fonts-dejavu-extra             # DejaVu Sans Condensed, the stand-in for Tahoma
   xvfb xauth xclip xdotool       # real-window tests: X server, clipboard reader, key presses
@@ -29,12 +32,24 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 as_root=(env DEBIAN_FRONTEND=noninteractive)
 if [ "$(id -u)" -ne 0 ]; then
   as_root=(sudo env DEBIAN_FRONTEND=noninteractive)
 fi
-echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" apt-get install -y -qq "${missing[@]}"
+fi
+
+# The locales the program is tried in, besides C: generated once.
+wanted=()
+for l in ru_RU en_US; do
+  locale -a 2>/dev/null | grep -qix "$l.utf-\?8" || wanted+=("$l")
+done
+if [ ${#wanted[@]} -gt 0 ]; then
+  for l in "${wanted[@]}"; do
+    "${as_root[@]}" sed -i "s/^# *\($l.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+  done
+  "${as_root[@]}" locale-gen >/dev/null
+fi

@@ -7,6 +7,7 @@
 #include "trace.h"
 
 #include <QTest>
+#include <QTranslator>
 
 #include <vector>
 
@@ -142,6 +143,60 @@ private slots:
             for (const Said& s : WholeRun(v))
                 for (QChar c : s.text)
                     QVERIFY2(!Spelled(c), qPrintable(s.text));
+    }
+
+    // The same steps in Russian: whole sentences in their own word order, from the catalog.
+    void inRussian_data() {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("nth");
+        QTest::addColumn<QString>("said");
+        struct Row {
+            int step, nth;
+            const char* said;
+        };
+        const Row rows[] = {
+            {step::kRandomize, 1, "Строка 7. Экран очищен."},
+            {step::kDraw, 1, "Строка 9. m 1 равно 5."},
+            {step::kFillNext, 5, "Строка 8. x равно 6."},
+            {step::kWrite, 1, "Строка 11. Вывод 5 из m 1."},
+            {step::kWriteln, 1, "Строка 12. Новая строка."},
+            {step::kCompare, 1, "Строка 16. 5 больше 4."},
+            {step::kCompare, 13, "Строка 16. 2 не больше 2."},
+            {step::kSaveLeft, 1, "Строка 18. temp равно 5, из m 1."},
+            {step::kMoveLeft, 1, "Строка 19. m 1 равно 4, из m 2."},
+            {step::kPutRight, 1, "Строка 20. m 2 равно 5, из temp."},
+            {step::kSwapped, 1, "Строка 21. isswap истина."},
+            {step::kUntil, 1, "Строка 23. isswap истина, снова."},
+            {step::kUntil, 4, "Строка 23. isswap ложь, конец."},
+            {step::kSortedLoop, 1, "Строка 24. x равно 1, новая строка."},
+            {step::kStop, 1, "Отсортировано 2 2 3 4 5. Программа закончена..."},
+        };
+        for (const Row& r : rows)
+            QTest::addRow("step %d, %d", r.step, r.nth)
+                << r.step << r.nth << QString::fromUtf8(r.said);
+    }
+    void inRussian() {
+        QFETCH(int, step);
+        QFETCH(int, nth);
+        QFETCH(QString, said);
+        QTranslator russian;
+        QVERIFY(russian.load(QStringLiteral(BUBBLE_QM_DIR "/bubble-trace_ru.qm")));
+        QCoreApplication::installTranslator(&russian);
+        const std::vector<Said> run = WholeRun({5, 4, 3, 2, 2});
+        const QString back = [] {
+            Trace t(Random::Values({5, 4, 3, 2, 2}));
+            t.bbStartClick();
+            t.bbNextClick();
+            return Sentences::Back(t.LastStep()) + ' ' + Sentences::Mode(true) + ' ' +
+                   Sentences::BoxDescription({"T", Mark::Read});
+        }();
+        QCoreApplication::removeTranslator(&russian);
+        QCOMPARE(Nth(run, step, nth), said);
+        QCOMPARE(back, QStringLiteral("Назад к строке 8. x равно 1. Автоматический режим. "
+                                      "истина, прочитано"));
+        for (const Said& s : run)
+            for (QChar c : s.text)
+                QVERIFY2(!Spelled(c), qPrintable(s.text));
     }
 
     void namesAndDescriptions() {
