@@ -15,7 +15,8 @@
 #
 # A tree must hold exactly the files expected_files lists, all named by APP_ID and pointing at
 # each other. Environment: CMAKE, CPACK (the tools), PACKAGES (the packages' directory),
-# SOURCE_DIR (the sources), PROGRAM (the program as built, with its symbols), CXX (the compiler).
+# SOURCE_DIR (the sources), PROGRAM (the program as built, with its symbols), CXX (the compiler),
+# LANGUAGES (the languages of the installed catalogs).
 set -euo pipefail
 
 mode=$1 build=$2 id=$3
@@ -45,6 +46,9 @@ share/man/man1/bubble-trace.1.gz
 EOF
     for side in "${sizes[@]}"; do
       echo "share/icons/hicolor/${side}x${side}/apps/$id.png"
+    done
+    for language in ${LANGUAGES:-}; do
+      echo "share/bubble-trace/translations/bubble-trace_$language.qm"
     done
   } | LC_ALL=C sort
 }
@@ -170,8 +174,12 @@ rpm)
   # only its own, none that other packages share.
   [ "$(echo "$listing" | awk '$1 ~ /^-/ {print $3}' | LC_ALL=C sort)" = \
     "$(expected_files | sed 's|^|/usr/|')" ] || fail "the package holds other files"
-  [ "$(echo "$listing" | awk '$1 !~ /^-/ {print $1, $3}')" = "drwxr-xr-x /usr/share/doc/bubble-trace" ] ||
-    fail "the package owns other directories, or links"
+  owned=$(echo "$listing" | awk '$1 !~ /^-/ {print $1, $3}')
+  expected_dirs="drwxr-xr-x /usr/share/doc/bubble-trace"
+  [ -n "${LANGUAGES:-}" ] && expected_dirs=$(printf '%s\n' "$expected_dirs" \
+    "drwxr-xr-x /usr/share/bubble-trace" "drwxr-xr-x /usr/share/bubble-trace/translations")
+  [ "$(echo "$owned" | LC_ALL=C sort)" = "$(echo "$expected_dirs" | LC_ALL=C sort)" ] ||
+    fail "the package owns other directories, or links:"$'\n'"$owned"
   echo "$listing" | awk '$2 != "root/root" {exit 1}' || fail "a file not owned by root"
   echo "$listing" | awk '$1 ~ /^-/ && ($3 == "/usr/bin/bubble-trace") != ($1 == "-rwxr-xr-x") {exit 1}' ||
     fail "wrong file modes"
