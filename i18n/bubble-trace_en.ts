@@ -36,36 +36,12 @@
         <translation>m %1 is %2.</translation>
     </message>
     <message>
-        <source>Write %1, from m %2.</source>
-        <translation>Write %1, from m %2.</translation>
-    </message>
-    <message>
         <source>New line.</source>
         <translation>New line.</translation>
     </message>
     <message>
         <source>isswap is false.</source>
         <translation>isswap is false.</translation>
-    </message>
-    <message>
-        <source>%1 is greater than %2.</source>
-        <translation>%1 is greater than %2.</translation>
-    </message>
-    <message>
-        <source>%1 is not greater than %2.</source>
-        <translation>%1 is not greater than %2.</translation>
-    </message>
-    <message>
-        <source>temp is %1, from m %2.</source>
-        <translation>temp is %1, from m %2.</translation>
-    </message>
-    <message>
-        <source>m %1 is %2, from m %3.</source>
-        <translation>m %1 is %2, from m %3.</translation>
-    </message>
-    <message>
-        <source>m %1 is %2, from temp.</source>
-        <translation>m %1 is %2, from temp.</translation>
     </message>
     <message>
         <source>isswap is true.</source>
@@ -127,6 +103,40 @@
         <source>Key %1</source>
         <translation>Key %1</translation>
     </message>
+    <message>
+        <source>Write %1.</source>
+        <translation>Write %1.</translation>
+    </message>
+    <message>
+        <source>%1 greater than %2.</source>
+        <translation>%1 greater than %2.</translation>
+    </message>
+    <message>
+        <source>%1 not greater than %2.</source>
+        <translation>%1 not greater than %2.</translation>
+    </message>
+    <message>
+        <source>temp gets %1 from m %2.</source>
+        <translation>temp gets %1 from m %2.</translation>
+    </message>
+    <message>
+        <source>m %1 gets %2 from m %3.</source>
+        <translation>m %1 gets %2 from m %3.</translation>
+    </message>
+    <message>
+        <source>m %1 gets %2 from temp.</source>
+        <translation>m %1 gets %2 from temp.</translation>
+    </message>
+    <message>
+        <source>Line %1. %2</source>
+        <comment>the name of a listing line: its number and its code</comment>
+        <translation>Line %1. %2</translation>
+    </message>
+    <message>
+        <source>notification %1</source>
+        <extracomment>What Orca, the screen reader, says before a notification: its name for the role.</extracomment>
+        <translation>notification %1</translation>
+    </message>
 </context>
 <context>
     <name>bubble::MessageBoxReport</name>
@@ -167,7 +177,7 @@
     </message>
     <message>
         <source>X:</source>
-        <extracomment>The window&apos;s own heading: the same in every language the window speaks.</extracomment>
+        <extracomment>The window's own heading: the same in every language the window speaks.</extracomment>
         <translation>X:</translation>
     </message>
     <message>
@@ -176,12 +186,12 @@
     </message>
     <message>
         <source>TEMP:</source>
-        <extracomment>The window&apos;s own heading: the same in every language the window speaks.</extracomment>
+        <extracomment>The window's own heading: the same in every language the window speaks.</extracomment>
         <translation>TEMP:</translation>
     </message>
     <message>
         <source>ISSWAP:</source>
-        <extracomment>The window&apos;s own heading: the same in every language the window speaks.</extracomment>
+        <extracomment>The window's own heading: the same in every language the window speaks.</extracomment>
         <translation>ISSWAP:</translation>
     </message>
 </context>

@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Sorted %1. %2</source>
-        <translation>Отсортировано %1. %2</translation>
+        <translation>Итог %1. %2</translation>
     </message>
     <message>
         <source>Line %1. %2</source>
-        <translation>Строка %1. %2</translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Back to line %1. %2</source>
@@ -36,36 +36,12 @@
         <translation>m %1 равно %2.</translation>
     </message>
     <message>
-        <source>Write %1, from m %2.</source>
-        <translation>Вывод %1 из m %2.</translation>
-    </message>
-    <message>
         <source>New line.</source>
         <translation>Новая строка.</translation>
     </message>
     <message>
         <source>isswap is false.</source>
         <translation>isswap ложь.</translation>
-    </message>
-    <message>
-        <source>%1 is greater than %2.</source>
-        <translation>%1 больше %2.</translation>
-    </message>
-    <message>
-        <source>%1 is not greater than %2.</source>
-        <translation>%1 не больше %2.</translation>
-    </message>
-    <message>
-        <source>temp is %1, from m %2.</source>
-        <translation>temp равно %1, из m %2.</translation>
-    </message>
-    <message>
-        <source>m %1 is %2, from m %3.</source>
-        <translation>m %1 равно %2, из m %3.</translation>
-    </message>
-    <message>
-        <source>m %1 is %2, from temp.</source>
-        <translation>m %1 равно %2, из temp.</translation>
     </message>
     <message>
         <source>isswap is true.</source>
@@ -127,6 +103,40 @@
         <source>Key %1</source>
         <translation>Клавиша %1</translation>
     </message>
+    <message>
+        <source>Write %1.</source>
+        <translation>Вывод %1.</translation>
+    </message>
+    <message>
+        <source>%1 greater than %2.</source>
+        <translation>%1 больше %2.</translation>
+    </message>
+    <message>
+        <source>%1 not greater than %2.</source>
+        <translation>%1 не больше %2.</translation>
+    </message>
+    <message>
+        <source>temp gets %1 from m %2.</source>
+        <translation>temp равно %1 из m %2.</translation>
+    </message>
+    <message>
+        <source>m %1 gets %2 from m %3.</source>
+        <translation>m %1 равно %2 из m %3.</translation>
+    </message>
+    <message>
+        <source>m %1 gets %2 from temp.</source>
+        <translation>m %1 равно %2 из temp.</translation>
+    </message>
+    <message>
+        <source>Line %1. %2</source>
+        <comment>the name of a listing line: its number and its code</comment>
+        <translation>Строка %1. %2</translation>
+    </message>
+    <message>
+        <source>notification %1</source>
+        <extracomment>What Orca, the screen reader, says before a notification: its name for the role.</extracomment>
+        <translation>уведомление %1</translation>
+    </message>
 </context>
 <context>
     <name>bubble::MessageBoxReport</name>
@@ -167,7 +177,7 @@
     </message>
     <message>
         <source>X:</source>
-        <extracomment>The window&apos;s own heading: the same in every language the window speaks.</extracomment>
+        <extracomment>The window's own heading: the same in every language the window speaks.</extracomment>
         <translation>X:</translation>
     </message>
     <message>
@@ -176,12 +186,12 @@
     </message>
     <message>
         <source>TEMP:</source>
-        <extracomment>The window&apos;s own heading: the same in every language the window speaks.</extracomment>
+        <extracomment>The window's own heading: the same in every language the window speaks.</extracomment>
         <translation>TEMP:</translation>
     </message>
     <message>
         <source>ISSWAP:</source>
-        <extracomment>The window&apos;s own heading: the same in every language the window speaks.</extracomment>
+        <extracomment>The window's own heading: the same in every language the window speaks.</extracomment>
         <translation>ISSWAP:</translation>
     </message>
 </context>

@@ -77,24 +77,24 @@ private slots:
             {step::kDraw, 5, "Line 9. m 5 is 2."},
             {step::kFillNext, 5, "Line 8. x is 6."},
             {step::kWriteLoop, 1, "Line 10. x is 1."},
-            {step::kWrite, 1, "Line 11. Write 5, from m 1."},
+            {step::kWrite, 1, "Line 11. Write 5."},
             {step::kWriteNext, 1, "Line 10. x is 2."},
             {step::kWriteln, 1, "Line 12. New line."},
             {step::kPass, 1, "Line 14. isswap is false."},
             {step::kCompareLoop, 1, "Line 15. x is 1."},
-            {step::kCompare, 1, "Line 16. 5 is greater than 4."},
-            {step::kSaveLeft, 1, "Line 18. temp is 5, from m 1."},
-            {step::kMoveLeft, 1, "Line 19. m 1 is 4, from m 2."},
-            {step::kPutRight, 1, "Line 20. m 2 is 5, from temp."},
+            {step::kCompare, 1, "Line 16. 5 greater than 4."},
+            {step::kSaveLeft, 1, "Line 18. temp gets 5 from m 1."},
+            {step::kMoveLeft, 1, "Line 19. m 1 gets 4 from m 2."},
+            {step::kPutRight, 1, "Line 20. m 2 gets 5 from temp."},
             {step::kSwapped, 1, "Line 21. isswap is true."},
             {step::kCompareNext, 1, "Line 15. x is 2."},
-            {step::kCompare, 4, "Line 16. 5 is greater than 2."},
+            {step::kCompare, 4, "Line 16. 5 greater than 2."},
             {step::kUntil, 1, "Line 23. isswap is true, another pass."},
             {step::kUntil, 4, "Line 23. isswap is false, done."},
-            {step::kCompare, 13, "Line 16. 2 is not greater than 2."},
+            {step::kCompare, 13, "Line 16. 2 not greater than 2."},
             {step::kSortedLoop, 1, "Line 24. x is 1, new line."},
-            {step::kWriteSorted, 1, "Line 25. Write 2, from m 1."},
-            {step::kWriteSorted, 5, "Line 25. Write 5, from m 5."},
+            {step::kWriteSorted, 1, "Line 25. Write 2."},
+            {step::kWriteSorted, 5, "Line 25. Write 5."},
             {step::kSortedNext, 5, "Line 24. x is 6."},
             {step::kStop, 1, "Sorted 2 2 3 4 5. Программа закончена..."},
         };
@@ -132,7 +132,7 @@ private slots:
         while (t.NextStep() != step::kMoveLeft)
             t.bbNextClick();
         QCOMPARE(Sentences::Back(t.LastStep()),
-                 QStringLiteral("Back to line 18. temp is 5, from m 1."));
+                 QStringLiteral("Back to line 18. temp gets 5 from m 1."));
         QCOMPARE(Sentences::Mode(true), QStringLiteral("Automatic stepping."));
         QCOMPARE(Sentences::Mode(false), QStringLiteral("Manual stepping."));
     }
@@ -155,21 +155,21 @@ private slots:
             const char* said;
         };
         const Row rows[] = {
-            {step::kRandomize, 1, "Строка 7. Экран очищен."},
-            {step::kDraw, 1, "Строка 9. m 1 равно 5."},
-            {step::kFillNext, 5, "Строка 8. x равно 6."},
-            {step::kWrite, 1, "Строка 11. Вывод 5 из m 1."},
-            {step::kWriteln, 1, "Строка 12. Новая строка."},
-            {step::kCompare, 1, "Строка 16. 5 больше 4."},
-            {step::kCompare, 13, "Строка 16. 2 не больше 2."},
-            {step::kSaveLeft, 1, "Строка 18. temp равно 5, из m 1."},
-            {step::kMoveLeft, 1, "Строка 19. m 1 равно 4, из m 2."},
-            {step::kPutRight, 1, "Строка 20. m 2 равно 5, из temp."},
-            {step::kSwapped, 1, "Строка 21. isswap истина."},
-            {step::kUntil, 1, "Строка 23. isswap истина, снова."},
-            {step::kUntil, 4, "Строка 23. isswap ложь, конец."},
-            {step::kSortedLoop, 1, "Строка 24. x равно 1, новая строка."},
-            {step::kStop, 1, "Отсортировано 2 2 3 4 5. Программа закончена..."},
+            {step::kRandomize, 1, "7. Экран очищен."},
+            {step::kDraw, 1, "9. m 1 равно 5."},
+            {step::kFillNext, 5, "8. x равно 6."},
+            {step::kWrite, 1, "11. Вывод 5."},
+            {step::kWriteln, 1, "12. Новая строка."},
+            {step::kCompare, 1, "16. 5 больше 4."},
+            {step::kCompare, 13, "16. 2 не больше 2."},
+            {step::kSaveLeft, 1, "18. temp равно 5 из m 1."},
+            {step::kMoveLeft, 1, "19. m 1 равно 4 из m 2."},
+            {step::kPutRight, 1, "20. m 2 равно 5 из temp."},
+            {step::kSwapped, 1, "21. isswap истина."},
+            {step::kUntil, 1, "23. isswap истина, снова."},
+            {step::kUntil, 4, "23. isswap ложь, конец."},
+            {step::kSortedLoop, 1, "24. x равно 1, новая строка."},
+            {step::kStop, 1, "Итог 2 2 3 4 5. Программа закончена..."},
         };
         for (const Row& r : rows)
             QTest::addRow("step %d, %d", r.step, r.nth)
@@ -212,6 +212,8 @@ private slots:
         for (const auto& [box, text] : boxes)
             QCOMPARE(Sentences::BoxDescription(box), QString::fromUtf8(text));
         QCOMPARE(Sentences::Key(QStringLiteral("F5")), QStringLiteral("Key F5"));
+        QCOMPARE(Sentences::Spoken(QStringLiteral("Line 8. x is 2.")),
+                 QStringLiteral("notification Line 8. x is 2."));
     }
 };
 

@@ -58,21 +58,21 @@ QString Sentences::Body(const StepReport& r) {
         return tr("m %1 is %2.").arg(wrote->index).arg(wrote->value);
     case step::kWrite:
     case step::kWriteSorted:
-        return tr("Write %1, from m %2.").arg(read->value).arg(read->index);
+        return tr("Write %1.").arg(read->value);
     case step::kWriteln:
         return tr("New line.");
     case step::kPass:
         return tr("isswap is false.");
     case step::kCompare:
         return read->value > second->value
-                   ? tr("%1 is greater than %2.").arg(read->value).arg(second->value)
-                   : tr("%1 is not greater than %2.").arg(read->value).arg(second->value);
+                   ? tr("%1 greater than %2.").arg(read->value).arg(second->value)
+                   : tr("%1 not greater than %2.").arg(read->value).arg(second->value);
     case step::kSaveLeft:
-        return tr("temp is %1, from m %2.").arg(wrote->value).arg(read->index);
+        return tr("temp gets %1 from m %2.").arg(wrote->value).arg(read->index);
     case step::kMoveLeft:
-        return tr("m %1 is %2, from m %3.").arg(wrote->index).arg(wrote->value).arg(read->index);
+        return tr("m %1 gets %2 from m %3.").arg(wrote->index).arg(wrote->value).arg(read->index);
     case step::kPutRight:
-        return tr("m %1 is %2, from temp.").arg(wrote->index).arg(wrote->value);
+        return tr("m %1 gets %2 from temp.").arg(wrote->index).arg(wrote->value);
     case step::kSwapped:
         return tr("isswap is true.");
     case step::kUntil:
@@ -94,7 +94,9 @@ QString Sentences::ScreenName() {
 }
 
 QString Sentences::LineName(int line) {
-    return tr("Line %1. %2").arg(line).arg(Trimmed(Listing(line).text));
+    return tr("Line %1. %2", "the name of a listing line: its number and its code")
+        .arg(line)
+        .arg(Trimmed(Listing(line).text));
 }
 
 QString Sentences::VariableName(Variable v, int index) {
@@ -136,6 +138,11 @@ QString Sentences::CurrentLine() {
 
 QString Sentences::Key(const QString& key) {
     return tr("Key %1").arg(key);
+}
+
+QString Sentences::Spoken(const QString& announcement) {
+    //: What Orca, the screen reader, says before a notification: its name for the role.
+    return tr("notification %1").arg(announcement);
 }
 
 } // namespace bubble

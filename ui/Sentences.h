@@ -46,6 +46,10 @@ public:
     // A button's key, as its description says it: "Key F5".
     static QString Key(const QString& key);
 
+    // An announcement as a screen reader says it: its word for a notification, then the text.
+    // Auto's pace while a screen reader runs is reckoned from this.
+    static QString Spoken(const QString& announcement);
+
 private:
     // What the step did, without its line: "m 1 is 5."
     static QString Body(const StepReport& r);

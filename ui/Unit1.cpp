@@ -167,7 +167,7 @@ void TForm1::Show() {
     Render();
     const QString said = a11y_->Announce(control_.TakeChange(), trace_);
     if (screenReader_ && !said.isEmpty())
-        control_.PaceAuto(SpeechMs(static_cast<std::size_t>(said.size())));
+        control_.PaceAuto(SpeechMs(static_cast<std::size_t>(Sentences::Spoken(said).size())));
 }
 
 void TForm1::Click(Button b) {

@@ -178,12 +178,12 @@ private slots:
             << QStringList{"code8=", "code9=" + current, "m1=5, written", "xx=1"}
             << QStringList{"m1=5"};
         QTest::newRow("compare") << "S" + Nexts(25) << "N"
-                                 << "Line 16. 5 is greater than 4."
+                                 << "Line 16. 5 greater than 4."
                                  << QStringList{"code15=", "code16=" + current, "m1=5, read",
                                                 "m2=4, read", "xx=1"}
                                  << QStringList{};
         QTest::newRow("exchange") << "S" + Nexts(26) << "N"
-                                  << "Line 18. temp is 5, from m 1."
+                                  << "Line 18. temp gets 5 from m 1."
                                   << QStringList{"code16=", "code18=" + current, "m2=4",
                                                  "lTemp=5, written"}
                                   << QStringList{"lTemp=5"};
