@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Draws the window in the middle of a run (5 4 3 2 2, the first exchange: TEMP just written,
-# the first cell read) into docs/window.png. Needs no desktop: it draws offscreen.
+# the first cell read) into docs/window.png, with the window's own texts, and in English into
+# docs/window-en.png. Needs no desktop: it draws offscreen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target screenshot
 mkdir -p docs
-QT_QPA_PLATFORM=offscreen build/tools/screenshot docs/window.png "S$(printf 'N%.0s' $(seq 27))" 5 4 3 2 2
-echo "wrote docs/window.png"
+events="S$(printf 'N%.0s' $(seq 27))"
+LANGUAGE= LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+  build/tools/screenshot docs/window.png "$events" 5 4 3 2 2
+LANGUAGE=en LANG=en_US.UTF-8 LC_ALL= QT_QPA_PLATFORM=offscreen \
+  build/tools/screenshot docs/window-en.png "$events" 5 4 3 2 2
+echo "wrote docs/window.png and docs/window-en.png (English)"
