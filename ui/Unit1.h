@@ -49,6 +49,10 @@ public:
     bool Auto() const { return trace_.Auto; }
     const Trace& State() const { return trace_; }
 
+    // Where the controls stand in the window: (0, 0) at the window's own size; centred when
+    // the window is maximized or full screen.
+    QPoint ContentOffset() const { return contentOffset_; }
+
 public slots:
     void bbStartClick() { Click(Button::Start); }
     void bbNextClick() { Click(Button::Next); }
@@ -57,7 +61,14 @@ public slots:
     void bbPauseAutoClick() { Click(Button::PauseAuto); }
     void Timer1Timer();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The window has a fixed size, but a compositor may maximize it all the same (on Wayland,
+    // Qt's own title bar offers the button), and then it must take the size it is given.
+    void FollowWindowState(Qt::WindowStates states);
     void CreateControls();
     void CreateActions();
     void FormCreate();
@@ -81,6 +92,8 @@ private:
     QLabel* Label9 = nullptr;
     std::array<QPushButton*, kButtons> buttons_{}; // in the order they are created
     std::string shownScreen_;
+    QPoint contentOffset_;
+    bool followingStates_ = false;
     WindowAccessibility* a11y_ = nullptr; // owned by the window
 };
 
