@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config      # the build
   qt6-base-dev                   # Qt 6 Widgets and Qt Test
+  libxcb1-dev                    # the start-up check connects to the X display as Qt's xcb does
   libgtest-dev                   # the toolkit-free tests
   fonts-dejavu-extra             # DejaVu Sans Condensed, the stand-in for Tahoma
   xvfb xauth xclip xdotool       # real-window tests: X server, clipboard reader, key presses
@@ -16,6 +17,8 @@ packages=(
   desktop-file-utils appstream   # checking the menu entry and the AppStream metainfo
   dpkg-dev file                  # cpack -G DEB: dpkg-shlibdeps finds the shared-library packages
   at-spi2-core dbus python3-pyatspi  # the screen-reader test: AT-SPI bus, D-Bus session, a client
+  dbus-x11                       # the no-bus test: dbus-launch, which libdbus would autolaunch
+  weston qt6-wayland             # the Wayland test: a real compositor and Qt's Wayland plugin
 )
 
 missing=()
