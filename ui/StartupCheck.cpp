@@ -41,6 +41,8 @@ QString Line(const QString& message) {
 // build was configured with, xcb wherever Qt was built with it (Debian, Ubuntu, Fedora, ...).
 constexpr char kQtDefaultPlatform[] = "xcb";
 
+#ifdef BUBBLE_CHOOSES_PLATFORM
+
 // The interface every platform plugin implements, as its metadata names it.
 constexpr char kPlatformIid[] = "org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface.5.3";
 
@@ -119,8 +121,6 @@ QStringList AllPlugins(const QString& pluginPath) {
     names.sort();
     return names;
 }
-
-#ifdef BUBBLE_CHOOSES_PLATFORM
 
 // Opens a connection to the X display as Qt's xcb plugin will (libxcb reads DISPLAY when
 // display is null, and XAUTHORITY for the cookie). libxcb writes the server's reason for a
@@ -405,12 +405,13 @@ QString WindowProblemText(const WindowProblem& p) {
     return {};
 }
 
-QString ScaleProblemText(double factor, const QSize& screenSize, const QSize& windowSize) {
-    constexpr int kMaxTimesScreen = 4;
+QString ScaleProblemText(double factor, const QRect& screen, const QSize& windowSize) {
+    constexpr qint64 kMaxTimesScreen = 4;
     const bool positive = factor > 0 && std::isfinite(factor);
-    const bool fits = screenSize.width() > 0 && screenSize.height() > 0 &&
-                      windowSize.width() <= kMaxTimesScreen * screenSize.width() &&
-                      windowSize.height() <= kMaxTimesScreen * screenSize.height();
+    const qint64 width = qint64(screen.right()) - screen.left() + 1;
+    const qint64 height = qint64(screen.bottom()) - screen.top() + 1;
+    const bool fits = width > 0 && height > 0 && windowSize.width() <= kMaxTimesScreen * width &&
+                      windowSize.height() <= kMaxTimesScreen * height;
     if (positive && fits)
         return {};
 

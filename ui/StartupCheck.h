@@ -15,6 +15,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -62,10 +63,11 @@ std::optional<WindowProblem> FindWindowProblem(const QList<QByteArray>& argument
 QString WindowProblemText(const WindowProblem& problem);
 
 // The line (with its line break) when a window of windowSize device-independent pixels at the
-// scale factor factor is no usable window on a screen of screenSize device-independent pixels:
-// a factor that is not a positive number, or a window more than four times as wide or as high
-// as the screen. Empty otherwise. It names the scale variables that are set.
-QString ScaleProblemText(double factor, const QSize& screenSize, const QSize& windowSize);
+// scale factor factor is no usable window on a screen whose geometry, in device-independent
+// pixels, is screen: a factor that is not a positive number, or a window more than four times
+// as wide or as high as the screen. Empty otherwise. It names the scale variables that are set.
+// (At such factors Qt's screen geometry can reach the ends of int: its size is not asked for.)
+QString ScaleProblemText(double factor, const QRect& screen, const QSize& windowSize);
 
 // Without a session bus (DBUS_SESSION_BUS_ADDRESS unset or empty, and no user bus socket at
 // $XDG_RUNTIME_DIR/bus), libdbus would start one with dbus-launch (which writes

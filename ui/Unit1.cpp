@@ -132,11 +132,13 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::FollowWindowState(Qt::WindowStates states) {
-    // Maximized or full screen, the compositor sets the size (on Wayland it ends the connection
-    // of a window that keeps another), so the window may grow; back to normal, it takes its own
-    // size again once the compositor has given it back (resizeEvent).
-    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen))
+    // Maximized or full screen, the compositor sets the size, larger or smaller (on Wayland it
+    // ends the connection of a window that keeps another), so the window takes any size; back to
+    // normal, it keeps its own size again once the compositor has given that back (resizeEvent).
+    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -151,7 +153,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     }
     if (size() == QSize(kClientWidth, kClientHeight) &&
         !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        setMaximumSize(kClientWidth, kClientHeight);
+        setFixedSize(kClientWidth, kClientHeight);
 }
 
 void TForm1::Render() {

@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
         return Answer(command, streams);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QString problem = bubble::ScaleProblemText(
-            screen->devicePixelRatio(), screen->geometry().size(),
+            screen->devicePixelRatio(), screen->geometry(),
             QSize(bubble::TForm1::kClientWidth, bubble::TForm1::kClientHeight));
         if (!problem.isEmpty()) {
             Print(problem, stderr);
