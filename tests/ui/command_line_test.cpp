@@ -384,6 +384,11 @@ private slots:
             {"unknown long option", {"--speed", "3"}, "unknown option '--speed'" + kOptions},
             {"unknown option with =", {"--speed=3"}, "unknown option '--speed=3'" + kOptions},
             {"unknown short option", {"-x"}, "unknown option '-x'" + kOptions},
+            // Qt 6.4 reads -platform X and -display X, not -platform=X: that form is no option.
+            {"-platform=",
+             {"-platform=offscreen"},
+             "unknown option '-platform=offscreen'" + kOptions},
+            {"-display=", {"-display=:1"}, "unknown option '-display=:1'" + kOptions},
             {"a word with one dash, as typed",
              {"-valuez", "5,5,4,3,2"},
              "unknown option '-valuez'" + kOptions},
