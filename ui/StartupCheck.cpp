@@ -46,27 +46,17 @@ constexpr char kQtDefaultPlatform[] = "xcb";
 // The interface every platform plugin implements, as its metadata names it.
 constexpr char kPlatformIid[] = "org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface.5.3";
 
-bool IsPlatformPlugin(const QJsonObject& metaData, const QString& name) {
-    if (metaData.value(QStringLiteral("IID")).toString() != QLatin1String(kPlatformIid))
-        return false;
-    const QJsonArray keys = metaData.value(QStringLiteral("MetaData"))
-                                .toObject()
-                                .value(QStringLiteral("Keys"))
-                                .toArray();
-    for (const QJsonValue& key : keys)
-        if (name.isEmpty() || key.toString().compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
-QStringList PluginKeys(const QJsonObject& metaData) {
+// The platforms a plugin opens, by name in lower case; none for a plugin of another kind.
+QStringList PlatformKeys(const QJsonObject& metaData) {
     QStringList keys;
-    if (IsPlatformPlugin(metaData, QString()))
-        for (const QJsonValue& key : metaData.value(QStringLiteral("MetaData"))
-                                         .toObject()
-                                         .value(QStringLiteral("Keys"))
-                                         .toArray())
-            keys << key.toString().toLower();
+    if (metaData.value(QStringLiteral("IID")).toString() != QLatin1String(kPlatformIid))
+        return keys;
+    const QJsonArray array = metaData.value(QStringLiteral("MetaData"))
+                                 .toObject()
+                                 .value(QStringLiteral("Keys"))
+                                 .toArray();
+    for (const QJsonValue& key : array)
+        keys << key.toString().toLower();
     return keys;
 }
 
@@ -86,11 +76,12 @@ QStringList PluginFolders(const QString& pluginPath) {
     return folders;
 }
 
-// Whether a plugin for the platform is there. Files whose names contain the platform's name
-// are read first, so that the usual case reads one plugin's metadata, not all of them.
+// Whether a plugin for the platform (named in lower case, as Qt looks it up) is there. Files
+// whose names contain the platform's name are read first, so that the usual case reads one
+// plugin's metadata, not all of them.
 bool HasPlugin(const QString& name, const QString& pluginPath) {
     for (const QStaticPlugin& plugin : QPluginLoader::staticPlugins())
-        if (IsPlatformPlugin(plugin.metaData(), name))
+        if (PlatformKeys(plugin.metaData()).contains(name))
             return true;
     for (const QString& folder : PluginFolders(pluginPath)) {
         const QDir dir(folder);
@@ -100,7 +91,7 @@ bool HasPlugin(const QString& name, const QString& pluginPath) {
         });
         for (const QString& file : files)
             if (QLibrary::isLibrary(file) &&
-                IsPlatformPlugin(QPluginLoader(dir.filePath(file)).metaData(), name))
+                PlatformKeys(QPluginLoader(dir.filePath(file)).metaData()).contains(name))
                 return true;
     }
     return false;
@@ -110,12 +101,12 @@ bool HasPlugin(const QString& name, const QString& pluginPath) {
 QStringList AllPlugins(const QString& pluginPath) {
     QStringList names;
     for (const QStaticPlugin& plugin : QPluginLoader::staticPlugins())
-        names << PluginKeys(plugin.metaData());
+        names << PlatformKeys(plugin.metaData());
     for (const QString& folder : PluginFolders(pluginPath)) {
         const QDir dir(folder);
         for (const QString& file : dir.entryList(QDir::Files))
             if (QLibrary::isLibrary(file))
-                names << PluginKeys(QPluginLoader(dir.filePath(file)).metaData());
+                names << PlatformKeys(QPluginLoader(dir.filePath(file)).metaData());
     }
     names.removeDuplicates();
     names.sort();
