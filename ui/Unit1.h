@@ -49,10 +49,6 @@ public:
     bool Auto() const { return trace_.Auto; }
     const Trace& State() const { return trace_; }
 
-    // Where the controls stand in the window: (0, 0) at the window's own size; centred when
-    // the window is maximized or full screen.
-    QPoint ContentOffset() const { return contentOffset_; }
-
 public slots:
     void bbStartClick() { Click(Button::Start); }
     void bbNextClick() { Click(Button::Next); }
@@ -92,7 +88,7 @@ private:
     QLabel* Label9 = nullptr;
     std::array<QPushButton*, kButtons> buttons_{}; // in the order they are created
     std::string shownScreen_;
-    QPoint contentOffset_;
+    QPoint contentOffset_; // of the controls: (0, 0), or centred in a maximized window
     bool followingStates_ = false;
     WindowAccessibility* a11y_ = nullptr; // owned by the window
 };
