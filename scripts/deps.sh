@@ -9,6 +9,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools   # the catalogs: Qt6LinguistTools for CMake, lupdate and lrelease
   qt6-translations-l10n          # Qt's own catalogs (context menus, message box buttons)
   locales                        # the Russian and English locales the language tests run in
+  libxcb1-dev                    # the start-up check connects to the X display as Qt's xcb does
   libgtest-dev                   # the toolkit-free tests
   fonts-dejavu-extra             # DejaVu Sans Condensed, the stand-in for Tahoma
   xvfb xauth xclip xdotool       # real-window tests: X server, clipboard reader, key presses
@@ -24,6 +25,8 @@ packages=(
   devscripts                     # hardening-check
   man-db                         # man -l renders the manual page in its test
   at-spi2-core dbus python3-pyatspi  # the screen-reader test: AT-SPI bus, D-Bus session, a client
+  dbus-x11                       # the no-bus test: dbus-launch, which libdbus would autolaunch
+  weston qt6-wayland             # the Wayland test: a real compositor and Qt's Wayland plugin
 )
 
 missing=()

@@ -102,7 +102,7 @@ std::size_t Utf8CharLength(std::string_view s) {
     return n;
 }
 
-std::string Quoted(std::string_view s, std::size_t maxBytes) {
+std::string Quoted(std::string_view s, std::size_t maxBytes, char quote) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     for (std::size_t i = 0; i < s.size();) {
@@ -126,11 +126,10 @@ std::string Quoted(std::string_view s, std::size_t maxBytes) {
             case '\\':
                 piece = "\\\\";
                 break;
-            case '\'':
-                piece = "\\'";
-                break;
             default:
-                if (b < 0x20 || b == 0x7F)
+                if (b == static_cast<unsigned char>(quote))
+                    piece = {'\\', quote};
+                else if (b < 0x20 || b == 0x7F)
                     piece = {'\\', 'x', kHex[b >> 4], kHex[b & 15]};
                 else
                     piece = static_cast<char>(b);

@@ -2,12 +2,14 @@
 
 #include "Look.h"
 #include "run_control.h"
+#include "trace_format.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 
 namespace bubble {
@@ -15,8 +17,13 @@ namespace {
 
 constexpr int kMinValue = 2; // random(4)+2 yields 2 to 5
 constexpr int kMaxValue = 5;
+constexpr std::size_t kShownBytes = 100; // of an argument in a message
 
 const QString kProgram = QStringLiteral("bubble-trace");
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("bubble::CommandLine", text);
+}
 
 QString FromView(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -44,95 +51,70 @@ std::optional<int> WholeNumber(const QString& text) {
                                           : std::numeric_limits<int>::max();
 }
 
-QString Quoted(const QString& s) {
-    return QLatin1Char('"') + s + QLatin1Char('"');
-}
-
-const QString kValuesRange =
-    QStringLiteral("give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2");
-const QString kIntervalRange = QStringLiteral("give a whole number of milliseconds from %1 to %2")
-                                   .arg(kMinTimerInterval)
-                                   .arg(kMaxTimerInterval);
-const QString kAllOptions =
-    QStringLiteral("the options are --values, --interval, --help and --version");
-
 // --values V1,...,V5, or the line that says what is wrong with it.
 std::optional<QString> ReadValues(const QString& text, std::array<int, Random::kValues>& values) {
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != Random::kValues) {
         if (text.trimmed().isEmpty())
-            return QStringLiteral("--values: no values; ") + kValuesRange;
-        const qsizetype count = parts.size();
-        return QStringLiteral("--values: %1 has %2 %3; %4")
-            .arg(Quoted(text))
-            .arg(count)
-            .arg(count == 1 ? QStringLiteral("value") : QStringLiteral("values"), kValuesRange);
+            return Tr("--values: no values; give five whole numbers from 2 to 5, separated by "
+                      "commas, such as 5,5,4,3,2");
+        if (parts.size() == 1)
+            return Tr("--values: \"%1\" has 1 value; give five whole numbers from 2 to 5, "
+                      "separated by commas, such as 5,5,4,3,2")
+                .arg(Escaped(text, '"'));
+        return Tr("--values: \"%1\" has %2 values; give five whole numbers from 2 to 5, "
+                  "separated by commas, such as 5,5,4,3,2")
+            .arg(Escaped(text, '"'), QString::number(parts.size()));
     }
     for (int i = 0; i < Random::kValues; ++i) {
-        const QString& part = parts[i];
+        const QString part = parts[i].trimmed();
         const std::optional<int> v = WholeNumber(part);
         if (!v)
-            return QStringLiteral("--values: %1 is not a whole number; %2")
-                .arg(Quoted(part.trimmed()), kValuesRange);
+            return Tr("--values: \"%1\" is not a whole number; give five whole numbers from 2 to "
+                      "5, separated by commas, such as 5,5,4,3,2")
+                .arg(Escaped(part, '"'));
         if (*v < kMinValue || *v > kMaxValue)
-            return QStringLiteral("--values: %1 is outside %2..%3; %4")
-                .arg(part.trimmed())
-                .arg(kMinValue)
-                .arg(kMaxValue)
-                .arg(kValuesRange);
+            return Tr("--values: %1 is outside %2..%3; give five whole numbers from 2 to 5, "
+                      "separated by commas, such as 5,5,4,3,2")
+                .arg(Escaped(part, '"'), QString::number(kMinValue), QString::number(kMaxValue));
         values[static_cast<std::size_t>(i)] = *v;
     }
     return std::nullopt;
 }
 
 std::optional<QString> ReadInterval(const QString& text, int& interval) {
-    const std::optional<int> v = WholeNumber(text);
+    const QString t = text.trimmed();
+    const QString low = QString::number(kMinTimerInterval);
+    const QString high = QString::number(kMaxTimerInterval);
+    const std::optional<int> v = WholeNumber(t);
     if (!v)
-        return QStringLiteral("--interval: %1 is not a whole number; %2")
-            .arg(Quoted(text.trimmed()), kIntervalRange);
+        return Tr("--interval: \"%1\" is not a whole number; give a whole number of milliseconds "
+                  "from %2 to %3")
+            .arg(Escaped(t, '"'), low, high);
     if (*v < kMinTimerInterval || *v > kMaxTimerInterval)
-        return QStringLiteral("--interval: %1 is outside %2..%3; %4")
-            .arg(text.trimmed())
-            .arg(kMinTimerInterval)
-            .arg(kMaxTimerInterval)
-            .arg(kIntervalRange);
+        return Tr("--interval: %1 is outside %2..%3; give a whole number of milliseconds from %2 "
+                  "to %3")
+            .arg(Escaped(t, '"'), low, high);
     interval = *v;
     return std::nullopt;
 }
 
-// Qt's own options, read by the application object from the same command line. Each may be
-// written with one dash or two; those that take a value take the next argument, or "=value".
-constexpr std::array<const char*, 13> kQtOptionsWithValue{
-    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
-    "qwindowicon", "qwindowtitle",       "session",       "display", "name",
-    "style",       "stylesheet",         "qmljsdebugger"};
-constexpr std::array<const char*, 5> kQtFlags{"reverse", "widgetcount", "nograb", "dograb", "sync"};
+// The option's name without its dashes and without "=value".
+QString OptionName(const QString& argument) {
+    QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+    return name.left(name.indexOf(QLatin1Char('=')));
+}
 
-// The arguments without Qt's own options, which are left to the application object.
-QStringList WithoutQtOptions(const QStringList& arguments, bool& displayGiven) {
-    QStringList ours;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
+// The argument that gave the parser's unknown option, as it was typed.
+QString TypedOption(const QStringList& arguments, const QString& name) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
-        if (i == 0 || !a.startsWith(QLatin1Char('-')) || a == QStringLiteral("--")) {
-            ours << a;
-            continue;
-        }
-        QString name = a.mid(a.startsWith(QStringLiteral("--")) ? 2 : 1);
-        const qsizetype equals = name.indexOf(QLatin1Char('='));
-        if (equals >= 0)
-            name.truncate(equals);
-        const auto is = [&name](const char* option) { return name == QLatin1String(option); };
-        if (std::any_of(kQtFlags.begin(), kQtFlags.end(), is))
-            continue;
-        if (std::any_of(kQtOptionsWithValue.begin(), kQtOptionsWithValue.end(), is)) {
-            displayGiven = displayGiven || is("platform") || is("display");
-            if (equals < 0)
-                ++i; // its value
-            continue;
-        }
-        ours << a;
+        if (a == QStringLiteral("--"))
+            break;
+        if (a.size() > 1 && a.startsWith(QLatin1Char('-')) && OptionName(a) == name)
+            return a;
     }
-    return ours;
+    return QStringLiteral("--") + name;
 }
 
 // The window's keys, as the window lists them, with what each does.
@@ -150,8 +132,11 @@ QString KeysText() {
 
 } // namespace
 
-CommandLine ParseCommandLine(const QStringList& arguments) {
+CommandLine ParseCommandLine(const QStringList& arguments, Reading reading) {
     QCommandLineParser parser;
+    // -values and -interval as well as --values and --interval, like Qt's own -platform; -h and
+    // -v stay the short names of --help and --version.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Shows, step by step, how a small Pascal program sorts five numbers by "
                        "bubble sort."));
@@ -174,35 +159,42 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     for (const QCommandLineOption& o : {help, version, values, interval})
         parser.addOption(o);
 
-    bool displayGiven = false;
-    const QStringList ours = WithoutQtOptions(arguments, displayGiven);
-    if (!parser.parse(ours)) {
+    if (!parser.parse(arguments)) {
+        // An option that takes a value came last, without one.
+        const QString last = arguments.size() > 1 ? arguments.last() : QString();
+        const bool lastIsOption =
+            last.startsWith(QLatin1Char('-')) && !last.contains(QLatin1Char('='));
+        if (lastIsOption && OptionName(last) == QStringLiteral("values"))
+            return Error(Tr("--values: no values; give five whole numbers from 2 to 5, separated "
+                            "by commas, such as 5,5,4,3,2"));
+        if (lastIsOption && OptionName(last) == QStringLiteral("interval"))
+            return Error(
+                Tr("--interval: no value; give a whole number of milliseconds from %1 "
+                   "to %2")
+                    .arg(QString::number(kMinTimerInterval), QString::number(kMaxTimerInterval)));
         const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty()) {
-            const QString& name = unknown.first();
-            return Error(QStringLiteral("unknown option '%1%2'; %3")
-                             .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
-                                  name, kAllOptions));
+        if (reading == Reading::AfterQt) {
+            if (!unknown.isEmpty())
+                return Error(Tr("unknown option '%1'; the options are --values, --interval, "
+                                "--help and --version")
+                                 .arg(Escaped(TypedOption(arguments, unknown.first()), '\'')));
+            return Error(parser.errorText());
         }
-        // The only other failure: an option that takes a value came last, without one.
-        const QString last = ours.isEmpty() ? QString() : ours.last();
-        if (last == QStringLiteral("--values"))
-            return Error(QStringLiteral("--values: no values; ") + kValuesRange);
-        if (last == QStringLiteral("--interval"))
-            return Error(QStringLiteral("--interval: no value; ") + kIntervalRange);
-        return Error(parser.errorText());
+        // Without a window, unknown options may be Qt's: only errors of the program's own
+        // options count, and an unknown option is the one error QCommandLineParser goes on after.
+        if (unknown.isEmpty())
+            return Error(parser.errorText());
     }
 
     CommandLine c;
-    c.options.displayGiven = displayGiven;
     if (parser.isSet(help)) {
         QString text = parser.helpText();
         text.replace(0, text.indexOf(QLatin1Char('\n')),
                      QStringLiteral("Usage: %1 [options]").arg(kProgram));
         c.outcome = CommandLine::Outcome::Help;
         c.text = text +
-                 QStringLiteral("\nQt's own options, such as -platform, -display, -style and "
-                                "-session,\nwork as in every Qt program.\n\n") +
+                 QStringLiteral("\nQt's own options, such as -platform, -display, -geometry, "
+                                "-style and\n-session, work as in every Qt program.\n\n") +
                  KeysText() +
                  QStringLiteral("\nExample: the worst case, one step every two seconds:\n"
                                 "  %1 --values 5,5,4,3,2 --interval 2000\n")
@@ -214,9 +206,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         c.text = QStringLiteral("%1 %2\n").arg(kProgram, QStringLiteral(BUBBLE_VERSION));
         return c;
     }
-    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
-        return Error(
-            QStringLiteral("unexpected argument %1; %2").arg(Quoted(extra.first()), kAllOptions));
+    if (const QStringList extra = parser.positionalArguments();
+        !extra.isEmpty() && reading == Reading::AfterQt)
+        return Error(Tr("unexpected argument \"%1\"; the options are --values, --interval, --help "
+                        "and --version")
+                         .arg(Escaped(extra.first(), '"')));
     if (parser.isSet(values)) {
         std::array<int, Random::kValues> v{};
         if (const auto error = ReadValues(parser.value(values), v))
@@ -233,14 +227,23 @@ Random RandomFor(const Options& options) {
     return options.values ? Random::Values(*options.values) : Random::FromDevice();
 }
 
-QString DisplayProblem(const Options& options) {
-    if (options.displayGiven)
-        return {};
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        if (!qEnvironmentVariableIsEmpty(name))
-            return {};
-    return kProgram + QStringLiteral(": cannot open a window: no display (neither DISPLAY nor "
-                                     "WAYLAND_DISPLAY is set, nor QT_QPA_PLATFORM)\n");
+QString Escaped(const QByteArray& text, char quote) {
+    const std::string shown =
+        Quoted(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+               kShownBytes, quote);
+    return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+}
+
+QString Escaped(const QString& text, char quote) {
+    return Escaped(text.toUtf8(), quote);
+}
+
+QString WriteFailedText(CommandLine::Outcome outcome, int error) {
+    const QString reason = QString::fromLocal8Bit(std::strerror(error));
+    const QString line = outcome == CommandLine::Outcome::Version
+                             ? Tr("cannot write the version to standard output: %1").arg(reason)
+                             : Tr("cannot write the help to standard output: %1").arg(reason);
+    return kProgram + QStringLiteral(": ") + line + QLatin1Char('\n');
 }
 
 } // namespace bubble

@@ -1,16 +1,18 @@
 #pragma once
-// bubble-trace's command line, read before the application object exists:
+// bubble-trace's command line:
 //   --values V1,...,V5  every run draws these five values, in order (2 to 5 each)
 //   --interval MS       Auto's wait between steps, 100 to 10000 ms (1000 without it)
 //   -h, --help          the options and the window's keys
 //   -v, --version       the version
-// Qt's own options (-platform, -display, -style, -session, -reverse, ...) pass through to the
-// application object, as in every Qt program.
+// Each may also be written with one dash (-values, -interval), as Qt's own are. Qt's own
+// options (-platform, -display, -geometry, -style, -session, -reverse, ...) are read and taken
+// out by the application object, as in every Qt program; the program reads what is left.
 // Without options the program runs as it always has: random values, one step per second.
 
 #include "interfaces.h"
 #include "random.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -22,7 +24,6 @@ namespace bubble {
 struct Options {
     std::optional<std::array<int, Random::kValues>> values; // none: random values
     int interval = kTimerInterval;                          // milliseconds
-    bool displayGiven = false; // Qt's -platform or -display names where the window goes
 };
 
 struct CommandLine {
@@ -38,17 +39,34 @@ struct CommandLine {
 };
 
 inline constexpr int kBadCommandLine = 2; // exit status for bad input
-inline constexpr int kNoDisplay = 1;      // exit status when no display can be opened
+inline constexpr int kNoDisplay = 1;      // exit status when no window can be opened
+inline constexpr int kWriteFailed = 1;    // exit status when --help or --version was not written
 
-// arguments as main receives them, the program's name first.
-CommandLine ParseCommandLine(const QStringList& arguments);
+// How the arguments are read.
+enum class Reading {
+    // The application object has taken Qt's options out: anything else that is not the
+    // program's own is an error.
+    AfterQt,
+    // No window can be opened, so no application object with a platform ever read them: only
+    // --help, --version and the values of the program's own options are checked; other options
+    // and arguments are left alone, as they may be Qt's or its platform plugin's.
+    NoWindow,
+};
+
+// arguments as main receives them (or as Qt left them), the program's name first.
+CommandLine ParseCommandLine(const QStringList& arguments, Reading reading = Reading::AfterQt);
 
 // The generator the options ask for: the given values, or one seeded from the device.
 Random RandomFor(const Options& options);
 
-// One line (with its line break) when no display can be opened: neither DISPLAY nor
-// WAYLAND_DISPLAY is set, QT_QPA_PLATFORM names no platform, and the command line gave neither
-// -platform nor -display. Empty otherwise.
-QString DisplayProblem(const Options& options = {});
+// Text from the command line or the environment as a message shows it: on one line, control
+// characters escaped (\n, \x1b, ...), bytes that are not UTF-8 as \xNN, a backslash and the
+// quote the message puts around it escaped, cut to about 100 bytes with "…". Without quotes.
+QString Escaped(const QByteArray& text, char quote);
+QString Escaped(const QString& text, char quote);
+
+// The line (with its line break) for --help or --version text that could not be written to
+// standard output; error is the errno of the failed write.
+QString WriteFailedText(CommandLine::Outcome outcome, int error);
 
 } // namespace bubble

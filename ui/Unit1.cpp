@@ -14,8 +14,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -122,6 +124,41 @@ void TForm1::CentreOnDesktop() {
     // centre the whole window, frame included; elsewhere the client area is centred.
     winId();
     move(CentredTopLeft(screen->virtualGeometry(), frameGeometry().size()));
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (QWindow* w = windowHandle(); w && !followingStates_) {
+        // The signal comes as soon as the state is asked for, before the compositor answers.
+        connect(w, &QWindow::windowStateChanged, this,
+                [this](Qt::WindowState state) { FollowWindowState(state); });
+        followingStates_ = true;
+    }
+}
+
+void TForm1::FollowWindowState(Qt::WindowStates states) {
+    // Maximized or full screen, the compositor sets the size, larger or smaller (on Wayland it
+    // ends the connection of a window that keeps another), so the window takes any size; back to
+    // normal, it keeps its own size again once the compositor has given that back (resizeEvent).
+    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const QPoint offset(std::max(0, (width() - kClientWidth) / 2),
+                        std::max(0, (height() - kClientHeight) / 2));
+    if (const QPoint by = offset - contentOffset_; !by.isNull()) {
+        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!child->isWindow())
+                child->move(child->pos() + by);
+        contentOffset_ = offset;
+    }
+    if (size() == QSize(kClientWidth, kClientHeight) &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        setFixedSize(kClientWidth, kClientHeight);
 }
 
 void TForm1::Render() {

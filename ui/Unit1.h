@@ -66,7 +66,14 @@ public:
     // step until what is said of it has been spoken, if that takes longer than its interval.
     void SetScreenReaderRunning(bool running) { screenReader_ = running; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The window has a fixed size, but a compositor may maximize it all the same (on Wayland,
+    // Qt's own title bar offers the button), and then it must take the size it is given.
+    void FollowWindowState(Qt::WindowStates states);
     void CreateControls();
     void CreateActions();
     void FormCreate();
@@ -89,6 +96,8 @@ private:
 
     QLabel* Label9 = nullptr;
     std::string shownScreen_;
+    QPoint contentOffset_; // of the controls: (0, 0), or centred in a maximized window
+    bool followingStates_ = false;
     WindowAccessibility* a11y_ = nullptr; // owned by the window
     bool screenReader_ = false;
 };

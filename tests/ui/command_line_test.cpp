@@ -1,9 +1,18 @@
-// bubble-trace's command line: what it accepts, and the program's answers to bad input, --help,
-// --version and a missing display, run as a process.
+// bubble-trace's command line and start-up, run as a process: what it accepts, Qt's own options,
+// its answers to bad input, --help and --version (also when they cannot be written), and the one
+// line it gives where no usable window can be opened. Some rows need an X server: the test starts
+// its own Xvfb, which asks for a cookie (as every desktop's X server does).
 
 #include "CommandLine.h"
+#include "StartupCheck.h"
 
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace bubble;
@@ -16,49 +25,46 @@ struct Outcome {
     QString err;
 };
 
-// Runs bubble-trace where no display can be opened: whatever gets as far as Qt fails there, so
-// an answer with another status came before any window.
-Outcome RunProgram(const QStringList& args, bool display = false) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QString::fromLatin1(name));
-    if (display)
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(BUBBLE_TRACE_EXE), args);
-    Outcome o;
-    if (!p.waitForFinished(10000)) {
-        p.kill();
-        p.waitForFinished();
-        return o;
-    }
-    o.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    o.out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    o.err = QString::fromLocal8Bit(p.readAllStandardError());
-    return o;
-}
+enum class Binary {
+    Installed, // the program as built, with every platform plugin of the system
+    FewPlugins // a copy whose qt.conf gives it only the xcb, offscreen and minimal plugins
+};
+enum class Output { Pipe, Full, Closed };
 
-QStringList Args(const char* line) {
-    return QString::fromUtf8(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
+const QString kValues =
+    QStringLiteral("; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2");
+const QString kInterval = QStringLiteral("; give a whole number of milliseconds from 100 to 10000");
+const QString kOptions =
+    QStringLiteral("; the options are --values, --interval, --help and --version");
 
-// One line, ending in a line break.
-bool OneLine(const QString& s) {
-    return s.endsWith(QLatin1Char('\n')) && s.count(QLatin1Char('\n')) == 1;
-}
+// The variables that choose a platform, a plugin, a scale or a bus: the rows set what they need.
+constexpr const char* kChoosing[] = {"DISPLAY",
+                                     "WAYLAND_DISPLAY",
+                                     "WAYLAND_SOCKET",
+                                     "XDG_SESSION_TYPE",
+                                     "QT_QPA_PLATFORM",
+                                     "QT_QPA_PLATFORM_PLUGIN_PATH",
+                                     "QT_PLUGIN_PATH",
+                                     "QT_SCALE_FACTOR",
+                                     "QT_SCREEN_SCALE_FACTORS",
+                                     "QT_FONT_DPI",
+                                     "QT_ENABLE_HIGHDPI_SCALING",
+                                     "XAUTHORITY",
+                                     "DBUS_SESSION_BUS_ADDRESS",
+                                     "QT_LOGGING_RULES"};
 
 class EnvironmentGuard {
 public:
     EnvironmentGuard() {
-        for (const char* name : kNames)
+        for (const char* name : kChoosing)
             saved_.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+        for (const char* name : kChoosing)
+            qunsetenv(name);
     }
     ~EnvironmentGuard() {
         for (const Saved& s : saved_)
             s.set ? qputenv(s.name, s.value) : qunsetenv(s.name);
     }
-    static constexpr const char* kNames[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
 
 private:
     struct Saved {
@@ -69,40 +75,178 @@ private:
     std::vector<Saved> saved_;
 };
 
+// One line, ending in a line break.
+bool OneLine(const QString& s) {
+    return s.endsWith(QLatin1Char('\n')) && s.count(QLatin1Char('\n')) == 1;
+}
+
+QByteArray Cookie() {
+    QByteArray data(16, '\0');
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(data.data()), 4);
+    return data;
+}
+
+// An Xauthority entry for every display of every host: the server reads its cookie, libxcb
+// finds it whatever the display's number.
+QByteArray WildcardAuthority(const QByteArray& cookie) {
+    const auto field = [](const QByteArray& b) {
+        return QByteArray(1, static_cast<char>(b.size() >> 8)) +
+               QByteArray(1, static_cast<char>(b.size() & 0xFF)) + b;
+    };
+    return QByteArray("\xFF\xFF", 2) + field({}) + field({}) + field("MIT-MAGIC-COOKIE-1") +
+           field(cookie);
+}
+
 } // namespace
 
 class CommandLineTest : public QObject {
     Q_OBJECT
 
+    QTemporaryDir work_;
+    QString runtime_;    // XDG_RUNTIME_DIR of the runs
+    QString fewPlugins_; // the copy with few plugins
+    QProcess xvfb_;
+    QString display_;     // ":N" of the test's X server; empty without one
+    QString xauth_;       // its cookie file
+    QString freeDisplay_; // a display number no server has
+
+    QString Fill(QString s) const {
+        return s.replace(QStringLiteral("{x}"), display_)
+            .replace(QStringLiteral("{xauth}"), xauth_)
+            .replace(QStringLiteral("{free}"), freeDisplay_)
+            .replace(QStringLiteral("{runtime}"), runtime_);
+    }
+
+    bool NeedsX(const QStringList& env, const QStringList& args) const {
+        return (env + args).join(QLatin1Char(' ')).contains(QStringLiteral("{x"));
+    }
+
+    // Runs the program with the environment of this process, less every variable that chooses
+    // a platform, plugin, scale or bus, plus env ("NAME=value"); in the C locale.
+    Outcome Run(const QStringList& args, const QStringList& env = {},
+                Binary binary = Binary::Installed, Output output = Output::Pipe) const {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        for (const char* name : kChoosing)
+            e.remove(QString::fromLatin1(name));
+        e.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        e.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_);
+        for (const QString& entry : env) {
+            const qsizetype equals = entry.indexOf(QLatin1Char('='));
+            e.insert(entry.left(equals), Fill(entry.mid(equals + 1)));
+        }
+        QStringList filled;
+        for (const QString& a : args)
+            filled << Fill(a);
+        const QString program = binary == Binary::FewPlugins
+                                    ? fewPlugins_ + QStringLiteral("/bubble-trace")
+                                    : QStringLiteral(BUBBLE_TRACE_EXE);
+        QProcess p;
+        p.setProcessEnvironment(e);
+        if (output == Output::Full)
+            p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        if (output == Output::Closed)
+            p.start(QStringLiteral("/bin/sh"),
+                    QStringList{QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" >&-"),
+                                program} +
+                        filled);
+        else
+            p.start(program, filled);
+        Outcome o;
+        if (!p.waitForFinished(20000)) {
+            p.kill();
+            p.waitForFinished();
+            return o;
+        }
+        o.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        o.out = QString::fromUtf8(p.readAllStandardOutput());
+        o.err = QString::fromUtf8(p.readAllStandardError());
+        return o;
+    }
+
+    // Xvfb on a free display, with a cookie in the file xauth_.
+    void StartX() {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            return;
+        xauth_ = work_.filePath(QStringLiteral("xauthority"));
+        QFile f(xauth_);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(WildcardAuthority(Cookie()));
+        f.close();
+        xvfb_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        xvfb_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                           QStringLiteral("-auth"), xauth_, QStringLiteral("-nolisten"),
+                           QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                           QStringLiteral("1280x1024x24")});
+        QByteArray number;
+        while (!number.contains('\n') && xvfb_.waitForReadyRead(20000))
+            number += xvfb_.readAllStandardOutput();
+        QVERIFY2(number.contains('\n'), "Xvfb did not say its display");
+        display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    }
+
 private slots:
+    void initTestCase() {
+        QVERIFY(work_.isValid());
+        runtime_ = work_.filePath(QStringLiteral("runtime"));
+        QVERIFY(QDir().mkdir(runtime_));
+        QVERIFY(QFile::setPermissions(runtime_, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner));
+
+        // The copy with few plugins: qt.conf beside the program names its plugin folder.
+        fewPlugins_ = work_.filePath(QStringLiteral("few"));
+        QVERIFY(QDir().mkpath(fewPlugins_ + QStringLiteral("/plugins/platforms")));
+        QVERIFY(QFile::copy(QStringLiteral(BUBBLE_TRACE_EXE),
+                            fewPlugins_ + QStringLiteral("/bubble-trace")));
+        QFile conf(fewPlugins_ + QStringLiteral("/qt.conf"));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("[Paths]\nPlugins=" + (fewPlugins_ + QStringLiteral("/plugins")).toUtf8() +
+                   "\n");
+        conf.close();
+        const QString system =
+            QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/");
+        for (const char* plugin : {"libqxcb.so", "libqoffscreen.so", "libqminimal.so"})
+            QVERIFY(QFile::link(system + QLatin1String(plugin),
+                                fewPlugins_ + QStringLiteral("/plugins/platforms/") +
+                                    QLatin1String(plugin)));
+
+        for (int n = 4000; freeDisplay_.isEmpty(); ++n)
+            if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
+                !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+                freeDisplay_ = QStringLiteral(":%1").arg(n);
+        StartX();
+    }
+
+    void cleanupTestCase() {
+        if (xvfb_.state() != QProcess::NotRunning) {
+            xvfb_.terminate();
+            xvfb_.waitForFinished(5000);
+        }
+    }
+
     void accepted_data() {
-        QTest::addColumn<QString>("args");
+        QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("values"); // the values every run draws; empty: random
         QTest::addColumn<int>("interval");
-        QTest::newRow("none") << ""
-                              << "" << 1000;
-        QTest::newRow("worst case") << "--values 5,5,4,3,2"
-                                    << "5,5,4,3,2" << 1000;
-        QTest::newRow("with =") << "--values=2,2,3,4,5 --interval=100"
-                                << "2,2,3,4,5" << 100;
-        QTest::newRow("slowest") << "--interval 10000"
-                                 << "" << 10000;
-        QTest::newRow("blanks around values") << "--values= 2, 3,4 ,5,5"
-                                              << "2,3,4,5,5" << 1000;
-        QTest::newRow("the last one counts") << "--interval 500 --interval 2000 --values 3,3,3,3,3"
-                                             << "3,3,3,3,3" << 2000;
+        const auto row = [](const char* tag, QStringList args, const char* values, int interval) {
+            QTest::newRow(tag) << args << QString::fromUtf8(values) << interval;
+        };
+        row("none", {}, "", 1000);
+        row("worst case", {"--values", "5,5,4,3,2"}, "5,5,4,3,2", 1000);
+        row("with =", {"--values=2,2,3,4,5", "--interval=100"}, "2,2,3,4,5", 100);
+        row("slowest", {"--interval", "10000"}, "", 10000);
+        row("blanks around values", {"--values= 2, 3,4 ,5,5"}, "2,3,4,5,5", 1000);
+        row("the last one counts",
+            {"--interval", "500", "--interval", "2000", "--values", "3,3,3,3,3"}, "3,3,3,3,3",
+            2000);
+        row("one dash, as Qt's own", {"-values", "5,5,4,3,2", "-interval", "2500"}, "5,5,4,3,2",
+            2500);
     }
     void accepted() {
-        QFETCH(QString, args);
+        QFETCH(QStringList, args);
         QFETCH(QString, values);
         QFETCH(int, interval);
-        // "--values= 2, 3,4 ,5,5" is one argument with blanks in it.
-        QStringList arguments{QStringLiteral("bubble-trace")};
-        if (args.startsWith(QStringLiteral("--values= ")))
-            arguments << args;
-        else
-            arguments << args.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        const CommandLine c = ParseCommandLine(arguments);
+        const CommandLine c = ParseCommandLine(QStringList{QStringLiteral("bubble-trace")} + args);
         QCOMPARE(c.outcome, CommandLine::Outcome::Run);
         QCOMPARE(c.options.interval, interval);
         if (values.isEmpty()) {
@@ -118,113 +262,311 @@ private slots:
         QVERIFY(RandomFor(c.options) == Random::Values(*c.options.values));
     }
 
-    // Qt's own options are the application object's: they pass our parser untouched, with their
-    // values, and -platform or -display says where a window can open.
-    void qtOptionsPassThrough_data() {
-        QTest::addColumn<QString>("args");
-        QTest::addColumn<bool>("displayGiven");
-        QTest::newRow("platform") << "-platform offscreen --values 5,5,4,3,2" << true;
-        QTest::newRow("two dashes and =") << "--platform=xcb --values 5,5,4,3,2" << true;
-        QTest::newRow("display") << "-display :1 --values 5,5,4,3,2" << true;
-        QTest::newRow("session restore")
-            << "-session 10d2e5c1a5f8d3c47 --values 5,5,4,3,2 -reverse" << false;
-        QTest::newRow("style") << "--values 5,5,4,3,2 -style fusion -widgetcount" << false;
+    // Qt's own options are the application object's: Qt takes them out with their values, and
+    // the program's own are read from what is left (here a bad --interval, so that no window
+    // opens). The xcb-only ones (-geometry, -title, -icon, -display, -visual, -name) need the
+    // X server; the others are Qt's on any platform. Qt may print warnings of its own.
+    void qtOptionsAreQts_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("env");
+        const QStringList x{QStringLiteral("DISPLAY={x}"), QStringLiteral("XAUTHORITY={xauth}")};
+        const QStringList offscreen{QStringLiteral("QT_QPA_PLATFORM=offscreen")};
+        const auto row = [](const char* tag, QStringList args, const QStringList& env) {
+            QTest::newRow(tag) << args << env;
+        };
+        row("-geometry", {"-geometry", "400x300+0+0"}, x);
+        row("-title", {"-title", "T"}, x);
+        row("-icon", {"-icon", "bubble"}, x);
+        row("-visual", {"-visual", "33"}, x);
+        row("-name", {"-name", "lesson"}, x);
+        row("-display", {"-display", "{x}"}, {QStringLiteral("XAUTHORITY={xauth}")});
+        row("--display", {"--display", "{x}"}, {QStringLiteral("XAUTHORITY={xauth}")});
+        row("-testability", {"-testability"}, x);
+        row("-nograb and -dograb", {"-nograb", "-dograb"}, x);
+        row("-platform", {"-platform", "offscreen"}, {});
+        row("--platform", {"--platform", "offscreen"}, {});
+        row("-qwindowgeometry", {"-qwindowgeometry", "400x300"}, offscreen);
+        row("-qwindowtitle", {"-qwindowtitle", "T"}, offscreen);
+        row("-qwindowicon", {"-qwindowicon", "bubble"}, offscreen);
+        row("-platformtheme", {"-platformtheme", "none"}, offscreen);
+        row("-style", {"-style", "fusion"}, offscreen);
+        row("-style=", {"-style=fusion"}, offscreen);
+        row("-stylesheet", {"-stylesheet", "none.qss"}, offscreen);
+        row("-session", {"-session", "10d2e5c1a5f8d3c47"}, offscreen);
+        row("-reverse", {"-reverse"}, offscreen);
+        row("-widgetcount", {"-widgetcount"}, offscreen);
+        row("-qmljsdebugger=", {"-qmljsdebugger=port:1234"}, offscreen);
     }
-    void qtOptionsPassThrough() {
-        QFETCH(QString, args);
-        QFETCH(bool, displayGiven);
-        const CommandLine c = ParseCommandLine(QStringList{QStringLiteral("bubble-trace")} +
-                                               args.split(QLatin1Char(' ')));
-        QCOMPARE(c.outcome, CommandLine::Outcome::Run);
-        QVERIFY(c.options.values == (std::array<int, 5>{5, 5, 4, 3, 2}));
-        QCOMPARE(c.options.displayGiven, displayGiven);
-        if (displayGiven) {
-            const EnvironmentGuard guard;
-            for (const char* name : EnvironmentGuard::kNames)
-                qunsetenv(name);
-            QCOMPARE(DisplayProblem(c.options), QString());
-        }
-        // A value of Qt's option is not read as ours, and ours are still checked after it.
-        const Outcome o = RunProgram(args.split(QLatin1Char(' '))
-                                     << QStringLiteral("--interval") << QStringLiteral("50"));
+    void qtOptionsAreQts() {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, env);
+        if (NeedsX(env, args) && display_.isEmpty())
+            QSKIP("no Xvfb");
+        const Outcome o = Run(args << QStringLiteral("--interval") << QStringLiteral("50"), env);
         QCOMPARE(o.status, 2);
-        QVERIFY2(o.err.startsWith(QStringLiteral("bubble-trace: --interval: 50 is outside")),
+        QVERIFY2(o.err.contains(QStringLiteral("bubble-trace: --interval: 50 is outside "
+                                               "100..10000") +
+                                kInterval + QLatin1Char('\n')),
                  qPrintable(o.err));
     }
 
     // Each bad input: status 2, nothing on standard output, one line on standard error that
-    // names the option and what it accepts.
+    // names the option and what it accepts, shown escaped and cut short.
     void badInput_data() {
-        QTest::addColumn<QString>("args");
+        QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("message");
-        const QString values =
-            "; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2";
-        const QString interval = "; give a whole number of milliseconds from 100 to 10000";
-        const QString options = "; the options are --values, --interval, --help and --version";
         struct Row {
             const char* tag;
-            const char* args;
+            QStringList args;
             QString message;
         };
+        const QString x1000(1000, QLatin1Char('x'));
+        const QString cut = QString(100, QLatin1Char('x')) + QStringLiteral("…");
         const Row rows[] = {
-            {"four values", "--values 5,5,4,3", "--values: \"5,5,4,3\" has 4 values" + values},
-            {"six values", "--values 5,5,4,3,2,2",
-             "--values: \"5,5,4,3,2,2\" has 6 values" + values},
-            {"one value", "--values 5", "--values: \"5\" has 1 value" + values},
-            {"a trailing comma", "--values 5,5,4,3,2,",
-             "--values: \"5,5,4,3,2,\" has 6 values" + values},
-            {"values empty", "--values=", "--values: no values" + values},
-            {"values missing", "--values", "--values: no values" + values},
-            {"value 6", "--values 5,5,4,3,6", "--values: 6 is outside 2..5" + values},
-            {"value 1", "--values 1,5,4,3,2", "--values: 1 is outside 2..5" + values},
-            {"value 0", "--values 5,5,0,3,2", "--values: 0 is outside 2..5" + values},
-            {"negative value", "--values 5,5,-3,3,2", "--values: -3 is outside 2..5" + values},
-            {"huge value", "--values 5,5,4,3,99999999999999999999",
-             "--values: 99999999999999999999 is outside 2..5" + values},
-            {"a word", "--values 5,x,4,3,2", "--values: \"x\" is not a whole number" + values},
-            {"a fraction", "--values 5,5,4.0,3,2",
-             "--values: \"4.0\" is not a whole number" + values},
-            {"an empty value", "--values 5,,4,3,2",
-             "--values: \"\" is not a whole number" + values},
-            {"semicolons", "--values=5;5;4;3;2", "--values: \"5;5;4;3;2\" has 1 value" + values},
-            {"interval 99", "--interval 99", "--interval: 99 is outside 100..10000" + interval},
-            {"interval 10001", "--interval 10001",
-             "--interval: 10001 is outside 100..10000" + interval},
-            {"interval 0", "--interval 0", "--interval: 0 is outside 100..10000" + interval},
-            {"negative interval", "--interval -500",
-             "--interval: -500 is outside 100..10000" + interval},
-            {"huge interval", "--interval 4294968296",
-             "--interval: 4294968296 is outside 100..10000" + interval},
-            {"interval as a word", "--interval fast",
-             "--interval: \"fast\" is not a whole number" + interval},
-            {"interval with a unit", "--interval 500ms",
-             "--interval: \"500ms\" is not a whole number" + interval},
-            {"interval empty", "--interval=", "--interval: \"\" is not a whole number" + interval},
-            {"interval missing", "--interval", "--interval: no value" + interval},
-            {"good values, bad interval", "--values 5,5,4,3,2 --interval 50",
-             "--interval: 50 is outside 100..10000" + interval},
-            {"unknown long option", "--speed 3", "unknown option '--speed'" + options},
-            {"unknown short option", "-x", "unknown option '-x'" + options},
-            {"Qt's help of its own options", "--help-all", "unknown option '--help-all'" + options},
-            {"values without their option", "5 5 4 3 2", "unexpected argument \"5\"" + options},
+            {"four values",
+             {"--values", "5,5,4,3"},
+             "--values: \"5,5,4,3\" has 4 values" + kValues},
+            {"six values",
+             {"--values", "5,5,4,3,2,2"},
+             "--values: \"5,5,4,3,2,2\" has 6 values" + kValues},
+            {"one value", {"--values", "5"}, "--values: \"5\" has 1 value" + kValues},
+            {"a trailing comma",
+             {"--values", "5,5,4,3,2,"},
+             "--values: \"5,5,4,3,2,\" has 6 values" + kValues},
+            {"values empty", {"--values="}, "--values: no values" + kValues},
+            {"values missing", {"--values"}, "--values: no values" + kValues},
+            {"values missing, one dash", {"-values"}, "--values: no values" + kValues},
+            {"value 6", {"--values", "5,5,4,3,6"}, "--values: 6 is outside 2..5" + kValues},
+            {"value 1", {"--values", "1,5,4,3,2"}, "--values: 1 is outside 2..5" + kValues},
+            {"value 0", {"--values", "5,5,0,3,2"}, "--values: 0 is outside 2..5" + kValues},
+            {"negative value",
+             {"--values", "5,5,-3,3,2"},
+             "--values: -3 is outside 2..5" + kValues},
+            {"huge value",
+             {"--values", "5,5,4,3,99999999999999999999"},
+             "--values: 99999999999999999999 is outside 2..5" + kValues},
+            {"a word",
+             {"--values", "5,x,4,3,2"},
+             "--values: \"x\" is not a whole number" + kValues},
+            {"a fraction",
+             {"--values", "5,5,4.0,3,2"},
+             "--values: \"4.0\" is not a whole number" + kValues},
+            {"an empty value",
+             {"--values", "5,,4,3,2"},
+             "--values: \"\" is not a whole number" + kValues},
+            {"semicolons", {"--values=5;5;4;3;2"}, "--values: \"5;5;4;3;2\" has 1 value" + kValues},
+            {"interval 99",
+             {"--interval", "99"},
+             "--interval: 99 is outside 100..10000" + kInterval},
+            {"interval 10001",
+             {"--interval", "10001"},
+             "--interval: 10001 is outside 100..10000" + kInterval},
+            {"interval 0", {"--interval", "0"}, "--interval: 0 is outside 100..10000" + kInterval},
+            {"negative interval",
+             {"--interval", "-500"},
+             "--interval: -500 is outside 100..10000" + kInterval},
+            {"huge interval",
+             {"--interval", "4294968296"},
+             "--interval: 4294968296 is outside 100..10000" + kInterval},
+            {"interval as a word",
+             {"--interval", "fast"},
+             "--interval: \"fast\" is not a whole number" + kInterval},
+            {"interval with a unit",
+             {"--interval", "500ms"},
+             "--interval: \"500ms\" is not a whole number" + kInterval},
+            {"interval empty",
+             {"--interval="},
+             "--interval: \"\" is not a whole number" + kInterval},
+            {"interval missing", {"--interval"}, "--interval: no value" + kInterval},
+            {"good values, bad interval",
+             {"--values", "5,5,4,3,2", "--interval", "50"},
+             "--interval: 50 is outside 100..10000" + kInterval},
+            {"unknown long option", {"--speed", "3"}, "unknown option '--speed'" + kOptions},
+            {"unknown option with =", {"--speed=3"}, "unknown option '--speed=3'" + kOptions},
+            {"unknown short option", {"-x"}, "unknown option '-x'" + kOptions},
+            // Qt 6.4 reads -platform X and -display X, not -platform=X: that form is no option.
+            {"-platform=",
+             {"-platform=offscreen"},
+             "unknown option '-platform=offscreen'" + kOptions},
+            {"-display=", {"-display=:1"}, "unknown option '-display=:1'" + kOptions},
+            {"a word with one dash, as typed",
+             {"-valuez", "5,5,4,3,2"},
+             "unknown option '-valuez'" + kOptions},
+            {"Qt's help of its own options",
+             {"--help-all"},
+             "unknown option '--help-all'" + kOptions},
+            {"values without their option",
+             {"5", "5", "4", "3", "2"},
+             "unexpected argument \"5\"" + kOptions},
+            {"a line break in a value",
+             {"--values", "5,5\nx,4,3,2"},
+             "--values: \"5\\nx\" is not a whole number" + kValues},
+            {"a line break in the values",
+             {"--values", "5,5,4,3\n2"},
+             "--values: \"5,5,4,3\\n2\" has 4 values" + kValues},
+            {"terminal escapes",
+             {"--values", "\x1b]0;owned\a\x1b[2J"},
+             "--values: \"\\x1b]0;owned\\x07\\x1b[2J\" has 1 value" + kValues},
+            {"terminal escapes in an option",
+             {"--\x1b[2J"},
+             "unknown option '--\\x1b[2J'" + kOptions},
+            {"quotes in a value",
+             {"--values", "a\"b'c"},
+             "--values: \"a\\\"b'c\" has 1 value" + kValues},
+            {"a quote in an option", {"--it's"}, "unknown option '--it\\'s'" + kOptions},
+            {"a long argument",
+             {"--values", x1000},
+             "--values: \"" + cut + "\" has 1 value" + kValues},
+            {"a long number",
+             {"--interval", QString(131000, QLatin1Char('9'))},
+             "--interval: " + QString(100, QLatin1Char('9')) + "… is outside 100..10000" +
+                 kInterval},
+            {"a long positional argument",
+             {x1000},
+             "unexpected argument \"" + cut + "\"" + kOptions},
         };
         for (const Row& r : rows)
-            QTest::newRow(r.tag) << QString::fromUtf8(r.args) << r.message;
+            QTest::newRow(r.tag) << r.args << r.message;
     }
     void badInput() {
-        QFETCH(QString, args);
+        QFETCH(QStringList, args);
         QFETCH(QString, message);
-        const Outcome o = RunProgram(args.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        const Outcome o = Run(args, {QStringLiteral("QT_QPA_PLATFORM=offscreen")});
         QCOMPARE(o.status, 2);
         QCOMPARE(o.out, QString());
         QCOMPARE(o.err, QStringLiteral("bubble-trace: ") + message + QLatin1Char('\n'));
-        // Even where a window could open, none does.
-        QCOMPARE(RunProgram(args.split(QLatin1Char(' '), Qt::SkipEmptyParts), true).status, 2);
+        QVERIFY(OneLine(o.err));
+    }
+
+    // Where no window can open, the program's own options are still checked, and an error in
+    // them comes before the display; what else is there may be Qt's or its platform's.
+    void badInputWithoutAWindow_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("startsWith");
+        QTest::newRow("bad values") << QStringList{"-geometry", "1x1", "--values", "9"} << 2
+                                    << QStringLiteral("bubble-trace: --values: \"9\" has 1 value");
+        QTest::newRow("missing interval") << QStringList{"-x", "--interval"} << 2
+                                          << QStringLiteral("bubble-trace: --interval: no value");
+        QTest::newRow("unknown option")
+            << QStringList{"-x", "y"} << 1 << QStringLiteral("bubble-trace: cannot open a window");
+        QTest::newRow("Qt's options") << QStringList{"-geometry", "1x1", "-display", ":1"} << 1
+                                      << QStringLiteral("bubble-trace: cannot open a window");
+    }
+    void badInputWithoutAWindow() {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, startsWith);
+        const Outcome o = Run(args);
+        QCOMPARE(o.status, status);
+        QVERIFY2(o.err.startsWith(startsWith) && OneLine(o.err), qPrintable(o.err));
+    }
+
+    // Where no usable window can be opened: one line that says why and what to do, status 1,
+    // and nothing from Qt.
+    void noUsableWindow_data() {
+        QTest::addColumn<QStringList>("env");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("fewPlugins");
+        QTest::addColumn<QString>("message");
+        const QString x = QStringLiteral("DISPLAY={x}");
+        const QString cookie = QStringLiteral("XAUTHORITY={xauth}");
+        const auto row = [](const char* tag, QStringList env, QStringList args, bool few,
+                            const char* message) {
+            QTest::newRow(tag) << env << args << few << QString::fromUtf8(message);
+        };
+        row("no display", {}, {}, false,
+            "no display (neither DISPLAY nor WAYLAND_DISPLAY is set); start it in a desktop "
+            "session, or set DISPLAY");
+        row("DISPLAY names no server", {"DISPLAY={free}"}, {}, false,
+            "no X server answers at display \"{free}\" (DISPLAY); correct DISPLAY, or start the "
+            "program in a desktop session");
+        row("XAUTHORITY gives no cookie", {x, "XAUTHORITY=/nonexistent"}, {}, false,
+            "the X server at display \"{x}\" refused the connection (\"Authorization required, "
+            "but no authorization protocol specified\"); set XAUTHORITY to the file with its "
+            "cookie (sudo does not pass it on)");
+        row("-display :bad", {x, cookie}, {"-display", ":bad"}, false,
+            "\":bad\" (-display) is not an X display name; give one such as :0");
+        row("-display names no server", {x, cookie}, {"-display", "{free}"}, false,
+            "no X server answers at display \"{free}\" (-display); correct -display, or start "
+            "the program in a desktop session");
+        row("no such screen", {"DISPLAY={x}.7", cookie}, {}, false,
+            "the X display \"{x}.7\" (DISPLAY) has no screen 7; correct DISPLAY");
+        row("-platform nonexistent", {x, cookie}, {"-platform", "nonexistent"}, true,
+            "Qt has no platform plugin \"nonexistent\"; give one of minimal, offscreen, xcb with "
+            "-platform or QT_QPA_PLATFORM");
+        row("QT_QPA_PLATFORM=nonexistent", {x, cookie, "QT_QPA_PLATFORM=nonexistent"}, {}, true,
+            "Qt has no platform plugin \"nonexistent\"; give one of minimal, offscreen, xcb with "
+            "-platform or QT_QPA_PLATFORM");
+        row("WAYLAND_DISPLAY, no Xwayland, no Wayland plugin", {"WAYLAND_DISPLAY=wayland-0"}, {},
+            true,
+            "Qt's Wayland platform plugin \"wayland\" is not installed; install it (on Debian and "
+            "Ubuntu: qt6-wayland), or let the desktop start Xwayland and set DISPLAY");
+        row("WAYLAND_DISPLAY names no compositor", {"WAYLAND_DISPLAY=wayland-none"}, {}, false,
+            "no Wayland compositor answers at \"{runtime}/wayland-none\"; check WAYLAND_DISPLAY "
+            "and XDG_RUNTIME_DIR");
+        row("no XDG_RUNTIME_DIR for Wayland",
+            {"QT_QPA_PLATFORM=wayland", "XDG_RUNTIME_DIR=", "WAYLAND_DISPLAY=wayland-1"}, {}, false,
+            "XDG_RUNTIME_DIR is not set, so the Wayland compositor \"wayland-1\" cannot be found; "
+            "start it in the desktop session");
+        row("-platform names none", {x, cookie}, {"-platform", ""}, false,
+            "-platform \"\" names no platform; name one, such as xcb or wayland");
+        row("QT_QPA_PLATFORM names none", {"QT_QPA_PLATFORM=;"}, {}, false,
+            "QT_QPA_PLATFORM=\";\" names no platform; name one, such as xcb or wayland");
+        // Qt 6.4 reads -platform X, not -platform=X: without a display this form opens nothing.
+        row("-platform=offscreen", {}, {"-platform=offscreen"}, false,
+            "no display (neither DISPLAY nor WAYLAND_DISPLAY is set); start it in a desktop "
+            "session, or set DISPLAY");
+        row("a display name with escapes", {"DISPLAY=\x1b[2J:1\n"}, {}, false,
+            "\"\\x1b[2J:1\\n\" (DISPLAY) is not an X display name; give one such as :0");
+        row("QT_SCALE_FACTOR=0", {"QT_QPA_PLATFORM=offscreen", "QT_SCALE_FACTOR=0"}, {}, false,
+            "Qt's scale factor is 0, which is not a positive number; correct or unset "
+            "QT_SCALE_FACTOR=\"0\"");
+        row("QT_SCALE_FACTOR=nan", {"QT_QPA_PLATFORM=offscreen", "QT_SCALE_FACTOR=nan"}, {}, false,
+            "Qt's scale factor is nan, which is not a positive number; correct or unset "
+            "QT_SCALE_FACTOR=\"nan\"");
+        row("QT_SCALE_FACTOR=-2", {"QT_QPA_PLATFORM=offscreen", "QT_SCALE_FACTOR=-2"}, {}, false,
+            "Qt's scale factor is -2, which is not a positive number; correct or unset "
+            "QT_SCALE_FACTOR=\"-2\"");
+        row("QT_SCALE_FACTOR=1e308", {"QT_QPA_PLATFORM=offscreen", "QT_SCALE_FACTOR=1e308"}, {},
+            false,
+            "at Qt's scale factor 1e+308 it would be more than four times as large as the "
+            "screen; correct or unset QT_SCALE_FACTOR=\"1e308\"");
+        row("QT_FONT_DPI=100000", {x, cookie, "QT_FONT_DPI=100000"}, {}, false,
+            "at Qt's scale factor 1041.67 it would be more than four times as large as the "
+            "screen; correct or unset QT_FONT_DPI=\"100000\"");
+    }
+    void noUsableWindow() {
+        QFETCH(QStringList, env);
+        QFETCH(QStringList, args);
+        QFETCH(bool, fewPlugins);
+        QFETCH(QString, message);
+        if (NeedsX(env, args) && display_.isEmpty())
+            QSKIP("no Xvfb");
+        const Outcome o = Run(args, env, fewPlugins ? Binary::FewPlugins : Binary::Installed);
+        QCOMPARE(o.err, Fill(QStringLiteral("bubble-trace: cannot open a window: ") + message +
+                             QLatin1Char('\n')));
+        QCOMPARE(o.status, 1);
+        QCOMPARE(o.out, QString());
+    }
+
+    // A scale that leaves the window usable is no problem, even one that makes it larger than
+    // the offscreen screen (800×600).
+    void usableScale() {
+        for (const char* factor : {"2", "0.5", "3.5"}) {
+            const Outcome o = Run({QStringLiteral("--interval"), QStringLiteral("50")},
+                                  {QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+                                   QStringLiteral("QT_SCALE_FACTOR=") + QLatin1String(factor)});
+            QCOMPARE(o.status, 2);
+            QVERIFY2(o.err.startsWith(QStringLiteral("bubble-trace: --interval: 50")), factor);
+        }
     }
 
     void helpListsTheOptionsAndTheKeys() {
-        for (const char* option : {"--help", "-h", "--values 9 --help"}) {
-            const Outcome o = RunProgram(Args(option));
+        for (const QStringList& args :
+             {QStringList{"--help"}, QStringList{"-h"}, QStringList{"--values", "9", "--help"},
+              QStringList{"-geometry", "1x1", "--help"}}) {
+            const Outcome o = Run(args);
             QCOMPARE(o.status, 0);
             QCOMPARE(o.err, QString());
             QVERIFY2(o.out.startsWith(QStringLiteral("Usage: bubble-trace [options]\n")),
@@ -251,40 +593,102 @@ private slots:
 
     void versionIsTheProjectVersion() {
         for (const char* option : {"--version", "-v"}) {
-            const Outcome o = RunProgram(Args(option));
-            QCOMPARE(o.status, 0);
-            QCOMPARE(o.out, QStringLiteral("bubble-trace " BUBBLE_PROJECT_VERSION "\n"));
-            QCOMPARE(o.err, QString());
+            for (const QStringList& env :
+                 {QStringList{}, QStringList{QStringLiteral("QT_QPA_PLATFORM=offscreen")}}) {
+                const Outcome o = Run({QLatin1String(option)}, env);
+                QCOMPARE(o.status, 0);
+                QCOMPARE(o.out, QStringLiteral("bubble-trace " BUBBLE_PROJECT_VERSION "\n"));
+                QCOMPARE(o.err, QString());
+            }
         }
     }
 
-    // Without a display: one line, status 1, instead of Qt's abort.
-    void noDisplay() {
-        for (const char* args : {"", "--values 5,5,4,3,2 --interval 2000"}) {
-            const Outcome o = RunProgram(Args(args));
+    // --help and --version that do not reach standard output: one line, status 1; with and
+    // without a window that could open.
+    void writeFailures_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("output");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("--help to a full disk")
+            << "--help" << int(Output::Full)
+            << "cannot write the help to standard output: No space left on device";
+        QTest::newRow("--version to a full disk")
+            << "--version" << int(Output::Full)
+            << "cannot write the version to standard output: No space left on device";
+        QTest::newRow("--help to a closed output")
+            << "--help" << int(Output::Closed)
+            << "cannot write the help to standard output: Bad file descriptor";
+        QTest::newRow("--version to a closed output")
+            << "--version" << int(Output::Closed)
+            << "cannot write the version to standard output: Bad file descriptor";
+    }
+    void writeFailures() {
+        QFETCH(QString, option);
+        QFETCH(int, output);
+        QFETCH(QString, message);
+        for (const QStringList& env :
+             {QStringList{}, QStringList{QStringLiteral("QT_QPA_PLATFORM=offscreen")}}) {
+            const Outcome o = Run({option}, env, Binary::Installed, static_cast<Output>(output));
+            QCOMPARE(o.err, QStringLiteral("bubble-trace: ") + message + QLatin1Char('\n'));
             QCOMPARE(o.status, 1);
-            QCOMPARE(o.out, QString());
-            QVERIFY2(OneLine(o.err), qPrintable(o.err));
-            QVERIFY2(o.err.startsWith(QStringLiteral("bubble-trace: cannot open a window: no "
-                                                     "display")),
-                     qPrintable(o.err));
         }
     }
 
-    // Any one of the three variables lets Qt try to open a display; an empty one does not.
-    void displayProblemReadsTheThreeVariables() {
+    // Qt 6.4's choice of platforms, as the check reads it: its default after the session's
+    // hints, QT_QPA_PLATFORM over them, the last -platform over both; and the -display that
+    // Qt's xcb plugin will read. Each row was checked against Qt 6.4 itself.
+    void platformChoice_data() {
+        QTest::addColumn<QStringList>("env");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("platforms");
+        QTest::addColumn<QString>("xDisplay"); // "-" for none
+        const auto row = [](const char* tag, QStringList env, QStringList args,
+                            QStringList platforms, const char* display) {
+            QTest::newRow(tag) << env << args << platforms << QString::fromUtf8(display);
+        };
+        row("nothing", {}, {}, {"xcb"}, "-");
+        row("DISPLAY", {"DISPLAY=:1"}, {}, {"xcb"}, "-");
+        row("WAYLAND_DISPLAY", {"DISPLAY=:1", "WAYLAND_DISPLAY=w"}, {}, {"wayland", "xcb"}, "-");
+        row("WAYLAND_DISPLAY empty", {"WAYLAND_DISPLAY="}, {}, {"wayland", "xcb"}, "-");
+        row("XDG_SESSION_TYPE=wayland", {"XDG_SESSION_TYPE=wayland"}, {}, {"wayland", "xcb"}, "-");
+        row("XDG_SESSION_TYPE=x11", {"XDG_SESSION_TYPE=x11", "WAYLAND_DISPLAY=w"}, {},
+            {"wayland", "xcb"}, "-");
+        row("QT_QPA_PLATFORM list", {"QT_QPA_PLATFORM=Wayland;;xcb:foo=1"}, {}, {"wayland", "xcb"},
+            "-");
+        row("-platform over QT_QPA_PLATFORM", {"QT_QPA_PLATFORM=xcb"}, {"-platform", "offscreen"},
+            {"offscreen"}, "-");
+        row("--platform", {}, {"--platform", "minimal"}, {"minimal"}, "-");
+        row("the last -platform", {}, {"-platform", "a", "-platform", "b"}, {"b"}, "-");
+        row("-platform without its value", {}, {"-platform"}, {"xcb"}, "-");
+        row("-platform= is not Qt's", {}, {"-platform=offscreen"}, {"xcb"}, "-");
+        row("-title takes -platform as its value under xcb", {},
+            {"-title", "-platform", "offscreen"}, {"xcb"}, "-");
+        row("-title is not Qt's under wayland", {"WAYLAND_DISPLAY=w"},
+            {"-title", "-platform", "offscreen"}, {"offscreen"}, "-");
+        row("-display", {}, {"-display", ":5"}, {"xcb"}, ":5");
+        row("--display, the last one", {}, {"--display", ":5", "-display", ":6"}, {"xcb"}, ":6");
+        row("-display without its value", {}, {"-display"}, {"xcb"}, "-");
+        row("-name takes -display as its value", {}, {"-name", "-display", ":5"}, {"xcb"}, "-");
+        row("-geometry's value is not -display's", {}, {"-geometry", "-display", ":5"}, {"xcb"},
+            "-");
+    }
+    void platformChoice() {
+        QFETCH(QStringList, env);
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, platforms);
+        QFETCH(QString, xDisplay);
         const EnvironmentGuard guard;
-        for (const char* name : EnvironmentGuard::kNames)
-            qunsetenv(name);
-        QVERIFY(!DisplayProblem().isEmpty());
-        for (const char* name : EnvironmentGuard::kNames)
-            qputenv(name, "");
-        QVERIFY(!DisplayProblem().isEmpty());
-        for (const char* name : EnvironmentGuard::kNames) {
-            qputenv(name, "x");
-            QVERIFY2(DisplayProblem().isEmpty(), name);
-            qputenv(name, "");
+        for (const QString& entry : env) {
+            const qsizetype equals = entry.indexOf(QLatin1Char('='));
+            qputenv(entry.left(equals).toLatin1().constData(), entry.mid(equals + 1).toUtf8());
         }
+        QList<QByteArray> arguments{"bubble-trace"};
+        for (const QString& a : args)
+            arguments << a.toUtf8();
+        const PlatformChoice choice = ChoosePlatform(arguments);
+        QCOMPARE(choice.platforms, platforms);
+        QCOMPARE(choice.xDisplay ? QString::fromUtf8(*choice.xDisplay) : QStringLiteral("-"),
+                 xDisplay);
     }
 };
 
