@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>--values: no values; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2</source>
+        <translation>--values: нет значений; укажите пять целых чисел от 2 до 5 через запятую, например 5,5,4,3,2</translation>
+    </message>
+    <message>
+        <source>--values: "%1" has 1 value; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2</source>
+        <translation>--values: в «%1» одно значение; укажите пять целых чисел от 2 до 5 через запятую, например 5,5,4,3,2</translation>
+    </message>
+    <message>
+        <source>--values: "%1" has %2 values; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2</source>
+        <translation>--values: в «%1» значений: %2; укажите пять целых чисел от 2 до 5 через запятую, например 5,5,4,3,2</translation>
+    </message>
+    <message>
+        <source>--values: "%1" is not a whole number; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2</source>
+        <translation>--values: «%1» не целое число; укажите пять целых чисел от 2 до 5 через запятую, например 5,5,4,3,2</translation>
+    </message>
+    <message>
+        <source>--values: %1 is outside %2..%3; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2</source>
+        <translation>--values: %1 вне %2..%3; укажите пять целых чисел от 2 до 5 через запятую, например 5,5,4,3,2</translation>
+    </message>
+    <message>
+        <source>--interval: "%1" is not a whole number; give a whole number of milliseconds from %2 to %3</source>
+        <translation>--interval: «%1» не целое число; укажите целое число миллисекунд от %2 до %3</translation>
+    </message>
+    <message>
+        <source>--interval: %1 is outside %2..%3; give a whole number of milliseconds from %2 to %3</source>
+        <translation>--interval: %1 вне %2..%3; укажите целое число миллисекунд от %2 до %3</translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Клавиши:</translation>
+    </message>
+    <message>
+        <source>Shows, step by step, how a small Pascal program sorts five numbers by bubble sort.</source>
+        <translation>Показывает шаг за шагом, как небольшая программа на Паскале сортирует пять чисел пузырьком.</translation>
+    </message>
+    <message>
+        <source>Shows this help, with the window's keys.</source>
+        <translation>Показывает эту справку и клавиши окна.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Показывает версию.</translation>
+    </message>
+    <message>
+        <source>Every run draws these five values, in order, instead of random ones: whole numbers from 2 to 5, such as 5,5,4,3,2.</source>
+        <translation>Каждый прогон берёт эти пять значений по порядку вместо случайных: целые числа от 2 до 5, например 5,5,4,3,2.</translation>
+    </message>
+    <message>
+        <source>Auto's wait between two steps, in milliseconds: %1 to %2 (default %3).</source>
+        <translation>Пауза Auto между двумя шагами в миллисекундах: от %1 до %2 (по умолчанию %3).</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>мс</translation>
+    </message>
+    <message>
+        <source>--interval: no value; give a whole number of milliseconds from %1 to %2</source>
+        <translation>--interval: нет значения; укажите целое число миллисекунд от %1 до %2</translation>
+    </message>
+    <message>
+        <source>unknown option '%1'; the options are --values, --interval, --help and --version</source>
+        <translation>неизвестный параметр «%1»; параметры: --values, --interval, --help и --version</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Использование: %1 [параметры]</translation>
+    </message>
+    <message>
+        <source>Qt's own options, such as -platform, -display, -geometry, -style and
+-session, work as in every Qt program.
+</source>
+        <translation>Собственные параметры Qt, такие как -platform, -display, -geometry, -style и
+-session, работают как в любой программе на Qt.
+</translation>
+    </message>
+    <message>
+        <source>The language is the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that the
+program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
+</source>
+        <translation>Язык — первый из LANGUAGE, LC_ALL, LC_MESSAGES и LANG, который знает
+программа: LANGUAGE=ru или LANGUAGE=en выбирает русский или английский.
+</translation>
+    </message>
+    <message>
+        <source>Example: the worst case, one step every two seconds:
+  %1 --values 5,5,4,3,2 --interval 2000
+</source>
+        <translation>Пример: худший случай, один шаг каждые две секунды:
+  %1 --values 5,5,4,3,2 --interval 2000
+</translation>
+    </message>
+    <message>
+        <source>unexpected argument "%1"; the options are --values, --interval, --help and --version</source>
+        <translation>лишний аргумент «%1»; параметры: --values, --interval, --help и --version</translation>
+    </message>
+    <message>
+        <source>cannot write the version to standard output: %1</source>
+        <translation>не удаётся вывести версию на стандартный вывод: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the help to standard output: %1</source>
+        <translation>не удаётся вывести справку на стандартный вывод: %1</translation>
+    </message>
+</context>
+<context>
     <name>Sentences</name>
     <message>
         <source>Stopped. %1</source>
@@ -136,6 +243,65 @@
         <source>notification %1</source>
         <extracomment>What Orca, the screen reader, says before a notification: its name for the role.</extracomment>
         <translation>уведомление %1</translation>
+    </message>
+</context>
+<context>
+    <name>StartupCheck</name>
+    <message>
+        <source>cannot open a window: %1 names no platform; name one, such as xcb or wayland</source>
+        <translation>не удаётся открыть окно: %1 не называет платформу; назовите её, например xcb или wayland</translation>
+    </message>
+    <message>
+        <source>cannot open a window: Qt has no platform plugin "%1"; give one of %2 with -platform or QT_QPA_PLATFORM</source>
+        <translation>не удаётся открыть окно: у Qt нет модуля платформы «%1»; укажите один из %2 в -platform или QT_QPA_PLATFORM</translation>
+    </message>
+    <message>
+        <source>cannot open a window: Qt's Wayland platform plugin "%1" is not installed; install it (on Debian and Ubuntu: qt6-wayland), or let the desktop start Xwayland and set DISPLAY</source>
+        <translation>не удаётся открыть окно: модуль платформы Wayland для Qt «%1» не установлен; установите его (в Debian и Ubuntu: qt6-wayland) или запустите Xwayland и задайте DISPLAY</translation>
+    </message>
+    <message>
+        <source>cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); start it in a desktop session, or set DISPLAY</source>
+        <translation>не удаётся открыть окно: нет дисплея (не задан ни DISPLAY, ни WAYLAND_DISPLAY); запустите программу в сеансе рабочего стола или задайте DISPLAY</translation>
+    </message>
+    <message>
+        <source>cannot open a window: "%1" (%2) is not an X display name; give one such as :0</source>
+        <translation>не удаётся открыть окно: «%1» (%2) — не имя дисплея X; укажите, например, :0</translation>
+    </message>
+    <message>
+        <source>cannot open a window: no X server answers at display "%1" (%2); correct %2, or start the program in a desktop session</source>
+        <translation>не удаётся открыть окно: на дисплее «%1» (%2) не отвечает X-сервер; исправьте %2 или запустите программу в сеансе рабочего стола</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the X server at display "%1" refused the connection ("%2"); set XAUTHORITY to the file with its cookie (sudo does not pass it on)</source>
+        <translation>не удаётся открыть окно: X-сервер дисплея «%1» отказал в соединении («%2»); задайте в XAUTHORITY файл с его ключом (sudo его не передаёт)</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the X display "%1" (%2) has no screen %3; correct %2</source>
+        <translation>не удаётся открыть окно: у дисплея X «%1» (%2) нет экрана %3; исправьте %2</translation>
+    </message>
+    <message>
+        <source>cannot open a window: XDG_RUNTIME_DIR is not set, so the Wayland compositor "%1" cannot be found; start it in the desktop session</source>
+        <translation>не удаётся открыть окно: XDG_RUNTIME_DIR не задан, поэтому композитор Wayland «%1» не найти; запустите программу в сеансе рабочего стола</translation>
+    </message>
+    <message>
+        <source>cannot open a window: no Wayland compositor answers at "%1"; check %2 and XDG_RUNTIME_DIR</source>
+        <translation>не удаётся открыть окно: по адресу «%1» не отвечает композитор Wayland; проверьте %2 и XDG_RUNTIME_DIR</translation>
+    </message>
+    <message>
+        <source>cannot open a window: at Qt's scale factor %1 it would be more than four times as large as the screen; check the desktop's scale setting (Xft.dpi)</source>
+        <translation>не удаётся открыть окно: при масштабе Qt %1 оно было бы больше экрана в четыре с лишним раза; проверьте масштаб рабочего стола (Xft.dpi)</translation>
+    </message>
+    <message>
+        <source>cannot open a window: Qt's scale factor is %1, which is not a positive number; check the desktop's scale setting (Xft.dpi)</source>
+        <translation>не удаётся открыть окно: масштаб Qt равен %1, а это не положительное число; проверьте масштаб рабочего стола (Xft.dpi)</translation>
+    </message>
+    <message>
+        <source>cannot open a window: at Qt's scale factor %1 it would be more than four times as large as the screen; correct or unset %2</source>
+        <translation>не удаётся открыть окно: при масштабе Qt %1 оно было бы больше экрана в четыре с лишним раза; исправьте или уберите %2</translation>
+    </message>
+    <message>
+        <source>cannot open a window: Qt's scale factor is %1, which is not a positive number; correct or unset %2</source>
+        <translation>не удаётся открыть окно: масштаб Qt равен %1, а это не положительное число; исправьте или уберите %2</translation>
     </message>
 </context>
 <context>

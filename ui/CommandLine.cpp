@@ -13,6 +13,12 @@
 #include <limits>
 
 namespace bubble {
+
+// The command line's words, in the translation system's context "CommandLine".
+class CommandLineText {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 namespace {
 
 constexpr int kMinValue = 2; // random(4)+2 yields 2 to 5
@@ -20,10 +26,6 @@ constexpr int kMaxValue = 5;
 constexpr std::size_t kShownBytes = 100; // of an argument in a message
 
 const QString kProgram = QStringLiteral("bubble-trace");
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("bubble::CommandLine", text);
-}
 
 QString FromView(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -56,26 +58,31 @@ std::optional<QString> ReadValues(const QString& text, std::array<int, Random::k
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != Random::kValues) {
         if (text.trimmed().isEmpty())
-            return Tr("--values: no values; give five whole numbers from 2 to 5, separated by "
-                      "commas, such as 5,5,4,3,2");
+            return CommandLineText::tr(
+                "--values: no values; give five whole numbers from 2 to 5, separated by "
+                "commas, such as 5,5,4,3,2");
         if (parts.size() == 1)
-            return Tr("--values: \"%1\" has 1 value; give five whole numbers from 2 to 5, "
-                      "separated by commas, such as 5,5,4,3,2")
+            return CommandLineText::tr(
+                       "--values: \"%1\" has 1 value; give five whole numbers from 2 to 5, "
+                       "separated by commas, such as 5,5,4,3,2")
                 .arg(Escaped(text, '"'));
-        return Tr("--values: \"%1\" has %2 values; give five whole numbers from 2 to 5, "
-                  "separated by commas, such as 5,5,4,3,2")
+        return CommandLineText::tr(
+                   "--values: \"%1\" has %2 values; give five whole numbers from 2 to 5, "
+                   "separated by commas, such as 5,5,4,3,2")
             .arg(Escaped(text, '"'), QString::number(parts.size()));
     }
     for (int i = 0; i < Random::kValues; ++i) {
         const QString part = parts[i].trimmed();
         const std::optional<int> v = WholeNumber(part);
         if (!v)
-            return Tr("--values: \"%1\" is not a whole number; give five whole numbers from 2 to "
-                      "5, separated by commas, such as 5,5,4,3,2")
+            return CommandLineText::tr(
+                       "--values: \"%1\" is not a whole number; give five whole numbers from 2 to "
+                       "5, separated by commas, such as 5,5,4,3,2")
                 .arg(Escaped(part, '"'));
         if (*v < kMinValue || *v > kMaxValue)
-            return Tr("--values: %1 is outside %2..%3; give five whole numbers from 2 to 5, "
-                      "separated by commas, such as 5,5,4,3,2")
+            return CommandLineText::tr(
+                       "--values: %1 is outside %2..%3; give five whole numbers from 2 to 5, "
+                       "separated by commas, such as 5,5,4,3,2")
                 .arg(Escaped(part, '"'), QString::number(kMinValue), QString::number(kMaxValue));
         values[static_cast<std::size_t>(i)] = *v;
     }
@@ -88,12 +95,14 @@ std::optional<QString> ReadInterval(const QString& text, int& interval) {
     const QString high = QString::number(kMaxTimerInterval);
     const std::optional<int> v = WholeNumber(t);
     if (!v)
-        return Tr("--interval: \"%1\" is not a whole number; give a whole number of milliseconds "
-                  "from %2 to %3")
+        return CommandLineText::tr(
+                   "--interval: \"%1\" is not a whole number; give a whole number of milliseconds "
+                   "from %2 to %3")
             .arg(Escaped(t, '"'), low, high);
     if (*v < kMinTimerInterval || *v > kMaxTimerInterval)
-        return Tr("--interval: %1 is outside %2..%3; give a whole number of milliseconds from %2 "
-                  "to %3")
+        return CommandLineText::tr(
+                   "--interval: %1 is outside %2..%3; give a whole number of milliseconds from %2 "
+                   "to %3")
             .arg(Escaped(t, '"'), low, high);
     interval = *v;
     return std::nullopt;
@@ -127,7 +136,8 @@ QString KeysText() {
                                  : FromView(a->label) + QStringLiteral(": ") + FromView(a->help);
         lines << QStringLiteral("  %1%2").arg(key, -12).arg(what);
     }
-    return QStringLiteral("Keys:\n") + lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    return CommandLineText::tr("Keys:") + QLatin1Char('\n') + lines.join(QLatin1Char('\n')) +
+           QLatin1Char('\n');
 }
 
 } // namespace
@@ -137,25 +147,25 @@ CommandLine ParseCommandLine(const QStringList& arguments, Reading reading) {
     // -values and -interval as well as --values and --interval, like Qt's own -platform; -h and
     // -v stay the short names of --help and --version.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Shows, step by step, how a small Pascal program sorts five numbers by "
-                       "bubble sort."));
+    parser.setApplicationDescription(CommandLineText::tr(
+        "Shows, step by step, how a small Pascal program sorts five numbers by bubble sort."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help, with the window's keys."));
+                                  CommandLineText::tr("Shows this help, with the window's keys."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version."));
+                                     CommandLineText::tr("Shows the version."));
     const QCommandLineOption values(
         QStringLiteral("values"),
-        QStringLiteral("Every run draws these five values, in order, instead of random ones: "
-                       "whole numbers from 2 to 5, such as 5,5,4,3,2."),
+        CommandLineText::tr("Every run draws these five values, in order, instead of random "
+                            "ones: whole numbers from 2 to 5, such as 5,5,4,3,2."),
         QStringLiteral("V1,...,V5"));
     const QCommandLineOption interval(
         QStringLiteral("interval"),
-        QStringLiteral("Auto's wait between two steps, in milliseconds: %1 to %2 (default %3).")
+        CommandLineText::tr("Auto's wait between two steps, in milliseconds: %1 to %2 (default "
+                            "%3).")
             .arg(kMinTimerInterval)
             .arg(kMaxTimerInterval)
             .arg(kTimerInterval),
-        QStringLiteral("ms"));
+        CommandLineText::tr("ms"));
     for (const QCommandLineOption& o : {help, version, values, interval})
         parser.addOption(o);
 
@@ -165,18 +175,21 @@ CommandLine ParseCommandLine(const QStringList& arguments, Reading reading) {
         const bool lastIsOption =
             last.startsWith(QLatin1Char('-')) && !last.contains(QLatin1Char('='));
         if (lastIsOption && OptionName(last) == QStringLiteral("values"))
-            return Error(Tr("--values: no values; give five whole numbers from 2 to 5, separated "
-                            "by commas, such as 5,5,4,3,2"));
+            return Error(CommandLineText::tr(
+                "--values: no values; give five whole numbers from 2 to 5, separated "
+                "by commas, such as 5,5,4,3,2"));
         if (lastIsOption && OptionName(last) == QStringLiteral("interval"))
             return Error(
-                Tr("--interval: no value; give a whole number of milliseconds from %1 "
-                   "to %2")
+                CommandLineText::tr(
+                    "--interval: no value; give a whole number of milliseconds from %1 "
+                    "to %2")
                     .arg(QString::number(kMinTimerInterval), QString::number(kMaxTimerInterval)));
         const QStringList unknown = parser.unknownOptionNames();
         if (reading == Reading::AfterQt) {
             if (!unknown.isEmpty())
-                return Error(Tr("unknown option '%1'; the options are --values, --interval, "
-                                "--help and --version")
+                return Error(CommandLineText::tr(
+                                 "unknown option '%1'; the options are --values, --interval, "
+                                 "--help and --version")
                                  .arg(Escaped(TypedOption(arguments, unknown.first()), '\'')));
             return Error(parser.errorText());
         }
@@ -190,14 +203,18 @@ CommandLine ParseCommandLine(const QStringList& arguments, Reading reading) {
     if (parser.isSet(help)) {
         QString text = parser.helpText();
         text.replace(0, text.indexOf(QLatin1Char('\n')),
-                     QStringLiteral("Usage: %1 [options]").arg(kProgram));
+                     CommandLineText::tr("Usage: %1 [options]").arg(kProgram));
         c.outcome = CommandLine::Outcome::Help;
-        c.text = text +
-                 QStringLiteral("\nQt's own options, such as -platform, -display, -geometry, "
-                                "-style and\n-session, work as in every Qt program.\n\n") +
-                 KeysText() +
-                 QStringLiteral("\nExample: the worst case, one step every two seconds:\n"
-                                "  %1 --values 5,5,4,3,2 --interval 2000\n")
+        c.text = text + QLatin1Char('\n') +
+                 CommandLineText::tr("Qt's own options, such as -platform, -display, -geometry, "
+                                     "-style and\n-session, work as in every Qt program.\n") +
+                 QLatin1Char('\n') +
+                 CommandLineText::tr("The language is the first of LANGUAGE, LC_ALL, LC_MESSAGES "
+                                     "and LANG that the\nprogram speaks: LANGUAGE=ru or "
+                                     "LANGUAGE=en chooses Russian or English.\n") +
+                 QLatin1Char('\n') + KeysText() + QLatin1Char('\n') +
+                 CommandLineText::tr("Example: the worst case, one step every two seconds:\n"
+                                     "  %1 --values 5,5,4,3,2 --interval 2000\n")
                      .arg(kProgram);
         return c;
     }
@@ -208,8 +225,9 @@ CommandLine ParseCommandLine(const QStringList& arguments, Reading reading) {
     }
     if (const QStringList extra = parser.positionalArguments();
         !extra.isEmpty() && reading == Reading::AfterQt)
-        return Error(Tr("unexpected argument \"%1\"; the options are --values, --interval, --help "
-                        "and --version")
+        return Error(CommandLineText::tr(
+                         "unexpected argument \"%1\"; the options are --values, --interval, --help "
+                         "and --version")
                          .arg(Escaped(extra.first(), '"')));
     if (parser.isSet(values)) {
         std::array<int, Random::kValues> v{};
@@ -240,9 +258,10 @@ QString Escaped(const QString& text, char quote) {
 
 QString WriteFailedText(CommandLine::Outcome outcome, int error) {
     const QString reason = QString::fromLocal8Bit(std::strerror(error));
-    const QString line = outcome == CommandLine::Outcome::Version
-                             ? Tr("cannot write the version to standard output: %1").arg(reason)
-                             : Tr("cannot write the help to standard output: %1").arg(reason);
+    const QString line =
+        outcome == CommandLine::Outcome::Version
+            ? CommandLineText::tr("cannot write the version to standard output: %1").arg(reason)
+            : CommandLineText::tr("cannot write the help to standard output: %1").arg(reason);
     return kProgram + QStringLiteral(": ") + line + QLatin1Char('\n');
 }
 

@@ -29,6 +29,12 @@
 #endif
 
 namespace bubble {
+
+// The start-up check's words, in the translation system's context "StartupCheck".
+class StartupText {
+    Q_DECLARE_TR_FUNCTIONS(StartupCheck)
+};
+
 namespace {
 
 const QString kProgram = QStringLiteral("bubble-trace");
@@ -347,51 +353,58 @@ std::optional<WindowProblem> FindWindowProblem(const QList<QByteArray>& argument
 
 QString WindowProblemText(const WindowProblem& p) {
     using K = WindowProblem::Kind;
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("bubble::StartupCheck", text);
-    };
     switch (p.kind) {
     case K::NoPlatformNamed:
-        return Line(tr("cannot open a window: %1 names no platform; name one, such as xcb or "
-                       "wayland")
-                        .arg(p.what));
+        return Line(
+            StartupText::tr("cannot open a window: %1 names no platform; name one, such as xcb or "
+                            "wayland")
+                .arg(p.what));
     case K::NoPlugin:
-        return Line(tr("cannot open a window: Qt has no platform plugin \"%1\"; give one of %2 "
-                       "with -platform or QT_QPA_PLATFORM")
+        return Line(StartupText::tr(
+                        "cannot open a window: Qt has no platform plugin \"%1\"; give one of %2 "
+                        "with -platform or QT_QPA_PLATFORM")
                         .arg(p.what, p.detail));
     case K::NoWaylandPlugin:
-        return Line(tr("cannot open a window: Qt's Wayland platform plugin \"%1\" is not "
-                       "installed; install it (on Debian and Ubuntu: qt6-wayland), or let the "
-                       "desktop start Xwayland and set DISPLAY")
-                        .arg(p.what));
+        return Line(
+            StartupText::tr("cannot open a window: Qt's Wayland platform plugin \"%1\" is not "
+                            "installed; install it (on Debian and Ubuntu: qt6-wayland), or let the "
+                            "desktop start Xwayland and set DISPLAY")
+                .arg(p.what));
     case K::NoDisplay:
-        return Line(tr("cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is "
-                       "set); start it in a desktop session, or set DISPLAY"));
+        return Line(StartupText::tr(
+            "cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is "
+            "set); start it in a desktop session, or set DISPLAY"));
     case K::XBadName:
-        return Line(tr("cannot open a window: \"%1\" (%2) is not an X display name; give one "
-                       "such as :0")
-                        .arg(p.what, p.source));
+        return Line(
+            StartupText::tr("cannot open a window: \"%1\" (%2) is not an X display name; give one "
+                            "such as :0")
+                .arg(p.what, p.source));
     case K::XNoServer:
-        return Line(tr("cannot open a window: no X server answers at display \"%1\" (%2); "
-                       "correct %2, or start the program in a desktop session")
-                        .arg(p.what, p.source));
+        return Line(
+            StartupText::tr("cannot open a window: no X server answers at display \"%1\" (%2); "
+                            "correct %2, or start the program in a desktop session")
+                .arg(p.what, p.source));
     case K::XRefused:
-        return Line(tr("cannot open a window: the X server at display \"%1\" refused the "
-                       "connection (\"%2\"); set XAUTHORITY to the file with its cookie (sudo "
-                       "does not pass it on)")
-                        .arg(p.what, p.detail));
+        return Line(
+            StartupText::tr("cannot open a window: the X server at display \"%1\" refused the "
+                            "connection (\"%2\"); set XAUTHORITY to the file with its cookie (sudo "
+                            "does not pass it on)")
+                .arg(p.what, p.detail));
     case K::XNoScreen:
-        return Line(tr("cannot open a window: the X display \"%1\" (%2) has no screen %3; "
-                       "correct %2")
-                        .arg(p.what, p.source, p.detail));
+        return Line(
+            StartupText::tr("cannot open a window: the X display \"%1\" (%2) has no screen %3; "
+                            "correct %2")
+                .arg(p.what, p.source, p.detail));
     case K::NoRuntimeDir:
-        return Line(tr("cannot open a window: XDG_RUNTIME_DIR is not set, so the Wayland "
-                       "compositor \"%1\" cannot be found; start it in the desktop session")
-                        .arg(p.what));
+        return Line(
+            StartupText::tr("cannot open a window: XDG_RUNTIME_DIR is not set, so the Wayland "
+                            "compositor \"%1\" cannot be found; start it in the desktop session")
+                .arg(p.what));
     case K::NoCompositor:
-        return Line(tr("cannot open a window: no Wayland compositor answers at \"%1\"; check "
-                       "%2 and XDG_RUNTIME_DIR")
-                        .arg(p.what, p.source));
+        return Line(
+            StartupText::tr("cannot open a window: no Wayland compositor answers at \"%1\"; check "
+                            "%2 and XDG_RUNTIME_DIR")
+                .arg(p.what, p.source));
     }
     return {};
 }
@@ -412,24 +425,25 @@ QString ScaleProblemText(double factor, const QRect& screen, const QSize& window
             set << QStringLiteral("%1=\"%2\"")
                        .arg(QLatin1String(name), Escaped(qgetenv(name), '"'));
     const QString shown = QString::number(factor);
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("bubble::StartupCheck", text);
-    };
     if (set.isEmpty())
-        return Line(positive ? tr("cannot open a window: at Qt's scale factor %1 it would be more "
+        return Line(
+            positive
+                ? StartupText::tr("cannot open a window: at Qt's scale factor %1 it would be more "
                                   "than four times as large as the screen; check the desktop's "
                                   "scale setting (Xft.dpi)")
-                                   .arg(shown)
-                             : tr("cannot open a window: Qt's scale factor is %1, which is not a "
+                      .arg(shown)
+                : StartupText::tr("cannot open a window: Qt's scale factor is %1, which is not a "
                                   "positive number; check the desktop's scale setting (Xft.dpi)")
-                                   .arg(shown));
+                      .arg(shown));
     const QString variables = set.join(QStringLiteral(", "));
-    return Line(positive ? tr("cannot open a window: at Qt's scale factor %1 it would be more than "
+    return Line(
+        positive
+            ? StartupText::tr("cannot open a window: at Qt's scale factor %1 it would be more than "
                               "four times as large as the screen; correct or unset %2")
-                               .arg(shown, variables)
-                         : tr("cannot open a window: Qt's scale factor is %1, which is not a "
+                  .arg(shown, variables)
+            : StartupText::tr("cannot open a window: Qt's scale factor is %1, which is not a "
                               "positive number; correct or unset %2")
-                               .arg(shown, variables));
+                  .arg(shown, variables));
 }
 
 void KeepDBusFromStartingABus() {
