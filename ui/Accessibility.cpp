@@ -148,15 +148,19 @@ void InstallAccessibleFactory() {
     Q_UNUSED(installed);
 }
 
-StepAnnouncer::StepAnnouncer(QWidget* parent) : QWidget(parent) {
+StepAnnouncer::StepAnnouncer(QWidget* parent) : QWidget(parent), text_(new QLabel(this)) {
     setObjectName(QStringLiteral("StepAnnouncer"));
     setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    text_->setObjectName(QStringLiteral("StepAnnouncerText"));
+    text_->setGeometry(0, 0, 0, 0);
+    text_->setTextFormat(Qt::PlainText);
+    text_->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void StepAnnouncer::Announce(const QString& text) {
-    setAccessibleName(text);
+    text_->setText(text); // a label's accessible name is its text
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }

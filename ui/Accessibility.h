@@ -10,10 +10,11 @@
 //    "current line". Screen readers speak a label's name, then its description; they do not
 //    speak a label's value, so the value is in the description too.
 //  - After each step the changed elements raise their events (text and description changes)
-//    and the step is announced once: the announcer, a notification that is never drawn, takes
-//    the step's description as its name and reports itself shown. Qt 6.4 has no announcement
-//    of its own; a notification that appears is spoken by screen readers whatever has the
-//    focus (Orca says "notification" and the text, and keeps it in its notification list).
+//    and the step is announced once: the announcer, a notification that is never drawn, puts
+//    the step's description in the label under it and reports itself shown. Qt 6.4 has no
+//    announcement of its own; a notification that appears is spoken by screen readers whatever
+//    has the focus (Orca says "notification" and the text, and keeps it in its notification
+//    list).
 //
 // Nothing here changes a pixel: names, descriptions and roles are not drawn, and the announcer
 // has no size and paints nothing.
@@ -32,17 +33,23 @@ class QLabel;
 
 namespace bubble {
 
-// The announcer: a notification without size or pixels.
+// The announcer: a notification without size or pixels, and without a name. Its text is the
+// label under it: Orca reads a notification's labels for speech, for the braille display's
+// flash and for its notification list (a label that repeats the notification's own name would
+// be left out of all three).
 class StepAnnouncer final : public QWidget {
     Q_OBJECT
 
 public:
     explicit StepAnnouncer(QWidget* parent);
-    // Sets the name and reports the notification shown, so that it is spoken.
+    // Puts the text in the label and reports the notification shown, so that it is spoken.
     void Announce(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent*) override {}
+
+private:
+    QLabel* text_; // no size either
 };
 
 class WindowAccessibility final : public QObject {

@@ -47,8 +47,12 @@ def pump(seconds, until=lambda: False):
 
 
 def on_showing(event):
-    if event.detail1 and event.source.getRoleName() == "notification":
-        announcements.append(event.source.name)
+    """A notification that appears, read as Orca reads it: its name and the labels under it."""
+    source = event.source
+    if event.detail1 and source.getRoleName() == "notification":
+        parts = [source.name] + [c.name for c in source if c is not None
+                                 and c.getRoleName() == "label"]
+        announcements.append(" ".join(p for p in parts if p))
 
 
 def on_key(event):
