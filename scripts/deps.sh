@@ -16,6 +16,10 @@ packages=(
   desktop-file-utils appstream   # checking the menu entry and the AppStream metainfo
   dpkg-dev file                  # cpack -G DEB: dpkg-shlibdeps finds the shared-library packages
   at-spi2-core dbus python3-pyatspi  # the screen-reader test: AT-SPI bus, D-Bus session, a client
+  libglib2.0-bin dconf-service dconf-gsettings-backend  # the desktop's screen-reader switch
+  dbus-x11                       # what a program without a session bus must not start
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng  # the real screen reader's test,
+  pulseaudio pulseaudio-utils    # speaking in real time into a null sink
 )
 
 missing=()
