@@ -95,12 +95,25 @@ public:
     RoleAccessible(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
 };
 
+// The announcer is not on the screen: it has no pixels. Orca's flat review, which reads the
+// window line by line, leaves it out (it would read its role, "notification", beside the
+// listing's first line); Orca presents it all the same when it reports itself shown.
+class AnnouncerAccessible final : public QAccessibleWidget, Ours {
+public:
+    explicit AnnouncerAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Notification) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.offscreen = true;
+        return s;
+    }
+};
+
 QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
     auto* w = qobject_cast<QWidget*>(object);
     if (!w)
         return nullptr;
     if (qobject_cast<StepAnnouncer*>(w))
-        return new RoleAccessible(w, QAccessible::Notification);
+        return new AnnouncerAccessible(w);
     const QByteArray kind = w->property(kKind).toByteArray();
     if (kind.isEmpty())
         return nullptr;

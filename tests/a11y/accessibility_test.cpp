@@ -287,6 +287,7 @@ private slots:
         Run(*form, "SNN");
         QAccessibleInterface* announcer = Iface(*form, "StepAnnouncer");
         QCOMPARE(announcer->text(QAccessible::Name), QString());
+        QVERIFY(announcer->state().offscreen); // out of Orca's flat review
         QCOMPARE(announcer->childCount(), 1);
         QAccessibleInterface* label = announcer->child(0);
         QCOMPARE(label->role(), QAccessible::StaticText);

@@ -8,11 +8,13 @@ braille line, and the test reads that log back.
   still being spoken), Backspace, F6.
   Phase "auto": F7, AUTO_SECONDS of automatic running, F6.
 
+  Between them, Orca's flat review reads the window's top line.
+
 It proves from the log: the window's keys arrive at Orca as key presses; Orca cuts its speech
 short at each press of F8 and Backspace; every announcement of the program is sent to speech
 exactly once, in order, and nothing else is presented as a notification; each announcement's
-text reaches the braille display. It prints what Orca spoke and how long each key took to be
-heard.
+text reaches the braille display; flat review reads the listing's first line by its name and
+nothing beside it. It prints what Orca spoke and how long each key took to be heard.
 
 Run inside private-session.sh (a HOME, X server and D-Bus session of its own), about 45 s:
     ctest --test-dir build -R orca_test --output-on-failure
@@ -85,7 +87,7 @@ class OrcaLog:
 
     STAMPED = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - (.*)$")
     KEY = re.compile(r"^KEYBOARD_EVENT:\s+type=ATSPI_KEY_(PRESSED|RELEASED)_EVENT")
-    SPEECH = re.compile(r"^SPEECH OUTPUT: '(.*?)'\s*(\{[^{}]*\})?\s*$")
+    SPEECH = re.compile(r"^SPEECH OUTPUT: '(.*?)'\s*(\{[^{}]*\}|\[[^\[\]]*\])?\s*$")
     BRAILLE = re.compile(r"^BRAILLE LINE:  '(.*)'\s*$")
 
     def __init__(self, path):
@@ -202,6 +204,13 @@ def pump(seconds, until=lambda: False):
         time.sleep(0.01)
 
 
+def walk(obj):
+    yield obj
+    for child in obj:
+        if child is not None:
+            yield from walk(child)
+
+
 def start(procs, args, **kwargs):
     p = subprocess.Popen(args, **kwargs)
     procs.append(p)
@@ -313,10 +322,26 @@ def main(program):
             subprocess.run(["xdotool", "key", key], check=True)
             pump(WAIT, lambda: heard(records, before))
 
+        def review(pid):
+            """Orca's flat review: the window read line by line, from its top line."""
+            records = len(log.read())
+            phases["review"] = [("KP_Up", records, len(announced))]
+            for n, key in enumerate(["KP_Up", "Insert+KP_Home"]):  # current line, top line
+                subprocess.run(["xdotool", "key", key], check=True)
+                pump(WAIT, lambda: sum(r.kind == "speech" for r in log.read()[records:]) > n)
+            top = [r.text for r in log.read()[records:] if r.kind == "speech"][-1:]
+            app = next(a for a in pyatspi.Registry.getDesktop(0)
+                       if a is not None and a.get_process_id() == pid)
+            lines = [o.name for o in walk(app) if o.getRoleName() == "label"
+                     and re.match(r".* 1: ", o.name or "")]
+            check(top == lines[:1], f"flat review's top line is the listing's first line, by "
+                                    f"its name and alone: {top} (the line: {lines[:1]})")
+
         for key in ["F5"] + ["F8"] * 12 + ["BackSpace", "F6"]:
             pressed_at = time.monotonic()
             press("keys", key)
             pump(PACE - (time.monotonic() - pressed_at))
+        review(app.pid)
         press("auto", "F7")
         pump(AUTO_SECONDS)
         # Stop just after a tick's sentence has gone to speech, not as the next tick comes:
