@@ -6,6 +6,8 @@
 # fails the run. Exit status: the command's, or 1 when something survived it.
 set -u
 session=$(mktemp -d "${TMPDIR:-/tmp}/bubble-session.XXXXXX")
+trap 'rm -rf "$session"' EXIT
+trap 'exit 143' TERM INT HUP
 export HOME=$session/home XDG_CONFIG_HOME=$session/config XDG_DATA_HOME=$session/data \
   XDG_CACHE_HOME=$session/cache XDG_STATE_HOME=$session/state XDG_RUNTIME_DIR=$session/run
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" \
@@ -37,5 +39,4 @@ for pid in $left; do
   kill -KILL "$pid" 2>/dev/null
   status=1
 done
-rm -rf "$session"
 exit "$status"
