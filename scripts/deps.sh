@@ -27,6 +27,9 @@ packages=(
   at-spi2-core dbus python3-pyatspi  # the screen-reader test: AT-SPI bus, D-Bus session, a client
   dbus-x11                       # the no-bus test: dbus-launch, which libdbus would autolaunch
   weston qt6-wayland             # the Wayland test: a real compositor and Qt's Wayland plugin
+  libglib2.0-bin dconf-service dconf-gsettings-backend  # the desktop's screen-reader switch
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng  # the real screen reader's test,
+  pulseaudio pulseaudio-utils    # speaking in real time into a null sink
 )
 
 missing=()

@@ -96,12 +96,25 @@ public:
     RoleAccessible(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
 };
 
+// The announcer is not on the screen: it has no pixels. Orca's flat review, which reads the
+// window line by line, leaves it out (it would read its role, "notification", beside the
+// listing's first line); Orca presents it all the same when it reports itself shown.
+class AnnouncerAccessible final : public QAccessibleWidget, Ours {
+public:
+    explicit AnnouncerAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Notification) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.offscreen = true;
+        return s;
+    }
+};
+
 QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
     auto* w = qobject_cast<QWidget*>(object);
     if (!w)
         return nullptr;
     if (qobject_cast<StepAnnouncer*>(w))
-        return new RoleAccessible(w, QAccessible::Notification);
+        return new AnnouncerAccessible(w);
     const QByteArray kind = w->property(kKind).toByteArray();
     if (kind.isEmpty())
         return nullptr;
@@ -139,15 +152,19 @@ void InstallAccessibleFactory() {
     Q_UNUSED(installed);
 }
 
-StepAnnouncer::StepAnnouncer(QWidget* parent) : QWidget(parent) {
+StepAnnouncer::StepAnnouncer(QWidget* parent) : QWidget(parent), text_(new QLabel(this)) {
     setObjectName(QStringLiteral("StepAnnouncer"));
     setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    text_->setObjectName(QStringLiteral("StepAnnouncerText"));
+    text_->setGeometry(0, 0, 0, 0);
+    text_->setTextFormat(Qt::PlainText);
+    text_->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void StepAnnouncer::Announce(const QString& text) {
-    setAccessibleName(text);
+    text_->setText(text); // a label's accessible name is its text
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }

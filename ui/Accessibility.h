@@ -11,8 +11,9 @@
 //    speak a label's value, so the value is in the description too.
 //  - After each command the changed elements raise their events (text and description changes)
 //    and what the command did is announced once (Sentences): the step that ran, where Back
-//    went, the mode Pause switched to; a command that did nothing says nothing. The announcer
-//    is a notification that is never drawn and reports itself shown. Qt 6.4 has no
+//    went, the mode Pause switched to; a command that did nothing says nothing. The announcer,
+//    a notification that is never drawn, puts the sentence in the label under it and reports
+//    itself shown. Qt 6.4 has no
 //    announcement of its own; a notification that appears is spoken by screen readers whatever
 //    has the focus (Orca says "notification" and the text, and keeps it in its notification
 //    list).
@@ -33,17 +34,23 @@
 
 namespace bubble {
 
-// The announcer: a notification without size or pixels.
+// The announcer: a notification without size or pixels, and without a name. Its text is the
+// label under it: Orca reads a notification's labels for speech, for the braille display's
+// flash and for its notification list (a label that repeats the notification's own name would
+// be left out of all three).
 class StepAnnouncer final : public QWidget {
     Q_OBJECT
 
 public:
     explicit StepAnnouncer(QWidget* parent);
-    // Sets the name and reports the notification shown, so that it is spoken.
+    // Puts the text in the label and reports the notification shown, so that it is spoken.
     void Announce(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent*) override {}
+
+private:
+    QLabel* text_; // no size either
 };
 
 class WindowAccessibility final : public QObject {

@@ -8,6 +8,7 @@
 namespace bubble {
 
 KeyRouter::KeyRouter(QWidget& window) : QObject(&window), window_(window) {
+    window_.installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { Follow(now); });
 }
@@ -15,18 +16,18 @@ KeyRouter::KeyRouter(QWidget& window) : QObject(&window), window_(window) {
 void KeyRouter::Follow(QWidget* focused) {
     if (watched_)
         watched_->removeEventFilter(this);
-    watched_ = focused && focused->window() == &window_ ? focused : nullptr;
+    watched_ = focused && focused != &window_ && focused->window() == &window_ ? focused : nullptr;
     if (watched_)
         watched_->installEventFilter(this);
 }
 
-bool KeyRouter::IsWindowShortcut(const QKeyEvent& key) const {
+QAction* KeyRouter::ActionOf(const QKeyEvent& key) const {
     const QKeyCombination pressed(key.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier),
                                   static_cast<Qt::Key>(key.key()));
-    for (const QAction* a : window_.actions())
+    for (QAction* a : window_.actions())
         if (!a->shortcut().isEmpty() && a->shortcut()[0] == pressed)
-            return true;
-    return false;
+            return a;
+    return nullptr;
 }
 
 bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
@@ -34,22 +35,20 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (!IsWindowShortcut(*key))
+    QAction* action = ActionOf(*key);
+    if (!action)
         return QObject::eventFilter(watched, event);
 
-    if (key->modifiers() & Qt::GroupSwitchModifier) {
-        // AltGr is held: no key of ours fires. X reports the key with AltGr as a possible
-        // match of the plain key, so claim it for the control, and then drop it.
-        if (type == QEvent::ShortcutOverride)
-            key->accept();
-        return true;
-    }
     if (type == QEvent::ShortcutOverride) {
-        // Leave the key to the window's shortcuts, even where the control would claim it.
-        key->ignore();
+        // Not a shortcut: the key is delivered as a key press, which the bridge passes on.
+        key->accept();
         return true;
     }
-    return QObject::eventFilter(watched, event);
+    // The press, after the bridge has seen it. With AltGr held it is dropped: X reports such a
+    // key as the plain key with AltGr, and no key of ours fires then.
+    if (!(key->modifiers() & Qt::GroupSwitchModifier))
+        action->trigger();
+    return true;
 }
 
 } // namespace bubble

@@ -1,14 +1,22 @@
 #pragma once
-// Routes the window's keys: its actions' shortcuts come before the focused control, and none
-// of them fires while AltGr is held.
+// Routes the window's keys: each arrives as a key press, like any other key, and the window
+// acts on it before the focused control does; none of them acts while AltGr is held.
 //
-// Only the focused control is offered a shortcut first (Qt asks it with a ShortcutOverride
-// event), and a text control such as Memo1 would claim Ctrl+C for its own selection. So the
-// router watches exactly one object, the window's focused control, and follows the focus.
+// The keys are the shortcuts of the window's actions, but they are not left to Qt's shortcuts:
+// Qt tries a shortcut before it delivers the key press, and a key taken as a shortcut never
+// reaches the accessibility bridge, which hands key presses to screen readers (Orca echoes a
+// key and cuts its speech short at each press it sees). So the router claims each of these
+// keys from the shortcuts when Qt asks the focused control (a ShortcutOverride event), and
+// triggers the key's action when the press itself arrives, before the control sees it: a text
+// control such as Memo1 would otherwise take Ctrl+C for its own selection, and Backspace.
+//
+// It watches the window's focused control, following the focus, and the window itself, which
+// gets the keys while no control has the focus.
 
 #include <QObject>
 #include <QPointer>
 
+class QAction;
 class QKeyEvent;
 class QWidget;
 
@@ -16,18 +24,19 @@ namespace bubble {
 
 class KeyRouter final : public QObject {
 public:
-    // The shortcuts are those of the window's actions (QWidget::actions()).
+    // The keys are the shortcuts of the window's actions (QWidget::actions()).
     explicit KeyRouter(QWidget& window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool IsWindowShortcut(const QKeyEvent& key) const;
+    // The window's action whose shortcut this key is, AltGr aside; nullptr when none.
+    QAction* ActionOf(const QKeyEvent& key) const;
     void Follow(QWidget* focused);
 
     QWidget& window_;
-    QPointer<QWidget> watched_;
+    QPointer<QWidget> watched_; // the focused control, when it is not the window
 };
 
 } // namespace bubble

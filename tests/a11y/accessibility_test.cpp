@@ -24,6 +24,16 @@ struct Heard {
 
 std::vector<Heard> heard;
 
+// A notification as Orca reads it: its name, then the names of the labels under it.
+QString ReadAsNotification(QAccessibleInterface* iface) {
+    QStringList parts{iface->text(QAccessible::Name)};
+    for (int i = 0; i < iface->childCount(); ++i)
+        if (QAccessibleInterface* c = iface->child(i); c->role() == QAccessible::StaticText)
+            parts << c->text(QAccessible::Name);
+    parts.removeAll(QString());
+    return parts.join(' ');
+}
+
 void Record(QAccessibleEvent* event) {
     QAccessibleInterface* iface = event->accessibleInterface();
     Heard h{event->type(), event->object() ? event->object()->objectName() : QString(), {}};
@@ -32,8 +42,10 @@ void Record(QAccessibleEvent* event) {
         h.text = iface->text(QAccessible::Description);
         break;
     case QAccessible::NameChanged:
-    case QAccessible::ObjectShow:
         h.text = iface->text(QAccessible::Name);
+        break;
+    case QAccessible::ObjectShow:
+        h.text = ReadAsNotification(iface);
         break;
     case QAccessible::TextUpdated:
         h.text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
@@ -118,8 +130,8 @@ private slots:
              "    m[x] := random(4)+2;", "current line"},
             {"line 8 after", "SNN", "code8", text, "Line 8. for x := 1 to 5 do",
              "  for x := 1 to 5 do ", ""},
-            {"announced", "SNN", "StepAnnouncer", QAccessible::Notification, "Line 9. m 1 is 5.",
-             "", ""},
+            // The step is in the label under it (announcementIsTheLabelUnderIt).
+            {"announced", "SNN", "StepAnnouncer", QAccessible::Notification, "", "", ""},
             // The first comparison: both cells read.
             {"m1 read", "S" + Nexts(26), "m1", text, "m 1", "5", "5, read"},
             {"m2 read", "S" + Nexts(26), "m2", text, "m 2", "4", "4, read"},
@@ -263,13 +275,33 @@ private slots:
         }
     }
 
+    // Orca reads a notification's text from the labels under it that label nothing else and
+    // are showing, leaving out any that repeats the notification's name: for its speech, the
+    // braille display's flash and its notification list.
+    void announcementIsTheLabelUnderIt() {
+        Run(*form, "SNN");
+        QAccessibleInterface* announcer = Iface(*form, "StepAnnouncer");
+        QCOMPARE(announcer->text(QAccessible::Name), QString());
+        QVERIFY(announcer->state().offscreen); // out of Orca's flat review
+        QCOMPARE(announcer->childCount(), 1);
+        QAccessibleInterface* label = announcer->child(0);
+        QCOMPARE(label->role(), QAccessible::StaticText);
+        QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Line 9. m 1 is 5."));
+        QVERIFY(label->relations().isEmpty());
+        QVERIFY(!label->state().invisible);
+        Run(*form, "N");
+        QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Line 8. x is 2."));
+    }
+
     // The announcer is a notification that is never drawn and never takes the focus.
     void announcerHasNoPixels() {
-        auto* announcer = Child<QWidget>(*form, "StepAnnouncer");
-        QVERIFY(announcer->isVisible());
-        QVERIFY(announcer->rect().isEmpty());
-        QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
-        QVERIFY(announcer->testAttribute(Qt::WA_TransparentForMouseEvents));
+        for (const char* name : {"StepAnnouncer", "StepAnnouncerText"}) {
+            auto* w = Child<QWidget>(*form, name);
+            QVERIFY2(w->isVisible(), name);
+            QVERIFY2(w->rect().isEmpty(), name);
+            QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+            QVERIFY2(w->testAttribute(Qt::WA_TransparentForMouseEvents), name);
+        }
     }
 
 private:

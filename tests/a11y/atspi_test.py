@@ -2,7 +2,9 @@
 """The program as a screen reader meets it: a real AT-SPI client (pyatspi) on the accessibility
 bus reads the window's tree, finds the cells, boxes, listing lines, screen and buttons by name,
 presses F5, F8, F8 on the keyboard and hears each step announced; after them m 1 is described
-as just written and line 9 as the current line.
+as just written and line 9 as the current line. Every key of the window reaches the client as a
+key press, as a screen reader needs it to echo the key and to cut its speech short: F5, F8,
+Backspace and Ctrl+C (which act) and Tab (an ordinary key).
 
 Run: atspi_test.py BUBBLE_TRACE, inside an X server and a D-Bus session whose accessibility bus
 is up (see CMakeLists.txt). Prints what it read and heard; exit status 0 when all is as expected.
@@ -21,6 +23,9 @@ TIMEOUT = 15  # seconds to wait for anything to appear
 
 failures = []
 announcements = []
+keys = []  # (keysym, "press" or "release") as the AT-SPI registry passed them on
+
+KEYSYMS = {"F5": 0xFFC2, "F8": 0xFFC5, "BackSpace": 0xFF08, "ctrl+c": 0x63, "Tab": 0xFF09}
 
 
 def check(ok, what):
@@ -42,8 +47,22 @@ def pump(seconds, until=lambda: False):
 
 
 def on_showing(event):
-    if event.detail1 and event.source.getRoleName() == "notification":
-        announcements.append(event.source.name)
+    """A notification that appears, read as Orca reads it: its name and the labels under it."""
+    source = event.source
+    if event.detail1 and source.getRoleName() == "notification":
+        parts = [source.name] + [c.name for c in source if c is not None
+                                 and c.getRoleName() == "label"]
+        announcements.append(" ".join(p for p in parts if p))
+
+
+def on_key(event):
+    pressed = event.type == pyatspi.KEY_PRESSED_EVENT
+    keys.append((event.id, "press" if pressed else "release"))
+    return False  # an observer: the key goes on to the program
+
+
+def presses(name):
+    return keys.count((KEYSYMS[name], "press"))
 
 
 def walk(obj):
@@ -69,6 +88,10 @@ def text_of(obj):
 def main(program):
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    pyatspi.Registry.registerKeystrokeListener(
+        on_key, mask=pyatspi.allModifiers(),
+        kind=(pyatspi.KEY_PRESSED_EVENT, pyatspi.KEY_RELEASED_EVENT),
+        synchronous=False, preemptive=False)
     app_process = subprocess.Popen([program], env=env)
     try:
         def find_app():
@@ -133,6 +156,17 @@ def main(program):
         check(fresh(by_name[lines[7]]).description == "", "line 8 is no longer current")
         check(announcements == ["Line 7. Screen cleared.", "Line 8. x is 1.",
                                 f"Line 9. m 1 is {value}."], "the three steps announced")
+
+        # Back and the listing copy act on key presses too; Tab is any other key.
+        for key in ["BackSpace", "ctrl+c", "Tab"]:
+            subprocess.run(["xdotool", "key", key], check=True)
+        check(pump(TIMEOUT, lambda: fresh(by_name["m 1"]).description == "unknown"),
+              "Backspace went back to before m 1 was drawn")
+        pump(TIMEOUT, lambda: presses("Tab") == 1)
+        print("Key presses the registry passed on:",
+              {name: presses(name) for name in KEYSYMS})
+        for name, count in [("F5", 1), ("F8", 2), ("BackSpace", 1), ("ctrl+c", 1), ("Tab", 1)]:
+            check(presses(name) == count, f"{name} arrives as {count} key press(es)")
     finally:
         app_process.terminate()
         app_process.wait(10)

@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(form->State().NextStep(), nextStep);
     }
 
-    // Each key does the same with the focus on the screen or on any enabled button.
+    // Each key does the same with the focus on the screen, on any enabled button, or nowhere.
     void functionKeysFromEveryFocus_data() {
         QTest::addColumn<int>("state");
         QTest::addColumn<int>("key");
@@ -94,15 +94,21 @@ private slots:
         QFETCH(int, key);
         std::optional<Outcome> fromScreen;
         for (const char* focus :
-             {"Memo1", "bbStart", "bbNext", "bbStop", "bbAuto", "bbPauseAuto"}) {
+             {"Memo1", "bbStart", "bbNext", "bbStop", "bbAuto", "bbPauseAuto", ""}) {
             form = ShownForm();
             Enter(*form, State(state));
-            QWidget* w = Child<QWidget>(*form, focus);
-            if (!w->isEnabled())
-                continue;
-            w->setFocus();
-            QCOMPARE(QApplication::focusWidget(), w);
-            QTest::keyClick(w, Qt::Key(key));
+            if (!*focus) { // no control has the focus: the window gets the key
+                QApplication::focusWidget()->clearFocus();
+                QCOMPARE(QApplication::focusWidget(), nullptr);
+                QTest::keyClick(form.get(), Qt::Key(key));
+            } else {
+                QWidget* w = Child<QWidget>(*form, focus);
+                if (!w->isEnabled())
+                    continue;
+                w->setFocus();
+                QCOMPARE(QApplication::focusWidget(), w);
+                QTest::keyClick(w, Qt::Key(key));
+            }
             const Outcome got = OutcomeOf(*form);
             if (!fromScreen)
                 fromScreen = got;

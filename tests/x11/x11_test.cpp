@@ -5,6 +5,7 @@
 #include "../ui/fixture.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QScreen>
 
@@ -31,10 +32,12 @@ QByteArray RunTool(const QString& program, const QStringList& args) {
     return p.readAllStandardOutput();
 }
 
-// Counts the key presses that the window's actions receive.
+// Counts the presses of F8 that the X server delivers to the window (the first press and each
+// repeat).
 struct PressCounter : QObject {
-    bool eventFilter(QObject*, QEvent* e) override {
-        presses += e->type() == QEvent::Shortcut;
+    bool eventFilter(QObject* receiver, QEvent* e) override {
+        presses += e->type() == QEvent::KeyPress && e->spontaneous() && receiver->isWindowType() &&
+                   static_cast<QKeyEvent*>(e)->key() == Qt::Key_F8;
         return false;
     }
     int presses = 0;
@@ -151,6 +154,20 @@ private slots:
         RunTool("xdotool", {"key", "F8"});
         QTRY_COMPARE(form->State().NextStep(), step::kFillNext);
         QCOMPARE(form->mm[1]->text(), QStringLiteral("5"));
+    }
+
+    // With no control focused, the window itself gets the keys.
+    void keysWithoutAFocusedControl() {
+        QApplication::focusWidget()->clearFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), nullptr);
+        RunTool("xdotool", {"key", "--delay", "50", "F5", "F8"});
+        QTRY_COMPARE(form->State().NextStep(), 2);
+        RunTool("xdotool", {"key", "BackSpace"});
+        QTRY_COMPARE(form->State().NextStep(), 1);
+        RunTool("xdotool", {"key", "ctrl+c"});
+        QTest::qWait(200);
+        QCOMPARE(RunTool("xclip", {"-o", "-selection", "clipboard"}), ExpectedListing());
+        QCOMPARE(QApplication::focusWidget(), nullptr);
     }
 
     // Whatever has the focus: the screen, or a button.
