@@ -58,13 +58,13 @@ public slots:
     void bbPauseAutoClick() { Click(Button::PauseAuto); }
     void Timer1Timer();
 
-public:
-    // Delivers one event of the shared letter table (events.h), as a click, key or tick would.
-    void Deliver(const EventLetter& event);
-
     // A screen reader runs (or stopped): while one does, automatic running waits after each
     // step until what is said of it has been spoken, if that takes longer than its interval.
     void SetScreenReaderRunning(bool running) { screenReader_ = running; }
+
+public:
+    // Delivers one event of the shared letter table (events.h), as a click, key or tick would.
+    void Deliver(const EventLetter& event);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -11,6 +11,7 @@
 
 #include "CommandLine.h"
 #include "Look.h"
+#include "ScreenReaderWatch.h"
 #include "StartupCheck.h"
 #include "Translations.h"
 #include "Unit1.h"
@@ -98,6 +99,10 @@ int main(int argc, char** argv) {
     bubble::ApplyApplicationLook();
 
     bubble::TForm1 Form1(bubble::RandomFor(command.options), command.options.interval);
+    // While a screen reader runs, Auto waits for each step's sentence to be spoken.
+    bubble::ScreenReaderWatch screenReader;
+    QObject::connect(&screenReader, &bubble::ScreenReaderWatch::RunningChanged, &Form1,
+                     &bubble::TForm1::SetScreenReaderRunning);
     Form1.CentreOnDesktop();
     Form1.show();
     return QApplication::exec();

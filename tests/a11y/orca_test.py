@@ -29,7 +29,9 @@ import re
 import subprocess
 import sys
 import threading
+import tempfile
 import time
+import wave
 import tty
 from collections import namedtuple
 
@@ -333,7 +335,7 @@ def main(program):
             app = next(a for a in pyatspi.Registry.getDesktop(0)
                        if a is not None and a.get_process_id() == pid)
             lines = [o.name for o in walk(app) if o.getRoleName() == "label"
-                     and re.match(r".* 1: ", o.name or "")]
+                     and re.match(r"Line 1\. ", o.name or "")]
             check(top == lines[:1], f"flat review's top line is the listing's first line, by "
                                     f"its name and alone: {top} (the line: {lines[:1]})")
 
@@ -376,6 +378,18 @@ def steps_of(records, announced, presses, end_record, end_announcement):
             steps.append(Step(key if i == 0 else "tick", pressed if i == 0 else None, a,
                               None, None, window))
     return steps
+
+
+def spoken_seconds(texts):
+    """How long espeak-ng, at its default rate, takes to say these texts one after the other."""
+    total = 0.0
+    with tempfile.TemporaryDirectory() as tmp:
+        for text in texts:
+            wav = os.path.join(tmp, "said.wav")
+            subprocess.run(["espeak-ng", "-w", wav, text], check=True, stderr=subprocess.DEVNULL)
+            with wave.open(wav) as w:
+                total += w.getnframes() / w.getframerate()
+    return total
 
 
 def analyse(records, announced, phases):
@@ -443,7 +457,18 @@ def analyse(records, announced, phases):
                         f"once, in order ({len(spoken)} notifications spoken)")
     check(len(keys) == 15 and all(s.announced for s in keys),
           f"each key of the keys phase announces one step ({len(keys)} steps)")
-    check(len(auto) >= AUTO_SECONDS // 2, f"automatic running announced {len(auto)} steps")
+    check(len(auto) >= 3, f"automatic running announced {len(auto)} steps")
+    # With a screen reader running, Auto never runs ahead of speech: the next step is announced
+    # only once what Orca said of the last one ("notification." and the sentence) has been
+    # spoken, at espeak-ng's rate (Orca's default is a little faster).
+    ahead = []
+    for a, b in zip(auto, auto[1:]):
+        if a.spoken and b.spoken and b.key == "tick":
+            needed = spoken_seconds(["notification.", a.spoken.text])
+            if b.spoken.time - a.spoken.time < 0.9 * needed:
+                ahead.append((a.spoken.text, round(b.spoken.time - a.spoken.time, 2),
+                              round(needed, 2)))
+    check(not ahead, f"Auto waits for each step's speech before the next (ahead: {ahead})")
     check(all(s.braille for s in keys + auto), "every announcement's text is a braille line")
 
     # ---- The wording of the announcements -------------------------------------------------
@@ -452,7 +477,20 @@ def analyse(records, announced, phases):
     # s.braille.text; its Records from its key to the next: s.records (time, kind, text).
     back = next((s for s in keys if s.key == "BackSpace"), None)
     print(f"\nBack's sentence: {back.announced.text if back and back.announced else None!r}")
-    # e.g. check(back and "back" in back.announced.text.lower(), "Back's sentence says back")
+    said = [s.announced.text if s.announced else None for s in keys]
+    # F5, F8 x 12 (steps 1 to 12: the array drawn, then line 10), Backspace, F6.
+    expected = (["Line 7. Screen cleared.", "Line 8. x is 1."]
+                + [t for i, v in enumerate([5, 5, 4, 3, 2], 1)
+                   for t in (f"Line 9. m {i} is {v}.", f"Line 8. x is {i + 1}.")]
+                + ["Line 10. x is 1.", "Back to line 8. x is 6.",
+                   "Stopped. Программа закончена..."])
+    check(said == expected, f"the keys' sentences, in order: {said}")
+    check(back is not None and back.announced is not None
+          and back.announced.text.startswith("Back to line "), "Back's sentence says back")
+    # Orca says each sentence as it is written: nothing in it is spelled out as a symbol.
+    spelled = [(s.announced.text, s.spoken.text) for s in keys + auto
+               if s.announced and s.spoken and s.spoken.text.rstrip(".") != s.announced.text.rstrip(".")]
+    check(not spelled, f"Orca speaks every sentence word for word: {spelled[:3]}")
     # -----------------------------------------------------------------------------------------
 
     print(f"\n{len(announced)} announcements; test took {time.monotonic() - STARTED:.1f} s")

@@ -491,6 +491,27 @@ private slots:
         QVERIFY(!timer.Enabled());
     }
 
+    // With a screen reader running, Auto's first wait lasts as long as saying its step takes
+    // ("notification Line 7. Screen cleared.", well over the interval); without one, it is the
+    // interval.
+    void autoWaitsForSpeechOnlyWithAScreenReader() {
+        auto* timer = form->findChild<QTimer*>(QStringLiteral("Timer1"));
+        form->bbAutoClick();
+        QVERIFY(timer->remainingTime() <= 1050);
+        form->bbStopClick();
+        form->SetScreenReaderRunning(true);
+        form->bbAutoClick();
+        QVERIFY2(timer->remainingTime() > 3000,
+                 qPrintable(QString::number(timer->remainingTime())));
+        form->Timer1Timer(); // the next step is paced the same way
+        QVERIFY(timer->remainingTime() > 2000);
+        form->bbPauseAutoClick(); // manual: no timer to lengthen
+        QVERIFY(!timer->isActive());
+        form->SetScreenReaderRunning(false);
+        form->bbPauseAutoClick();
+        QVERIFY(timer->remainingTime() <= 1050);
+    }
+
     // A lengthened wait lasts its own length once; the next wait is the interval again, and a
     // disabled timer is not started by it.
     void lengthenedWaitLastsOnce() {
