@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds everything (warnings are errors) and
 # runs the whole test suite: the toolkit-free and window tests (with the property test over
-# random events), the real-X-server tests (under xvfb-run), the install and package tests; then
+# random events), the real-X-server tests (each under an Xvfb of its own), the install and package tests; then
 # the toolkit-free and offscreen window tests once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the fuzz target for a few seconds.
 set -euo pipefail

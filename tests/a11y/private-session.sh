@@ -1,7 +1,7 @@
 #!/bin/bash
 # Runs a command in a desktop session of its own, as a screen reader's user has one: a private
 # HOME and XDG directories (the settings and state that Orca, dconf, PulseAudio and Speech
-# Dispatcher write land there), its own X server (xvfb-run) and its own D-Bus session.
+# Dispatcher write land there), its own X server (with-xvfb.sh) and its own D-Bus session.
 # Afterwards no process started in the session may remain: any that does is named, killed and
 # fails the run. Exit status: the command's, or 1 when something survived it.
 set -u
@@ -15,8 +15,7 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STA
 chmod 700 "$XDG_RUNTIME_DIR"
 
 # Every process of the session inherits this mark (this script itself does not carry it).
-BUBBLE_SESSION=$session xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-  dbus-run-session -- "$@"
+BUBBLE_SESSION=$session "$(dirname "$0")/../with-xvfb.sh" dbus-run-session -- "$@"
 status=$?
 
 survivors() {

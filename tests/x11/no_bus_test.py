@@ -9,7 +9,7 @@ window manager does (WM_DELETE_WINDOW), and then checks that the program ended w
 that no process carrying the run's mark in its environment is left (whatever the program
 started inherits it), and that HOME is still empty.
 
-Run: no_bus_test.py BUBBLE_TRACE, inside an X server (xvfb-run), with dbus-launch installed
+Run: no_bus_test.py BUBBLE_TRACE, inside an X server (tests/with-xvfb.sh), with dbus-launch installed
 (without it libdbus cannot autolaunch, and the test proves nothing: it says so and fails).
 """
 

@@ -14,7 +14,7 @@ error from the program.
 Where the window stands is read from weston's scene graph (weston --debug, weston-debug); every
 wait is for such an event, up to TIMEOUT.
 
-Run: weston_test.py BUBBLE_TRACE, inside an X server (xvfb-run).
+Run: weston_test.py BUBBLE_TRACE, inside an X server (tests/with-xvfb.sh).
 """
 
 import os
@@ -79,7 +79,11 @@ def wait_for(what, condition, alive=None):
 
 
 def click(x, y):
-    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+    """A click with the pointer brought in from beside the spot: a pointer already standing
+    there makes no motion, and the title bar that appeared under it would not know it is
+    there."""
+    subprocess.run(["xdotool", "mousemove", str(x - 20), str(y), "sleep", "0.05",
+                    "mousemove", str(x), str(y), "sleep", "0.05", "click", "1"], check=True)
 
 
 def main(program):
