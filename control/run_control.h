@@ -100,26 +100,21 @@ struct Action {
     int shortcut;               // key code in the low byte, Ctrl = $4000: 116 is F5
     std::optional<Button> gate; // acts only while this button is enabled; none: always
     void (RunControl::*run)();  // what it runs
-    std::string_view label;     // how the key list and the buttons' tips name it; empty: unlisted
-    std::string_view help;      // what it does, for --help
 };
 
 inline constexpr int kCtrlFlag = 0x4000;
 
 inline constexpr int kBackspace = 8;
 
+// What the window and --help call each action is the window's to say (ui/Layout.h).
 inline constexpr std::array<Action, 6> kActions{{
-    {"aStart", 116, Button::Start, &RunControl::bbStartClick, "Start",
-     "begin a trace and run its first step"},
-    {"aNext", 119, Button::Next, &RunControl::bbNextClick, "Next", "run the next step"},
-    {"AStop", 117, Button::Stop, &RunControl::bbStopClick, "Stop", "end the trace"},
-    {"aAuto", 118, Button::Auto, &RunControl::bbAutoClick, "Auto",
-     "begin a trace that runs by itself, one step per interval"},
-    {"ACopyCode", kCtrlFlag | 'C', std::nullopt, &RunControl::ACopyCodeExecute, "",
-     "copy the listing to the clipboard"},
+    {"aStart", 116, Button::Start, &RunControl::bbStartClick},
+    {"aNext", 119, Button::Next, &RunControl::bbNextClick},
+    {"AStop", 117, Button::Stop, &RunControl::bbStopClick},
+    {"aAuto", 118, Button::Auto, &RunControl::bbAutoClick},
+    {"ACopyCode", kCtrlFlag | 'C', std::nullopt, &RunControl::ACopyCodeExecute},
     // Back obeys Next's button: it acts in manual running only.
-    {"aBack", kBackspace, Button::Next, &RunControl::bbBackClick, "Back",
-     "go back one step (while Next is available)"},
+    {"aBack", kBackspace, Button::Next, &RunControl::bbBackClick},
 }};
 
 // The action of this name; nullptr when there is none.

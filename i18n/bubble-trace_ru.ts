@@ -107,6 +107,30 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>cannot write the help to standard output: %1</source>
         <translation>не удаётся вывести справку на стандартный вывод: %1</translation>
     </message>
+    <message>
+        <source>begin a trace and run its first step</source>
+        <translation>начать трассировку и выполнить её первый шаг</translation>
+    </message>
+    <message>
+        <source>run the next step</source>
+        <translation>выполнить следующий шаг</translation>
+    </message>
+    <message>
+        <source>end the trace</source>
+        <translation>закончить трассировку</translation>
+    </message>
+    <message>
+        <source>begin a trace that runs by itself, one step per interval</source>
+        <translation>начать трассировку, которая идёт сама, по шагу за паузу</translation>
+    </message>
+    <message>
+        <source>copy the listing to the clipboard</source>
+        <translation>скопировать листинг в буфер обмена</translation>
+    </message>
+    <message>
+        <source>go back one step (while Next is available)</source>
+        <translation>вернуться на шаг назад (пока доступна кнопка Next)</translation>
+    </message>
 </context>
 <context>
     <name>Sentences</name>
@@ -359,6 +383,10 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>ISSWAP:</source>
         <extracomment>The window's own heading: the same in every language the window speaks.</extracomment>
         <translation>ISSWAP:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
     </message>
 </context>
 </TS>

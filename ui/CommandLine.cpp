@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "Layout.h"
+
 #include "Look.h"
 #include "run_control.h"
 #include "trace_format.h"
@@ -26,10 +28,6 @@ constexpr int kMaxValue = 5;
 constexpr std::size_t kShownBytes = 100; // of an argument in a message
 
 const QString kProgram = QStringLiteral("bubble-trace");
-
-QString FromView(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 CommandLine Error(const QString& line) {
     CommandLine c;
@@ -131,9 +129,12 @@ QString KeysText() {
     QStringList lines;
     for (const Action* a : ActionsInKeyOrder()) {
         const QString key = ShortcutToKeySequence(a->shortcut).toString(QKeySequence::PortableText);
-        const QString what = a->label.empty()
-                                 ? FromView(a->help)
-                                 : FromView(a->label) + QStringLiteral(": ") + FromView(a->help);
+        const ActionText& text = TextOf(*a);
+        const QString help = CommandLineText::tr(text.help);
+        const QString what =
+            text.label ? QStringLiteral("%1: %2").arg(
+                             QCoreApplication::translate("bubble::TForm1", text.label), help)
+                       : help;
         lines << QStringLiteral("  %1%2").arg(key, -12).arg(what);
     }
     return CommandLineText::tr("Keys:") + QLatin1Char('\n') + lines.join(QLatin1Char('\n')) +

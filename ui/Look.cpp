@@ -1,5 +1,6 @@
 #include "Look.h"
 
+#include "Layout.h"
 #include "run_control.h"
 
 #include <QApplication>
@@ -119,6 +120,13 @@ std::vector<const Action*> ActionsInKeyOrder() {
     std::stable_sort(actions.begin(), actions.end(),
                      [&](const Action* a, const Action* b) { return rank(a) < rank(b); });
     return actions;
+}
+
+const ActionText& TextOf(const Action& action) {
+    for (const ActionText& t : kActionTexts)
+        if (action.name == t.action)
+            return t;
+    qFatal("no words for the action %.*s", int(action.name.size()), action.name.data());
 }
 
 } // namespace bubble

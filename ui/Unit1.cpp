@@ -94,8 +94,8 @@ void TForm1::CreateActions() {
     };
     QStringList keys;
     for (const Action* a : ActionsInKeyOrder())
-        if (!a->label.empty())
-            keys << QStringLiteral("%1 %2").arg(keyText(*a), FromView(a->label));
+        if (const char* label = TextOf(*a).label)
+            keys << QStringLiteral("%1 %2").arg(keyText(*a), tr(label));
     Label9->setText(keys.join(QStringLiteral("  ")));
     Label9->adjustSize();
     Label9->move(kLabel9Right - Label9->width(), kLabel9Top);

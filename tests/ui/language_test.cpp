@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QPainter>
+#include <QProcess>
 #include <QTranslator>
 
 using namespace bubble;
@@ -109,6 +110,18 @@ private slots:
                  ru ? QStringLiteral("5, записано") : QStringLiteral("5, written"));
         QCOMPARE(Child<QPushButton>(*form, "bbStart")->accessibleDescription(),
                  ru ? QStringLiteral("Клавиша F5") : QStringLiteral("Key F5"));
+    }
+
+    // The program itself answers in the language of its environment, before any window.
+    void helpsFirstLine() {
+        QProcess p;
+        p.start(QStringLiteral(BUBBLE_TRACE_EXE), {QStringLiteral("--help")});
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitCode(), 0);
+        const QString first = QString::fromUtf8(p.readAllStandardOutput()).section('\n', 0, 0);
+        QCOMPARE(first, language_ == QLatin1String("ru")
+                            ? QStringLiteral("Использование: bubble-trace [параметры]")
+                            : QStringLiteral("Usage: bubble-trace [options]"));
     }
 
     // The Russian window is the window of the texts in the code, pixel for pixel; the English
