@@ -49,6 +49,24 @@ QString Nth(const std::vector<Said>& run, int step, int nth) {
     return QStringLiteral("(never)");
 }
 
+// The catalog of a language, installed while it lives; none for an empty language.
+class Catalog {
+public:
+    explicit Catalog(const QString& language) {
+        if (language.isEmpty())
+            return;
+        if (!translator_.load(QStringLiteral(BUBBLE_QM_DIR "/bubble-trace_") + language))
+            qFatal("no catalog for %s", qPrintable(language));
+        QCoreApplication::installTranslator(&translator_);
+    }
+    ~Catalog() { QCoreApplication::removeTranslator(&translator_); }
+    Catalog(const Catalog&) = delete;
+    Catalog& operator=(const Catalog&) = delete;
+
+private:
+    QTranslator translator_;
+};
+
 // The characters a screen reader spells out at its default punctuation level.
 bool Spelled(QChar c) {
     return QStringLiteral("[](){}<>=:;\"-_\\|`~#$%&*+/@^").contains(c);
@@ -60,54 +78,73 @@ class SentencesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Every kind of step, the n-th time (from 1) it ran in a run of 5 4 3 2 2.
+    // Every kind of step, the n-th time (from 1) it ran in a run of 5 4 3 2 2: in the words of
+    // the code, and in Russian, whole sentences in their own word order, from the catalog.
     void eachKindOfStep_data() {
+        QTest::addColumn<QString>("language"); // empty: no catalog
         QTest::addColumn<int>("step");
         QTest::addColumn<int>("nth");
         QTest::addColumn<QString>("said");
         struct Row {
+            const char* language;
             int step, nth;
             const char* said;
         };
         const Row rows[] = {
-            {step::kRandomize, 1, "Line 7. Screen cleared."},
-            {step::kFillLoop, 1, "Line 8. x is 1."},
-            {step::kDraw, 1, "Line 9. m 1 is 5."},
-            {step::kFillNext, 1, "Line 8. x is 2."},
-            {step::kDraw, 5, "Line 9. m 5 is 2."},
-            {step::kFillNext, 5, "Line 8. x is 6."},
-            {step::kWriteLoop, 1, "Line 10. x is 1."},
-            {step::kWrite, 1, "Line 11. Write 5."},
-            {step::kWriteNext, 1, "Line 10. x is 2."},
-            {step::kWriteln, 1, "Line 12. New line."},
-            {step::kPass, 1, "Line 14. isswap is false."},
-            {step::kCompareLoop, 1, "Line 15. x is 1."},
-            {step::kCompare, 1, "Line 16. 5 greater than 4."},
-            {step::kSaveLeft, 1, "Line 18. temp gets 5 from m 1."},
-            {step::kMoveLeft, 1, "Line 19. m 1 gets 4 from m 2."},
-            {step::kPutRight, 1, "Line 20. m 2 gets 5 from temp."},
-            {step::kSwapped, 1, "Line 21. isswap is true."},
-            {step::kCompareNext, 1, "Line 15. x is 2."},
-            {step::kCompare, 4, "Line 16. 5 greater than 2."},
-            {step::kUntil, 1, "Line 23. isswap is true, another pass."},
-            {step::kUntil, 4, "Line 23. isswap is false, done."},
-            {step::kCompare, 13, "Line 16. 2 not greater than 2."},
-            {step::kSortedLoop, 1, "Line 24. x is 1, new line."},
-            {step::kWriteSorted, 1, "Line 25. Write 2."},
-            {step::kWriteSorted, 5, "Line 25. Write 5."},
-            {step::kSortedNext, 5, "Line 24. x is 6."},
-            {step::kStop, 1, "Sorted 2 2 3 4 5. Программа закончена..."},
+            {"", step::kRandomize, 1, "Line 7. Screen cleared."},
+            {"", step::kFillLoop, 1, "Line 8. x is 1."},
+            {"", step::kDraw, 1, "Line 9. m 1 is 5."},
+            {"", step::kFillNext, 1, "Line 8. x is 2."},
+            {"", step::kDraw, 5, "Line 9. m 5 is 2."},
+            {"", step::kFillNext, 5, "Line 8. x is 6."},
+            {"", step::kWriteLoop, 1, "Line 10. x is 1."},
+            {"", step::kWrite, 1, "Line 11. Write 5."},
+            {"", step::kWriteNext, 1, "Line 10. x is 2."},
+            {"", step::kWriteln, 1, "Line 12. New line."},
+            {"", step::kPass, 1, "Line 14. isswap is false."},
+            {"", step::kCompareLoop, 1, "Line 15. x is 1."},
+            {"", step::kCompare, 1, "Line 16. 5 greater than 4."},
+            {"", step::kSaveLeft, 1, "Line 18. temp gets 5 from m 1."},
+            {"", step::kMoveLeft, 1, "Line 19. m 1 gets 4 from m 2."},
+            {"", step::kPutRight, 1, "Line 20. m 2 gets 5 from temp."},
+            {"", step::kSwapped, 1, "Line 21. isswap is true."},
+            {"", step::kCompareNext, 1, "Line 15. x is 2."},
+            {"", step::kCompare, 4, "Line 16. 5 greater than 2."},
+            {"", step::kUntil, 1, "Line 23. isswap is true, another pass."},
+            {"", step::kUntil, 4, "Line 23. isswap is false, done."},
+            {"", step::kCompare, 13, "Line 16. 2 not greater than 2."},
+            {"", step::kSortedLoop, 1, "Line 24. x is 1, new line."},
+            {"", step::kWriteSorted, 1, "Line 25. Write 2."},
+            {"", step::kWriteSorted, 5, "Line 25. Write 5."},
+            {"", step::kSortedNext, 5, "Line 24. x is 6."},
+            {"", step::kStop, 1, "Sorted 2 2 3 4 5. Программа закончена..."},
+            {"ru", step::kRandomize, 1, "7. Экран очищен."},
+            {"ru", step::kDraw, 1, "9. m 1 равно 5."},
+            {"ru", step::kFillNext, 5, "8. x равно 6."},
+            {"ru", step::kWrite, 1, "11. Вывод 5."},
+            {"ru", step::kWriteln, 1, "12. Новая строка."},
+            {"ru", step::kCompare, 1, "16. 5 больше 4."},
+            {"ru", step::kCompare, 13, "16. 2 не больше 2."},
+            {"ru", step::kSaveLeft, 1, "18. temp равно 5 из m 1."},
+            {"ru", step::kMoveLeft, 1, "19. m 1 равно 4 из m 2."},
+            {"ru", step::kPutRight, 1, "20. m 2 равно 5 из temp."},
+            {"ru", step::kSwapped, 1, "21. isswap истина."},
+            {"ru", step::kUntil, 1, "23. isswap истина, снова."},
+            {"ru", step::kUntil, 4, "23. isswap ложь, конец."},
+            {"ru", step::kSortedLoop, 1, "24. x равно 1, новая строка."},
+            {"ru", step::kStop, 1, "Итог 2 2 3 4 5. Программа закончена..."},
         };
         for (const Row& r : rows)
-            QTest::addRow("step %d, %d", r.step, r.nth)
-                << r.step << r.nth << QString::fromUtf8(r.said);
+            QTest::addRow("%s step %d, %d", *r.language ? r.language : "code", r.step, r.nth)
+                << QString::fromLatin1(r.language) << r.step << r.nth << QString::fromUtf8(r.said);
     }
     void eachKindOfStep() {
+        QFETCH(QString, language);
         QFETCH(int, step);
         QFETCH(int, nth);
         QFETCH(QString, said);
-        static const std::vector<Said> run = WholeRun({5, 4, 3, 2, 2});
-        QCOMPARE(Nth(run, step, nth), said);
+        const Catalog catalog(language);
+        QCOMPARE(Nth(WholeRun({5, 4, 3, 2, 2}), step, nth), said);
     }
 
     void nothingBeforeTheFirstStep() {
@@ -125,78 +162,48 @@ private slots:
                  QStringLiteral("Stopped. Программа закончена..."));
     }
 
-    // Back names the line it went back to, then what that step did.
+    // Back names the line it went back to, then what that step did; Pause names the mode.
+    void backAndMode_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("code") << QString()
+                              << QStringList{"Back to line 18. temp gets 5 from m 1.",
+                                             "Automatic stepping.", "Manual stepping.",
+                                             "true, read"};
+        QTest::newRow("ru") << QStringLiteral("ru")
+                            << QStringList{"Назад к строке 18. temp равно 5 из m 1.",
+                                           "Автоматический режим.", "Ручной режим.",
+                                           "истина, прочитано"};
+    }
     void backAndMode() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, said);
+        const Catalog catalog(language);
         Trace t(Random::Values({5, 4, 3, 2, 2}));
         t.bbStartClick();
         while (t.NextStep() != step::kMoveLeft)
             t.bbNextClick();
-        QCOMPARE(Sentences::Back(t.LastStep()),
-                 QStringLiteral("Back to line 18. temp gets 5 from m 1."));
-        QCOMPARE(Sentences::Mode(true), QStringLiteral("Automatic stepping."));
-        QCOMPARE(Sentences::Mode(false), QStringLiteral("Manual stepping."));
+        QCOMPARE(
+            (QStringList{Sentences::Back(t.LastStep()), Sentences::Mode(true),
+                         Sentences::Mode(false), Sentences::BoxDescription({"T", Mark::Read})}),
+            said);
     }
 
-    // Over every array a run can draw, no sentence holds a symbol that a screen reader spells.
+    // Over every array a run can draw, no sentence holds a symbol that a screen reader spells,
+    // in any language.
+    void noSpelledSymbolsInAnyRun_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("code") << QString();
+        QTest::newRow("ru") << QStringLiteral("ru");
+        QTest::newRow("en") << QStringLiteral("en");
+    }
     void noSpelledSymbolsInAnyRun() {
+        QFETCH(QString, language);
+        const Catalog catalog(language);
         for (const test::Values& v : test::AllArrays())
             for (const Said& s : WholeRun(v))
                 for (QChar c : s.text)
                     QVERIFY2(!Spelled(c), qPrintable(s.text));
-    }
-
-    // The same steps in Russian: whole sentences in their own word order, from the catalog.
-    void inRussian_data() {
-        QTest::addColumn<int>("step");
-        QTest::addColumn<int>("nth");
-        QTest::addColumn<QString>("said");
-        struct Row {
-            int step, nth;
-            const char* said;
-        };
-        const Row rows[] = {
-            {step::kRandomize, 1, "7. Экран очищен."},
-            {step::kDraw, 1, "9. m 1 равно 5."},
-            {step::kFillNext, 5, "8. x равно 6."},
-            {step::kWrite, 1, "11. Вывод 5."},
-            {step::kWriteln, 1, "12. Новая строка."},
-            {step::kCompare, 1, "16. 5 больше 4."},
-            {step::kCompare, 13, "16. 2 не больше 2."},
-            {step::kSaveLeft, 1, "18. temp равно 5 из m 1."},
-            {step::kMoveLeft, 1, "19. m 1 равно 4 из m 2."},
-            {step::kPutRight, 1, "20. m 2 равно 5 из temp."},
-            {step::kSwapped, 1, "21. isswap истина."},
-            {step::kUntil, 1, "23. isswap истина, снова."},
-            {step::kUntil, 4, "23. isswap ложь, конец."},
-            {step::kSortedLoop, 1, "24. x равно 1, новая строка."},
-            {step::kStop, 1, "Итог 2 2 3 4 5. Программа закончена..."},
-        };
-        for (const Row& r : rows)
-            QTest::addRow("step %d, %d", r.step, r.nth)
-                << r.step << r.nth << QString::fromUtf8(r.said);
-    }
-    void inRussian() {
-        QFETCH(int, step);
-        QFETCH(int, nth);
-        QFETCH(QString, said);
-        QTranslator russian;
-        QVERIFY(russian.load(QStringLiteral(BUBBLE_QM_DIR "/bubble-trace_ru.qm")));
-        QCoreApplication::installTranslator(&russian);
-        const std::vector<Said> run = WholeRun({5, 4, 3, 2, 2});
-        const QString back = [] {
-            Trace t(Random::Values({5, 4, 3, 2, 2}));
-            t.bbStartClick();
-            t.bbNextClick();
-            return Sentences::Back(t.LastStep()) + ' ' + Sentences::Mode(true) + ' ' +
-                   Sentences::BoxDescription({"T", Mark::Read});
-        }();
-        QCoreApplication::removeTranslator(&russian);
-        QCOMPARE(Nth(run, step, nth), said);
-        QCOMPARE(back, QStringLiteral("Назад к строке 8. x равно 1. Автоматический режим. "
-                                      "истина, прочитано"));
-        for (const Said& s : run)
-            for (QChar c : s.text)
-                QVERIFY2(!Spelled(c), qPrintable(s.text));
     }
 
     void namesAndDescriptions() {

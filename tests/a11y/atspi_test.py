@@ -17,7 +17,8 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_common import pump, walk
 
 TIMEOUT = 15  # seconds to wait for anything to appear
 
@@ -33,17 +34,6 @@ def check(ok, what):
         failures.append(what)
         print("FAIL:", what)
 
-
-def pump(seconds, until=lambda: False):
-    """Lets events arrive for this long, or until the condition holds; returns the condition."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while True:
-        while context.pending():
-            context.iteration(False)
-        if until() or time.monotonic() > end:
-            return until()
-        time.sleep(0.02)
 
 
 def on_showing(event):
@@ -64,12 +54,6 @@ def on_key(event):
 def presses(name):
     return keys.count((KEYSYMS[name], "press"))
 
-
-def walk(obj):
-    yield obj
-    for child in obj:
-        if child is not None:
-            yield from walk(child)
 
 
 def fresh(obj):

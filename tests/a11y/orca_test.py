@@ -36,7 +36,8 @@ import tty
 from collections import namedtuple
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_common import pump, walk
 
 VALUES = "5,5,4,3,2"
 WAIT = 10           # seconds to wait for any one thing to happen
@@ -194,23 +195,6 @@ def notifications(records):
     return found
 
 
-def pump(seconds, until=lambda: False):
-    """Lets AT-SPI events arrive for this long, or until the condition holds."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while True:
-        while context.pending():
-            context.iteration(False)
-        if until() or time.monotonic() > end:
-            return until()
-        time.sleep(0.01)
-
-
-def walk(obj):
-    yield obj
-    for child in obj:
-        if child is not None:
-            yield from walk(child)
 
 
 def start(procs, args, **kwargs):
