@@ -2,6 +2,7 @@
 // would), standard input as EVENTS, its answers to bad arguments and to an output it cannot
 // write.
 
+#include "quoted.h"
 #include "trace_format.h"
 
 #include <gtest/gtest.h>

@@ -17,6 +17,7 @@
 #include "events.h"
 #include "fake_timer.h"
 #include "listing.h"
+#include "quoted.h"
 #include "run_control.h"
 #include "trace.h"
 #include "trace_format.h"

@@ -3,8 +3,8 @@
 #include "Layout.h"
 
 #include "Look.h"
+#include "quoted.h"
 #include "run_control.h"
-#include "trace_format.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
