@@ -8,24 +8,24 @@
         <translation>--values: no values; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2</translation>
     </message>
     <message>
-        <source>--values: "%1" has 1 value; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2</source>
-        <translation>--values: "%1" has 1 value; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2</translation>
+        <source>--values: &quot;%1&quot; has 1 value; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2</source>
+        <translation>--values: &quot;%1&quot; has 1 value; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2</translation>
     </message>
     <message>
-        <source>--values: "%1" has %2 values; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2</source>
-        <translation>--values: "%1" has %2 values; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2</translation>
+        <source>--values: &quot;%1&quot; has %2 values; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2</source>
+        <translation>--values: &quot;%1&quot; has %2 values; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2</translation>
     </message>
     <message>
-        <source>--values: "%1" is not a whole number; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2</source>
-        <translation>--values: "%1" is not a whole number; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2</translation>
+        <source>--values: &quot;%1&quot; is not a whole number; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2</source>
+        <translation>--values: &quot;%1&quot; is not a whole number; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2</translation>
     </message>
     <message>
         <source>--values: %1 is outside %2..%3; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2</source>
         <translation>--values: %1 is outside %2..%3; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2</translation>
     </message>
     <message>
-        <source>--interval: "%1" is not a whole number; give a whole number of milliseconds from %2 to %3</source>
-        <translation>--interval: "%1" is not a whole number; give a whole number of milliseconds from %2 to %3</translation>
+        <source>--interval: &quot;%1&quot; is not a whole number; give a whole number of milliseconds from %2 to %3</source>
+        <translation>--interval: &quot;%1&quot; is not a whole number; give a whole number of milliseconds from %2 to %3</translation>
     </message>
     <message>
         <source>--interval: %1 is outside %2..%3; give a whole number of milliseconds from %2 to %3</source>
@@ -40,8 +40,8 @@
         <translation>Shows, step by step, how a small Pascal program sorts five numbers by bubble sort.</translation>
     </message>
     <message>
-        <source>Shows this help, with the window's keys.</source>
-        <translation>Shows this help, with the window's keys.</translation>
+        <source>Shows this help, with the window&apos;s keys.</source>
+        <translation>Shows this help, with the window&apos;s keys.</translation>
     </message>
     <message>
         <source>Shows the version.</source>
@@ -52,8 +52,8 @@
         <translation>Every run draws these five values, in order, instead of random ones: whole numbers from 2 to 5, such as 5,5,4,3,2.</translation>
     </message>
     <message>
-        <source>Auto's wait between two steps, in milliseconds: %1 to %2 (default %3).</source>
-        <translation>Auto's wait between two steps, in milliseconds: %1 to %2 (default %3).</translation>
+        <source>Auto&apos;s wait between two steps, in milliseconds: %1 to %2 (default %3).</source>
+        <translation>Auto&apos;s wait between two steps, in milliseconds: %1 to %2 (default %3).</translation>
     </message>
     <message>
         <source>ms</source>
@@ -64,18 +64,18 @@
         <translation>--interval: no value; give a whole number of milliseconds from %1 to %2</translation>
     </message>
     <message>
-        <source>unknown option '%1'; the options are --values, --interval, --help and --version</source>
-        <translation>unknown option '%1'; the options are --values, --interval, --help and --version</translation>
+        <source>unknown option &apos;%1&apos;; the options are --values, --interval, --help and --version</source>
+        <translation>unknown option &apos;%1&apos;; the options are --values, --interval, --help and --version</translation>
     </message>
     <message>
         <source>Usage: %1 [options]</source>
         <translation>Usage: %1 [options]</translation>
     </message>
     <message>
-        <source>Qt's own options, such as -platform, -display, -geometry, -style and
+        <source>Qt&apos;s own options, such as -platform, -display, -geometry, -style and
 -session, work as in every Qt program.
 </source>
-        <translation>Qt's own options, such as -platform, -display, -geometry, -style and
+        <translation>Qt&apos;s own options, such as -platform, -display, -geometry, -style and
 -session, work as in every Qt program.
 </translation>
     </message>
@@ -96,8 +96,8 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
 </translation>
     </message>
     <message>
-        <source>unexpected argument "%1"; the options are --values, --interval, --help and --version</source>
-        <translation>unexpected argument "%1"; the options are --values, --interval, --help and --version</translation>
+        <source>unexpected argument &quot;%1&quot;; the options are --values, --interval, --help and --version</source>
+        <translation>unexpected argument &quot;%1&quot;; the options are --values, --interval, --help and --version</translation>
     </message>
     <message>
         <source>cannot write the version to standard output: %1</source>
@@ -276,56 +276,56 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>cannot open a window: %1 names no platform; name one, such as xcb or wayland</translation>
     </message>
     <message>
-        <source>cannot open a window: Qt has no platform plugin "%1"; give one of %2 with -platform or QT_QPA_PLATFORM</source>
-        <translation>cannot open a window: Qt has no platform plugin "%1"; give one of %2 with -platform or QT_QPA_PLATFORM</translation>
+        <source>cannot open a window: Qt has no platform plugin &quot;%1&quot;; give one of %2 with -platform or QT_QPA_PLATFORM</source>
+        <translation>cannot open a window: Qt has no platform plugin &quot;%1&quot;; give one of %2 with -platform or QT_QPA_PLATFORM</translation>
     </message>
     <message>
-        <source>cannot open a window: Qt's Wayland platform plugin "%1" is not installed; install it (on Debian and Ubuntu: qt6-wayland), or let the desktop start Xwayland and set DISPLAY</source>
-        <translation>cannot open a window: Qt's Wayland platform plugin "%1" is not installed; install it (on Debian and Ubuntu: qt6-wayland), or let the desktop start Xwayland and set DISPLAY</translation>
+        <source>cannot open a window: Qt&apos;s Wayland platform plugin &quot;%1&quot; is not installed; install it (on Debian and Ubuntu: qt6-wayland), or let the desktop start Xwayland and set DISPLAY</source>
+        <translation>cannot open a window: Qt&apos;s Wayland platform plugin &quot;%1&quot; is not installed; install it (on Debian and Ubuntu: qt6-wayland), or let the desktop start Xwayland and set DISPLAY</translation>
     </message>
     <message>
         <source>cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); start it in a desktop session, or set DISPLAY</source>
         <translation>cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); start it in a desktop session, or set DISPLAY</translation>
     </message>
     <message>
-        <source>cannot open a window: "%1" (%2) is not an X display name; give one such as :0</source>
-        <translation>cannot open a window: "%1" (%2) is not an X display name; give one such as :0</translation>
+        <source>cannot open a window: &quot;%1&quot; (%2) is not an X display name; give one such as :0</source>
+        <translation>cannot open a window: &quot;%1&quot; (%2) is not an X display name; give one such as :0</translation>
     </message>
     <message>
-        <source>cannot open a window: no X server answers at display "%1" (%2); correct %2, or start the program in a desktop session</source>
-        <translation>cannot open a window: no X server answers at display "%1" (%2); correct %2, or start the program in a desktop session</translation>
+        <source>cannot open a window: no X server answers at display &quot;%1&quot; (%2); correct %2, or start the program in a desktop session</source>
+        <translation>cannot open a window: no X server answers at display &quot;%1&quot; (%2); correct %2, or start the program in a desktop session</translation>
     </message>
     <message>
-        <source>cannot open a window: the X server at display "%1" refused the connection ("%2"); set XAUTHORITY to the file with its cookie (sudo does not pass it on)</source>
-        <translation>cannot open a window: the X server at display "%1" refused the connection ("%2"); set XAUTHORITY to the file with its cookie (sudo does not pass it on)</translation>
+        <source>cannot open a window: the X server at display &quot;%1&quot; refused the connection (&quot;%2&quot;); set XAUTHORITY to the file with its cookie (sudo does not pass it on)</source>
+        <translation>cannot open a window: the X server at display &quot;%1&quot; refused the connection (&quot;%2&quot;); set XAUTHORITY to the file with its cookie (sudo does not pass it on)</translation>
     </message>
     <message>
-        <source>cannot open a window: the X display "%1" (%2) has no screen %3; correct %2</source>
-        <translation>cannot open a window: the X display "%1" (%2) has no screen %3; correct %2</translation>
+        <source>cannot open a window: the X display &quot;%1&quot; (%2) has no screen %3; correct %2</source>
+        <translation>cannot open a window: the X display &quot;%1&quot; (%2) has no screen %3; correct %2</translation>
     </message>
     <message>
-        <source>cannot open a window: XDG_RUNTIME_DIR is not set, so the Wayland compositor "%1" cannot be found; start it in the desktop session</source>
-        <translation>cannot open a window: XDG_RUNTIME_DIR is not set, so the Wayland compositor "%1" cannot be found; start it in the desktop session</translation>
+        <source>cannot open a window: XDG_RUNTIME_DIR is not set, so the Wayland compositor &quot;%1&quot; cannot be found; start it in the desktop session</source>
+        <translation>cannot open a window: XDG_RUNTIME_DIR is not set, so the Wayland compositor &quot;%1&quot; cannot be found; start it in the desktop session</translation>
     </message>
     <message>
-        <source>cannot open a window: no Wayland compositor answers at "%1"; check %2 and XDG_RUNTIME_DIR</source>
-        <translation>cannot open a window: no Wayland compositor answers at "%1"; check %2 and XDG_RUNTIME_DIR</translation>
+        <source>cannot open a window: no Wayland compositor answers at &quot;%1&quot;; check %2 and XDG_RUNTIME_DIR</source>
+        <translation>cannot open a window: no Wayland compositor answers at &quot;%1&quot;; check %2 and XDG_RUNTIME_DIR</translation>
     </message>
     <message>
-        <source>cannot open a window: at Qt's scale factor %1 it would be more than four times as large as the screen; check the desktop's scale setting (Xft.dpi)</source>
-        <translation>cannot open a window: at Qt's scale factor %1 it would be more than four times as large as the screen; check the desktop's scale setting (Xft.dpi)</translation>
+        <source>cannot open a window: at Qt&apos;s scale factor %1 it would be more than four times as large as the screen; check the desktop&apos;s scale setting (Xft.dpi)</source>
+        <translation>cannot open a window: at Qt&apos;s scale factor %1 it would be more than four times as large as the screen; check the desktop&apos;s scale setting (Xft.dpi)</translation>
     </message>
     <message>
-        <source>cannot open a window: Qt's scale factor is %1, which is not a positive number; check the desktop's scale setting (Xft.dpi)</source>
-        <translation>cannot open a window: Qt's scale factor is %1, which is not a positive number; check the desktop's scale setting (Xft.dpi)</translation>
+        <source>cannot open a window: Qt&apos;s scale factor is %1, which is not a positive number; check the desktop&apos;s scale setting (Xft.dpi)</source>
+        <translation>cannot open a window: Qt&apos;s scale factor is %1, which is not a positive number; check the desktop&apos;s scale setting (Xft.dpi)</translation>
     </message>
     <message>
-        <source>cannot open a window: at Qt's scale factor %1 it would be more than four times as large as the screen; correct or unset %2</source>
-        <translation>cannot open a window: at Qt's scale factor %1 it would be more than four times as large as the screen; correct or unset %2</translation>
+        <source>cannot open a window: at Qt&apos;s scale factor %1 it would be more than four times as large as the screen; correct or unset %2</source>
+        <translation>cannot open a window: at Qt&apos;s scale factor %1 it would be more than four times as large as the screen; correct or unset %2</translation>
     </message>
     <message>
-        <source>cannot open a window: Qt's scale factor is %1, which is not a positive number; correct or unset %2</source>
-        <translation>cannot open a window: Qt's scale factor is %1, which is not a positive number; correct or unset %2</translation>
+        <source>cannot open a window: Qt&apos;s scale factor is %1, which is not a positive number; correct or unset %2</source>
+        <translation>cannot open a window: Qt&apos;s scale factor is %1, which is not a positive number; correct or unset %2</translation>
     </message>
 </context>
 <context>
@@ -367,7 +367,7 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     </message>
     <message>
         <source>X:</source>
-        <extracomment>The window's own heading: the same in every language the window speaks.</extracomment>
+        <extracomment>The window&apos;s own heading: the same in every language the window speaks.</extracomment>
         <translation>X:</translation>
     </message>
     <message>
@@ -376,12 +376,12 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     </message>
     <message>
         <source>TEMP:</source>
-        <extracomment>The window's own heading: the same in every language the window speaks.</extracomment>
+        <extracomment>The window&apos;s own heading: the same in every language the window speaks.</extracomment>
         <translation>TEMP:</translation>
     </message>
     <message>
         <source>ISSWAP:</source>
-        <extracomment>The window's own heading: the same in every language the window speaks.</extracomment>
+        <extracomment>The window&apos;s own heading: the same in every language the window speaks.</extracomment>
         <translation>ISSWAP:</translation>
     </message>
     <message>

@@ -8,15 +8,15 @@
         <translation>--values: нет значений; укажите пять целых чисел от 2 до 5 через запятую, например 5,5,4,3,2</translation>
     </message>
     <message>
-        <source>--values: "%1" has 1 value; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2</source>
+        <source>--values: &quot;%1&quot; has 1 value; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2</source>
         <translation>--values: в «%1» одно значение; укажите пять целых чисел от 2 до 5 через запятую, например 5,5,4,3,2</translation>
     </message>
     <message>
-        <source>--values: "%1" has %2 values; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2</source>
+        <source>--values: &quot;%1&quot; has %2 values; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2</source>
         <translation>--values: в «%1» значений: %2; укажите пять целых чисел от 2 до 5 через запятую, например 5,5,4,3,2</translation>
     </message>
     <message>
-        <source>--values: "%1" is not a whole number; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2</source>
+        <source>--values: &quot;%1&quot; is not a whole number; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2</source>
         <translation>--values: «%1» не целое число; укажите пять целых чисел от 2 до 5 через запятую, например 5,5,4,3,2</translation>
     </message>
     <message>
@@ -24,7 +24,7 @@
         <translation>--values: %1 вне %2..%3; укажите пять целых чисел от 2 до 5 через запятую, например 5,5,4,3,2</translation>
     </message>
     <message>
-        <source>--interval: "%1" is not a whole number; give a whole number of milliseconds from %2 to %3</source>
+        <source>--interval: &quot;%1&quot; is not a whole number; give a whole number of milliseconds from %2 to %3</source>
         <translation>--interval: «%1» не целое число; укажите целое число миллисекунд от %2 до %3</translation>
     </message>
     <message>
@@ -40,7 +40,7 @@
         <translation>Показывает шаг за шагом, как небольшая программа на Паскале сортирует пять чисел пузырьком.</translation>
     </message>
     <message>
-        <source>Shows this help, with the window's keys.</source>
+        <source>Shows this help, with the window&apos;s keys.</source>
         <translation>Показывает эту справку и клавиши окна.</translation>
     </message>
     <message>
@@ -52,7 +52,7 @@
         <translation>Каждый прогон берёт эти пять значений по порядку вместо случайных: целые числа от 2 до 5, например 5,5,4,3,2.</translation>
     </message>
     <message>
-        <source>Auto's wait between two steps, in milliseconds: %1 to %2 (default %3).</source>
+        <source>Auto&apos;s wait between two steps, in milliseconds: %1 to %2 (default %3).</source>
         <translation>Пауза Auto между двумя шагами в миллисекундах: от %1 до %2 (по умолчанию %3).</translation>
     </message>
     <message>
@@ -64,7 +64,7 @@
         <translation>--interval: нет значения; укажите целое число миллисекунд от %1 до %2</translation>
     </message>
     <message>
-        <source>unknown option '%1'; the options are --values, --interval, --help and --version</source>
+        <source>unknown option &apos;%1&apos;; the options are --values, --interval, --help and --version</source>
         <translation>неизвестный параметр «%1»; параметры: --values, --interval, --help и --version</translation>
     </message>
     <message>
@@ -72,7 +72,7 @@
         <translation>Использование: %1 [параметры]</translation>
     </message>
     <message>
-        <source>Qt's own options, such as -platform, -display, -geometry, -style and
+        <source>Qt&apos;s own options, such as -platform, -display, -geometry, -style and
 -session, work as in every Qt program.
 </source>
         <translation>Собственные параметры Qt, такие как -platform, -display, -geometry, -style и
@@ -96,7 +96,7 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
 </translation>
     </message>
     <message>
-        <source>unexpected argument "%1"; the options are --values, --interval, --help and --version</source>
+        <source>unexpected argument &quot;%1&quot;; the options are --values, --interval, --help and --version</source>
         <translation>лишний аргумент «%1»; параметры: --values, --interval, --help и --version</translation>
     </message>
     <message>
@@ -276,11 +276,11 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>не удаётся открыть окно: %1 не называет платформу; назовите её, например xcb или wayland</translation>
     </message>
     <message>
-        <source>cannot open a window: Qt has no platform plugin "%1"; give one of %2 with -platform or QT_QPA_PLATFORM</source>
+        <source>cannot open a window: Qt has no platform plugin &quot;%1&quot;; give one of %2 with -platform or QT_QPA_PLATFORM</source>
         <translation>не удаётся открыть окно: у Qt нет модуля платформы «%1»; укажите один из %2 в -platform или QT_QPA_PLATFORM</translation>
     </message>
     <message>
-        <source>cannot open a window: Qt's Wayland platform plugin "%1" is not installed; install it (on Debian and Ubuntu: qt6-wayland), or let the desktop start Xwayland and set DISPLAY</source>
+        <source>cannot open a window: Qt&apos;s Wayland platform plugin &quot;%1&quot; is not installed; install it (on Debian and Ubuntu: qt6-wayland), or let the desktop start Xwayland and set DISPLAY</source>
         <translation>не удаётся открыть окно: модуль платформы Wayland для Qt «%1» не установлен; установите его (в Debian и Ubuntu: qt6-wayland) или запустите Xwayland и задайте DISPLAY</translation>
     </message>
     <message>
@@ -288,43 +288,43 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>не удаётся открыть окно: нет дисплея (не задан ни DISPLAY, ни WAYLAND_DISPLAY); запустите программу в сеансе рабочего стола или задайте DISPLAY</translation>
     </message>
     <message>
-        <source>cannot open a window: "%1" (%2) is not an X display name; give one such as :0</source>
+        <source>cannot open a window: &quot;%1&quot; (%2) is not an X display name; give one such as :0</source>
         <translation>не удаётся открыть окно: «%1» (%2) — не имя дисплея X; укажите, например, :0</translation>
     </message>
     <message>
-        <source>cannot open a window: no X server answers at display "%1" (%2); correct %2, or start the program in a desktop session</source>
+        <source>cannot open a window: no X server answers at display &quot;%1&quot; (%2); correct %2, or start the program in a desktop session</source>
         <translation>не удаётся открыть окно: на дисплее «%1» (%2) не отвечает X-сервер; исправьте %2 или запустите программу в сеансе рабочего стола</translation>
     </message>
     <message>
-        <source>cannot open a window: the X server at display "%1" refused the connection ("%2"); set XAUTHORITY to the file with its cookie (sudo does not pass it on)</source>
+        <source>cannot open a window: the X server at display &quot;%1&quot; refused the connection (&quot;%2&quot;); set XAUTHORITY to the file with its cookie (sudo does not pass it on)</source>
         <translation>не удаётся открыть окно: X-сервер дисплея «%1» отказал в соединении («%2»); задайте в XAUTHORITY файл с его ключом (sudo его не передаёт)</translation>
     </message>
     <message>
-        <source>cannot open a window: the X display "%1" (%2) has no screen %3; correct %2</source>
+        <source>cannot open a window: the X display &quot;%1&quot; (%2) has no screen %3; correct %2</source>
         <translation>не удаётся открыть окно: у дисплея X «%1» (%2) нет экрана %3; исправьте %2</translation>
     </message>
     <message>
-        <source>cannot open a window: XDG_RUNTIME_DIR is not set, so the Wayland compositor "%1" cannot be found; start it in the desktop session</source>
+        <source>cannot open a window: XDG_RUNTIME_DIR is not set, so the Wayland compositor &quot;%1&quot; cannot be found; start it in the desktop session</source>
         <translation>не удаётся открыть окно: XDG_RUNTIME_DIR не задан, поэтому композитор Wayland «%1» не найти; запустите программу в сеансе рабочего стола</translation>
     </message>
     <message>
-        <source>cannot open a window: no Wayland compositor answers at "%1"; check %2 and XDG_RUNTIME_DIR</source>
+        <source>cannot open a window: no Wayland compositor answers at &quot;%1&quot;; check %2 and XDG_RUNTIME_DIR</source>
         <translation>не удаётся открыть окно: по адресу «%1» не отвечает композитор Wayland; проверьте %2 и XDG_RUNTIME_DIR</translation>
     </message>
     <message>
-        <source>cannot open a window: at Qt's scale factor %1 it would be more than four times as large as the screen; check the desktop's scale setting (Xft.dpi)</source>
+        <source>cannot open a window: at Qt&apos;s scale factor %1 it would be more than four times as large as the screen; check the desktop&apos;s scale setting (Xft.dpi)</source>
         <translation>не удаётся открыть окно: при масштабе Qt %1 оно было бы больше экрана в четыре с лишним раза; проверьте масштаб рабочего стола (Xft.dpi)</translation>
     </message>
     <message>
-        <source>cannot open a window: Qt's scale factor is %1, which is not a positive number; check the desktop's scale setting (Xft.dpi)</source>
+        <source>cannot open a window: Qt&apos;s scale factor is %1, which is not a positive number; check the desktop&apos;s scale setting (Xft.dpi)</source>
         <translation>не удаётся открыть окно: масштаб Qt равен %1, а это не положительное число; проверьте масштаб рабочего стола (Xft.dpi)</translation>
     </message>
     <message>
-        <source>cannot open a window: at Qt's scale factor %1 it would be more than four times as large as the screen; correct or unset %2</source>
+        <source>cannot open a window: at Qt&apos;s scale factor %1 it would be more than four times as large as the screen; correct or unset %2</source>
         <translation>не удаётся открыть окно: при масштабе Qt %1 оно было бы больше экрана в четыре с лишним раза; исправьте или уберите %2</translation>
     </message>
     <message>
-        <source>cannot open a window: Qt's scale factor is %1, which is not a positive number; correct or unset %2</source>
+        <source>cannot open a window: Qt&apos;s scale factor is %1, which is not a positive number; correct or unset %2</source>
         <translation>не удаётся открыть окно: масштаб Qt равен %1, а это не положительное число; исправьте или уберите %2</translation>
     </message>
 </context>
@@ -367,7 +367,7 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     </message>
     <message>
         <source>X:</source>
-        <extracomment>The window's own heading: the same in every language the window speaks.</extracomment>
+        <extracomment>The window&apos;s own heading: the same in every language the window speaks.</extracomment>
         <translation>X:</translation>
     </message>
     <message>
@@ -376,12 +376,12 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     </message>
     <message>
         <source>TEMP:</source>
-        <extracomment>The window's own heading: the same in every language the window speaks.</extracomment>
+        <extracomment>The window&apos;s own heading: the same in every language the window speaks.</extracomment>
         <translation>TEMP:</translation>
     </message>
     <message>
         <source>ISSWAP:</source>
-        <extracomment>The window's own heading: the same in every language the window speaks.</extracomment>
+        <extracomment>The window&apos;s own heading: the same in every language the window speaks.</extracomment>
         <translation>ISSWAP:</translation>
     </message>
     <message>

@@ -88,9 +88,11 @@ void TForm1::CreateActions() {
         connect(a, &QAction::triggered, this, [this, &action] { Execute(action); });
     }
 
-    // Each button names the first key it gates; Label9 lists the listed keys in key order.
+    // Each button names the first key it gates; Label9 lists the listed keys in key order, by
+    // the names on the keys (Qt's portable names: the same in every language, as the rest of
+    // the list).
     auto keyText = [](const Action& a) {
-        return ShortcutToKeySequence(a.shortcut).toString(QKeySequence::NativeText);
+        return ShortcutToKeySequence(a.shortcut).toString(QKeySequence::PortableText);
     };
     QStringList keys;
     for (const Action* a : ActionsInKeyOrder())

@@ -450,7 +450,8 @@ private slots:
                                           << QStringLiteral("bubble-trace: --interval: no value");
         QTest::newRow("unknown option")
             << QStringList{"-x", "y"} << 1 << QStringLiteral("bubble-trace: cannot open a window");
-        QTest::newRow("Qt's options") << QStringList{"-geometry", "1x1", "-display", ":1"} << 1
+        // A display no test's X server takes: they count up from :0.
+        QTest::newRow("Qt's options") << QStringList{"-geometry", "1x1", "-display", ":9999"} << 1
                                       << QStringLiteral("bubble-trace: cannot open a window");
     }
     void badInputWithoutAWindow() {
