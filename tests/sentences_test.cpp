@@ -20,22 +20,15 @@ struct Said {
     QString text;
 };
 
-std::array<std::int32_t, kCells> Values(const Trace& t) {
-    std::array<std::int32_t, kCells> v{};
-    for (int i = 1; i <= kCells; ++i)
-        v[static_cast<std::size_t>(i - 1)] = t.M(i);
-    return v;
-}
-
 // Start, then Next until the run ends: what is said of each step.
 std::vector<Said> WholeRun(test::Values values) {
     Trace t(Random::Values(values));
     std::vector<Said> said;
     t.bbStartClick();
-    said.push_back({t.LastStep().step, Sentences::Step(t.LastStep(), Values(t))});
+    said.push_back({t.LastStep().step, Sentences::Step(t)});
     while (!t.View().HasPattern(Pattern::Idle)) {
         t.bbNextClick();
-        said.push_back({t.LastStep().step, Sentences::Step(t.LastStep(), Values(t))});
+        said.push_back({t.LastStep().step, Sentences::Step(t)});
     }
     return said;
 }
@@ -149,7 +142,7 @@ private slots:
 
     void nothingBeforeTheFirstStep() {
         const Trace t(Random::Values({5, 4, 3, 2, 2}));
-        QCOMPARE(Sentences::Step(t.LastStep(), Values(t)), QString());
+        QCOMPARE(Sentences::Step(t), QString());
     }
 
     // Stop by the button says that it stopped, not the values.
@@ -158,8 +151,7 @@ private slots:
         t.bbStartClick();
         t.bbNextClick();
         t.bbStopClick();
-        QCOMPARE(Sentences::Step(t.LastStep(), Values(t)),
-                 QStringLiteral("Stopped. Программа закончена..."));
+        QCOMPARE(Sentences::Step(t), QStringLiteral("Stopped. Программа закончена..."));
     }
 
     // Back names the line it went back to, then what that step did; Pause names the mode.

@@ -35,10 +35,7 @@ int main(int argc, char** argv) {
     bubble::Trace t(bubble::Random::Values(values), bubble::Sentences::EndMessage().toStdString());
     t.bbStartClick();
     for (bool more = true; more;) {
-        std::array<std::int32_t, bubble::kCells> m{};
-        for (int i = 1; i <= bubble::kCells; ++i)
-            m[static_cast<std::size_t>(i - 1)] = t.M(i);
-        const QString said = bubble::Sentences::Step(t.LastStep(), m);
+        const QString said = bubble::Sentences::Step(t);
         const QString spoken = bubble::Sentences::Spoken(said);
         std::printf("%d\t%s\t%s\n", bubble::SpeechMs(static_cast<std::size_t>(spoken.size())),
                     spoken.toUtf8().constData(), said.toUtf8().constData());

@@ -218,13 +218,9 @@ QString WindowAccessibility::Announce(Change change, const Trace& trace) {
     switch (change) {
     case Change::None:
         return {};
-    case Change::Step: {
-        std::array<std::int32_t, kCells> values{};
-        for (int i = 1; i <= kCells; ++i)
-            values[static_cast<std::size_t>(i - 1)] = trace.M(i);
-        said = Sentences::Step(trace.LastStep(), values);
+    case Change::Step:
+        said = Sentences::Step(trace);
         break;
-    }
     case Change::Back:
         said = Sentences::Back(trace.LastStep());
         break;

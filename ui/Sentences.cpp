@@ -25,15 +25,16 @@ const Access* Find(const StepReport& r, bool written, int nth = 0) {
 
 } // namespace
 
-QString Sentences::Step(const StepReport& r, const std::array<std::int32_t, kCells>& values) {
+QString Sentences::Step(const Trace& trace) {
+    const StepReport& r = trace.LastStep();
     if (r.step < 0)
         return {};
     if (r.step == step::kStop) {
         if (!r.finished)
             return tr("Stopped. %1").arg(EndMessage());
         QStringList sorted;
-        for (std::int32_t v : values)
-            sorted << QString::number(v);
+        for (int i = 1; i <= kCells; ++i)
+            sorted << QString::number(trace.M(i));
         return tr("Sorted %1. %2").arg(sorted.join(QLatin1Char(' ')), EndMessage());
     }
     return tr("Line %1. %2").arg(r.line).arg(Body(r));

@@ -12,12 +12,10 @@
 
 #include "display.h"
 #include "step_report.h"
+#include "trace.h"
 
 #include <QCoreApplication>
 #include <QString>
-
-#include <array>
-#include <cstdint>
 
 namespace bubble {
 
@@ -25,9 +23,9 @@ class Sentences {
     Q_DECLARE_TR_FUNCTIONS(Sentences)
 
 public:
-    // What the step did, starting with its line: "Line 9. m 1 is 5."; for Stop, how the run
-    // ended. values: the array when the step ran (the sorted values at the end of a run).
-    static QString Step(const StepReport& r, const std::array<std::int32_t, kCells>& values);
+    // What the trace's last step did, starting with its line: "Line 9. m 1 is 5."; for Stop,
+    // how the run ended (at the end of a run, with the array's sorted values).
+    static QString Step(const Trace& trace);
     // Back went back to the state the step r left: "Back to line 18. temp is 5, from m 1."
     static QString Back(const StepReport& r);
     // Pause switched to this mode.
