@@ -78,12 +78,28 @@ def wait_for(what, condition, alive=None):
     return None
 
 
-def click(x, y):
-    """A click with the pointer brought in from beside the spot: a pointer already standing
-    there makes no motion, and the title bar that appeared under it would not know it is
-    there."""
-    subprocess.run(["xdotool", "mousemove", str(x - 20), str(y), "sleep", "0.05",
-                    "mousemove", str(x), str(y), "sleep", "0.05", "click", "1"], check=True)
+def cursor_owner(text):
+    """The PID of the client whose cursor weston shows, i.e. the client under the pointer."""
+    m = re.search(r"role wl_pointer-cursor, PID (\d+),", text)
+    return int(m.group(1)) if m else None
+
+
+def click(x, y, env, pid):
+    """A click on (x, y) of weston's output, once weston itself has the pointer over the client
+    pid.
+
+    weston's X11 backend takes the absolute position only when the pointer enters its X window,
+    and moves its own pointer by the differences after that. A pointer that was already inside
+    when weston's window appeared never entered it, and weston's pointer can then stand far from
+    the X pointer (seen: a click meant for the title bar landed on the panel's terminal
+    launcher). So the pointer first leaves weston's window and comes back in; the motion beside
+    the spot then lets a title bar that appeared under it know that it is there."""
+    subprocess.run(["xdotool", "mousemove", str(OUTPUT[0] + 50), str(OUTPUT[1] + 50),
+                    "sleep", "0.05", "mousemove", str(x - 20), str(y), "sleep", "0.05",
+                    "mousemove", str(x), str(y)], check=True)
+    if wait_for(f"the pointer at ({x}, {y}) over the client {pid}, in weston's eyes",
+                lambda: cursor_owner(scene(env)) == pid):
+        subprocess.run(["xdotool", "click", "1"], check=True)
 
 
 def main(program):
@@ -116,7 +132,7 @@ def main(program):
         # weston's X window stands at the X server's origin (no window manager there). After the
         # click another client takes the focus: Qt repaints the title bar of the window that lost
         # it, and weston checks that surface against the maximized size it configured.
-        click(x2 - MAXIMIZE_FROM_RIGHT, y1 + TITLE_CENTRE)
+        click(x2 - MAXIMIZE_FROM_RIGHT, y1 + TITLE_CENTRE, wayland_env, app.pid)
         other = subprocess.Popen(["weston-simple-shm"], env=wayland_env,
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if not wait_for("another client's window",
@@ -133,7 +149,8 @@ def main(program):
         other.terminate()  # the focus comes back
         other.wait(timeout=TIMEOUT)
 
-        click(maximized[2] - MAXIMIZE_FROM_RIGHT, maximized[1] + TITLE_CENTRE)
+        click(maximized[2] - MAXIMIZE_FROM_RIGHT, maximized[1] + TITLE_CENTRE, wayland_env,
+              app.pid)
         restored = wait_for(
             "the window back at its own size after a second click",
             lambda: (lambda g: g if g and (g[2] - g[0], g[3] - g[1]) == (x2 - x1, y2 - y1)
@@ -141,7 +158,7 @@ def main(program):
         if restored:
             print(f"after the second click: ({restored[0]}, {restored[1]}) -> "
                   f"({restored[2]}, {restored[3]})")
-            click(restored[2] - CLOSE_FROM_RIGHT, restored[1] + TITLE_CENTRE)
+            click(restored[2] - CLOSE_FROM_RIGHT, restored[1] + TITLE_CENTRE, wayland_env, app.pid)
             try:
                 check(app.wait(timeout=TIMEOUT) == 0, "the close button ends it with status 0")
             except subprocess.TimeoutExpired:
