@@ -1,7 +1,8 @@
 #pragma once
-// The traced program's output screen (the memo Memo1), kept as one text whose lines are
-// separated by CR LF. It reproduces the line behaviour of a Windows memo, which the traced
-// program's write and writeln rely on:
+// The traced program's output screen (the memo Memo1), kept as one text.
+//
+// The fixed listing's output goes through the line operations of a Windows memo, whose lines
+// are separated by CR LF, and which its write and writeln rely on:
 //
 //  - Count, the number of lines, does not count a final empty line:
 //    "" -> 0, "A" -> 1, "A\r\n" -> 1, "A\r\n\r\n" -> 2.
@@ -11,6 +12,9 @@
 //  - Add(s) inserts s as line number Count: where that line exists (empty content, or content
 //    ending with a break) "s\r\n" goes at its start; otherwise "\r\n" + s is appended, plus one
 //    more break when s is empty.
+//
+// A program read from a file prints exactly its bytes (Print): writeln is the line break "\n"
+// that the program itself writes, as on a console.
 //
 // It does not wrap lines or know about pixels: that is the window's business.
 
@@ -37,6 +41,8 @@ public:
     void Write(std::string_view t);
     // The traced program's writeln.
     void NewLine() { Add({}); }
+    // What a program read from a file writes, exactly as it writes it.
+    void Print(std::string_view bytes) { text_.append(bytes); }
 
     friend bool operator==(const Screen&, const Screen&) = default;
 

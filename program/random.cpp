@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <random>
+#include <utility>
 
 namespace bubble {
 
@@ -16,11 +17,26 @@ Random Random::Seeded(std::uint64_t seed) {
     return r;
 }
 
-Random Random::Values(const std::array<int, kValues>& values) {
+Random Random::Script(std::vector<int> results) {
     Random r;
-    r.scripted_ = true;
-    r.values_ = values;
+    r.script_ = std::make_shared<const std::vector<int>>(std::move(results));
     return r;
+}
+
+Random Random::Values(const std::array<int, kValues>& values) {
+    std::vector<int> results;
+    for (int v : values)
+        results.push_back(v - 2); // random(4)+2 yields v when random(4) answers v - 2
+    return Script(std::move(results));
+}
+
+bool Random::FitsEvery(int n) const {
+    if (!script_)
+        return true;
+    for (int v : *script_)
+        if (v < 0 || v >= n)
+            return false;
+    return true;
 }
 
 // SplitMix64 (Steele, Lea and Flood): one 64-bit word of state, full period.
@@ -32,9 +48,9 @@ std::uint64_t Random::Next() {
 }
 
 int Random::operator()(int n) {
-    if (scripted_) {
-        const int v = values_[static_cast<std::size_t>(next_)] - 2;
-        next_ = (next_ + 1) % kValues;
+    if (script_) {
+        const int v = (*script_)[next_];
+        next_ = (next_ + 1) % script_->size();
         return v;
     }
     // Draws above the last whole multiple of n are drawn again, so every result has the

@@ -1,0 +1,66 @@
+#pragma once
+// The shape of a traced program: what the window lays out before the first step. Its listing,
+// line by line, and its variables in the order they are declared, each with its name, type and,
+// for an array, its bounds.
+//
+// The view (view.h) has one box per scalar variable and one cell per array element, in this
+// order; BoxOf finds them. It does not say where anything stands on the screen: that is the
+// window's layout plan.
+
+#include "colors.h"
+#include "value.h"
+
+#include <string>
+#include <vector>
+
+namespace bubble {
+
+// The listing's two text colours: black, and green for the fixed listing's sorting loop.
+enum class FontGroup { Black, Green };
+
+constexpr TColor FontColor(FontGroup g) {
+    return g == FontGroup::Green ? clListingGreen : clBlack;
+}
+
+struct SourceLine {
+    std::string text; // without its line break
+    FontGroup group = FontGroup::Black;
+};
+
+struct VariableShape {
+    std::string name; // as the program declares it
+    Type type = Type::Integer;
+    bool array = false;
+    int low = 0; // an array's bounds
+    int high = 0;
+
+    int Cells() const { return array ? high - low + 1 : 1; }
+};
+
+struct Shape {
+    std::vector<SourceLine> lines;        // line 1 first
+    std::vector<VariableShape> variables; // in declaration order
+    // The array whose values the end of a finished run states ("Sorted 2 2 3 4 5."): its place
+    // in variables, or -1. The Stop report of a finished run then reads its cells.
+    int result = -1;
+
+    int Lines() const { return static_cast<int>(lines.size()); }
+    // The number of boxes and cells of the view.
+    int Boxes() const {
+        int n = 0;
+        for (const VariableShape& v : variables)
+            n += v.Cells();
+        return n;
+    }
+    // The box of variable `variable` (its place in `variables`); for an array, of its element
+    // `index` (low..high).
+    int BoxOf(int variable, int index = 0) const {
+        int box = 0;
+        for (int v = 0; v < variable; ++v)
+            box += variables[static_cast<std::size_t>(v)].Cells();
+        const VariableShape& s = variables[static_cast<std::size_t>(variable)];
+        return s.array ? box + index - s.low : box;
+    }
+};
+
+} // namespace bubble

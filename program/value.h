@@ -1,0 +1,51 @@
+#pragma once
+// A traced variable's value as the view shows it: its type, whether the run has written it yet,
+// and the value itself. A cell or box is painted from one of these, and the words people hear
+// are made from it, never from the caption it shows.
+//
+// Integers are held in 64 bits, so every value of the traced program's integer types fits;
+// booleans as 0 and 1, characters by their code (one byte), strings as UTF-8 bytes.
+
+#include <cstdint>
+#include <string>
+
+namespace bubble {
+
+enum class Type : unsigned char { Integer, Boolean, Char, String };
+
+struct Value {
+    Type type = Type::Integer;
+    bool known = false; // false until the run first writes the variable
+    std::int64_t integer = 0;
+    std::string text; // Type::String only
+
+    static Value Integer(std::int64_t v) { return {Type::Integer, true, v, {}}; }
+    static Value Boolean(bool v) { return {Type::Boolean, true, v ? 1 : 0, {}}; }
+    static Value Char(unsigned char c) { return {Type::Char, true, c, {}}; }
+    static Value String(std::string s) { return {Type::String, true, 0, std::move(s)}; }
+    static Value Unknown(Type t) { return {t, false, 0, {}}; }
+
+    bool boolean() const { return integer != 0; }
+
+    // What a cell or box shows: "?!" until written, "T" or "F", the decimal number, the
+    // character, the string.
+    std::string Caption() const {
+        if (!known)
+            return "?!";
+        switch (type) {
+        case Type::Boolean:
+            return integer ? "T" : "F";
+        case Type::Char:
+            return std::string(1, static_cast<char>(integer));
+        case Type::String:
+            return text;
+        case Type::Integer:
+            break;
+        }
+        return std::to_string(integer);
+    }
+
+    friend bool operator==(const Value&, const Value&) = default;
+};
+
+} // namespace bubble

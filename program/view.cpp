@@ -1,0 +1,62 @@
+#include "view.h"
+
+namespace bubble {
+
+View::View(const Shape& shape) {
+    for (const VariableShape& v : shape.variables) {
+        slots_.push_back({Boxes(), v.array, v.low});
+        boxes_.insert(boxes_.end(), static_cast<std::size_t>(v.Cells()),
+                      Box{Value::Unknown(v.type), Mark::None});
+    }
+}
+
+namespace {
+
+void Show(const StepReport& r, Screen& screen) {
+    switch (r.output) {
+    case Output::None:
+        break;
+    case Output::Clear:
+        screen.Clear();
+        break;
+    case Output::Write:
+        screen.Write(r.text);
+        break;
+    case Output::NewLine:
+        screen.NewLine();
+        break;
+    case Output::Message:
+        screen.Add(r.text);
+        break;
+    case Output::Print:
+        screen.Print(r.text);
+        break;
+    }
+}
+
+} // namespace
+
+void Paint(const StepReport& r, View& view) {
+    if (r.kind == StepKind::Stop && r.ending != Ending::Failed) {
+        view.line_ = 0;
+        for (Box& b : view.boxes_)
+            b = Box{Value::Unknown(b.value.type), Mark::None};
+        Show(r, view.screen_);
+        return;
+    }
+    view.line_ = r.Line();
+    for (Box& b : view.boxes_)
+        b.mark = Mark::None;
+    for (const Access& a : r.accesses) {
+        Box& b = view.boxes_[static_cast<std::size_t>(view.BoxOf(a.variable, a.index))];
+        if (a.written) {
+            b.value = a.value;
+            b.mark = Mark::Written;
+        } else if (b.mark != Mark::Written) {
+            b.mark = Mark::Read;
+        }
+    }
+    Show(r, view.screen_);
+}
+
+} // namespace bubble

@@ -1,0 +1,97 @@
+#pragma once
+// What the window shows of a traced program, as plain data: the current listing line, one box
+// per scalar variable and one cell per array element (in the shape's order), each with its typed
+// value and its mark, and the screen.
+//
+// Paint is the one rule that turns a step's report into the view: the step's line becomes the
+// current line, what it wrote is marked written and shows its new value, what it read is marked
+// read, every other box takes no part, and its output goes to the screen. At the end of a run
+// (stopped or finished) no line is current and every box shows "?!" again; a failed run keeps
+// its last line and values. Nothing else changes a view, so nothing is recorded twice.
+//
+// The marks and the current line become colours in one place, Background and LineBackground;
+// nothing else turns a mark into a colour or a colour back into a meaning.
+
+#include "colors.h"
+#include "report.h"
+#include "screen.h"
+#include "shape.h"
+#include "value.h"
+
+#include <string>
+#include <vector>
+
+namespace bubble {
+
+// What the current step did to a cell's or a box's variable.
+enum class Mark : unsigned char {
+    None,    // takes no part in the step
+    Written, // just assigned
+    Read,    // just read or compared
+};
+
+constexpr TColor Background(Mark m) {
+    switch (m) {
+    case Mark::Written:
+        return clYellow;
+    case Mark::Read:
+        return clLightOrange;
+    case Mark::None:
+        break;
+    }
+    return clInfoBk;
+}
+constexpr TColor LineBackground(bool current) {
+    return current ? clYellow : clWhite;
+}
+
+// A cell or variable box.
+struct Box {
+    Value value;
+    Mark mark = Mark::None;
+    std::string Caption() const { return value.Caption(); }
+    TColor Color() const { return Background(mark); }
+    friend bool operator==(const Box&, const Box&) = default;
+};
+
+class View {
+public:
+    View() = default;
+    // Every box of the shape, unknown and idle; no current line; an empty screen.
+    explicit View(const Shape& shape);
+
+    // The current listing line, counted from 1; 0 when none is.
+    int CurrentLine() const { return line_; }
+    TColor LineColor(int k) const { return LineBackground(k == line_); }
+
+    int Boxes() const { return static_cast<int>(boxes_.size()); }
+    const Box& At(int box) const { return boxes_[static_cast<std::size_t>(box)]; }
+    // The box of a variable (its place in the shape); for an array, of element index.
+    int BoxOf(int variable, int index = 0) const {
+        const Slot& s = slots_[static_cast<std::size_t>(variable)];
+        return s.first + (s.array ? index - s.low : 0);
+    }
+    const Box& Of(int variable, int index = 0) const { return At(BoxOf(variable, index)); }
+
+    const Screen& Memo1() const { return screen_; }
+
+    friend void Paint(const StepReport& report, View& view);
+    friend bool operator==(const View&, const View&) = default;
+
+private:
+    struct Slot {
+        int first = 0;
+        bool array = false;
+        int low = 0;
+        friend bool operator==(const Slot&, const Slot&) = default;
+    };
+    int line_ = 0;
+    std::vector<Box> boxes_;
+    std::vector<Slot> slots_;
+    Screen screen_;
+};
+
+// The paint rule: the view shows what the step reported.
+void Paint(const StepReport& report, View& view);
+
+} // namespace bubble
