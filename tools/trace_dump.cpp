@@ -17,6 +17,7 @@
 #include "events.h"
 #include "fake_timer.h"
 #include "listing.h"
+#include "pascal_dump.h"
 #include "quoted.h"
 #include "run_control.h"
 #include "trace.h"
@@ -116,6 +117,8 @@ std::size_t ClaimedLength(unsigned char lead) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (IsPascalDump(argc, argv))
+        return PascalDump(argc, argv);
     if (argc < 6)
         return Usage("five values are needed");
     if (argc > 7)

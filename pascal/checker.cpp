@@ -1,0 +1,744 @@
+#include "checker.h"
+
+#include "values.h"
+
+#include <array>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+namespace bubble::pascal {
+namespace {
+
+struct Failure {
+    Diagnostic d;
+};
+
+std::string Lowered(std::string_view s) {
+    std::string r(s);
+    for (char& c : r)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return r;
+}
+
+// Free Pascal's standard names for what this interpreter does not trace: met in a program,
+// they are refused by name rather than called undeclared.
+constexpr std::array<std::string_view, 96> kUnsupportedNames{
+    "real",
+    "single",
+    "double",
+    "extended",
+    "currency",
+    "comp",
+    "char",
+    "byte",
+    "word",
+    "shortint",
+    "smallint",
+    "cardinal",
+    "longword",
+    "qword",
+    "dword",
+    "text",
+    "ansistring",
+    "widestring",
+    "unicodestring",
+    "pchar",
+    "shortstring",
+    "ansichar",
+    "widechar",
+    "bytebool",
+    "chr",
+    "succ",
+    "pred",
+    "length",
+    "copy",
+    "pos",
+    "concat",
+    "halt",
+    "exit",
+    "trunc",
+    "round",
+    "sqrt",
+    "sin",
+    "cos",
+    "arctan",
+    "exp",
+    "ln",
+    "pi",
+    "frac",
+    "int",
+    "assign",
+    "reset",
+    "rewrite",
+    "append",
+    "close",
+    "eof",
+    "eoln",
+    "high",
+    "low",
+    "sizeof",
+    "new",
+    "dispose",
+    "getmem",
+    "freemem",
+    "str",
+    "val",
+    "upcase",
+    "lowercase",
+    "uppercase",
+    "insert",
+    "delete",
+    "fillchar",
+    "move",
+    "setlength",
+    "writestr",
+    "readstr",
+    "trim",
+    "inttostr",
+    "strtoint",
+    "format",
+    "sleep",
+    "delay",
+    "clrscr",
+    "gotoxy",
+    "readkey",
+    "keypressed",
+    "textcolor",
+    "textbackground",
+    "paramstr",
+    "paramcount",
+    "swap",
+    "hi",
+    "lo",
+    "ptr",
+    "addr",
+    "assigned",
+    "include",
+    "exclude",
+    "flush",
+    "assignfile",
+    "closefile",
+    "power",
+};
+
+const char* TypeName(VType t) {
+    switch (t) {
+    case VType::Int32:
+    case VType::Int64:
+        return "integer";
+    case VType::Boolean:
+        return "boolean";
+    case VType::String:
+        return "string";
+    }
+    return "";
+}
+
+enum class SymbolKind { Constant, Variable, Program };
+
+struct Symbol {
+    SymbolKind kind = SymbolKind::Constant;
+    VType type = VType::Int64;
+    std::int64_t value = 0;
+    int variable = -1;
+};
+
+class Checker {
+public:
+    Checker(const Tree& tree, Code& code) : tree_(tree), code_(code) {}
+
+    void Run() {
+        code_.exprs = tree_.exprs;
+        code_.args = tree_.args;
+        if (!tree_.name.empty())
+            symbols_[Lowered(tree_.name)] = {SymbolKind::Program, VType::Int64, 0, -1};
+        for (const ConstDecl& c : tree_.constants) {
+            Declare(c.name, c.line, c.column);
+            const VType t = Expression(c.value);
+            const Expr& e = code_.exprs[static_cast<std::size_t>(c.value)];
+            if (t == VType::String)
+                Fail(Problem::Unsupported, e.line, e.column, "string constants");
+            if (e.kind != ExprKind::Constant)
+                Fail(Problem::WrongType, e.line, e.column, {}, "constant", "");
+            symbols_[Lowered(c.name)] = {SymbolKind::Constant, t, e.number, -1};
+        }
+        std::int64_t slots = 0;
+        for (const VarDecl& v : tree_.variables) {
+            Declare(v.name, v.line, v.column);
+            Variable var;
+            var.type = TypeOf(v);
+            var.array = v.array;
+            if (v.array) {
+                var.low = Bound(v.low);
+                var.high = Bound(v.high);
+                const Expr& at = code_.exprs[static_cast<std::size_t>(v.low)];
+                if (var.low > var.high)
+                    FailRange(Problem::BadBounds, at, var.low, var.low, var.high);
+                const std::int64_t cells = var.high - var.low + 1;
+                if (cells > kMaxArrayCells || cells <= 0)
+                    FailRange(Problem::ArrayTooLarge, at, cells, 1, kMaxArrayCells);
+            }
+            const std::int64_t cells = v.array ? var.high - var.low + 1 : 1;
+            if (slots + cells > kMaxCells) {
+                Expr at;
+                at.line = v.line;
+                at.column = v.column;
+                FailRange(Problem::TooManyVariables, at, slots + cells, 0, kMaxCells);
+            }
+            var.slot = static_cast<int>(slots);
+            slots += cells;
+            var.shape = static_cast<int>(code_.variables.size());
+            symbols_[Lowered(v.name)] = {SymbolKind::Variable, var.type, 0,
+                                         static_cast<int>(code_.variables.size())};
+            code_.variables.push_back(var);
+            VariableShape shape;
+            shape.name = std::string(v.name);
+            shape.type = var.type == VType::Boolean ? Type::Boolean : Type::Integer;
+            shape.array = var.array;
+            shape.low = static_cast<int>(var.low);
+            shape.high = static_cast<int>(var.high);
+            code_.shape.variables.push_back(std::move(shape));
+        }
+        code_.slots = static_cast<int>(slots);
+        for (int s : tree_.main)
+            Statement(s);
+    }
+
+private:
+    Expr& At(int e) { return code_.exprs[static_cast<std::size_t>(e)]; }
+
+    [[noreturn]] void Fail(Problem p, int line, int column, std::string name = {},
+                           std::string expected = {}, std::string found = {}) {
+        Diagnostic d;
+        d.problem = p;
+        d.line = line;
+        d.column = column;
+        d.name = std::move(name);
+        d.expected = std::move(expected);
+        d.found = std::move(found);
+        throw Failure{std::move(d)};
+    }
+    [[noreturn]] void FailRange(Problem p, const Expr& at, std::int64_t value, std::int64_t low,
+                                std::int64_t high) {
+        Diagnostic d;
+        d.problem = p;
+        d.line = at.line;
+        d.column = at.column;
+        d.value = value;
+        d.low = low;
+        d.high = high;
+        throw Failure{std::move(d)};
+    }
+
+    void Declare(std::string_view name, int line, int column) {
+        if (symbols_.count(Lowered(name)))
+            Fail(Problem::Redeclared, line, column, std::string(name));
+    }
+
+    VType TypeOf(const VarDecl& v) {
+        const std::string t = Lowered(v.typeName);
+        if (t == "integer" || t == "longint")
+            return VType::Int32;
+        if (t == "int64")
+            return VType::Int64;
+        if (t == "boolean")
+            return VType::Boolean;
+        for (std::string_view u : kUnsupportedNames)
+            if (t == u)
+                Fail(Problem::Unsupported, v.typeLine, v.typeColumn, std::string(v.typeName));
+        Fail(Problem::NotDeclared, v.typeLine, v.typeColumn, std::string(v.typeName));
+    }
+
+    std::int64_t Bound(int e) {
+        const VType t = Expression(e);
+        const Expr& x = At(e);
+        if (!IsInteger(t))
+            Fail(Problem::WrongType, x.line, x.column, {}, "integer", TypeName(t));
+        if (x.kind != ExprKind::Constant)
+            Fail(Problem::WrongType, x.line, x.column, {}, "constant", "");
+        if (!Fits(VType::Int32, x.number))
+            FailRange(Problem::ConstantRange, x, x.number, kInt32Low, kInt32High);
+        return x.number;
+    }
+
+    // An unknown name: refused by name when it is one of Free Pascal's, otherwise undeclared.
+    [[noreturn]] void Unknown(std::string_view name, int line, int column) {
+        const std::string n = Lowered(name);
+        for (std::string_view u : kUnsupportedNames)
+            if (n == u)
+                Fail(Problem::Unsupported, line, column, std::string(name));
+        Fail(Problem::NotDeclared, line, column, std::string(name));
+    }
+
+    void MakeConstant(Expr& e, VType t, std::int64_t v) {
+        e.kind = ExprKind::Constant;
+        e.type = t;
+        e.number = v;
+        e.a = e.b = -1;
+    }
+
+    struct Deeper {
+        explicit Deeper(Checker& c, const Expr& at) : c_(c) {
+            if (++c_.depth_ > 2 * kMaxDepth)
+                c_.Fail(Problem::TooDeep, at.line, at.column);
+        }
+        ~Deeper() { --c_.depth_; }
+        Checker& c_;
+    };
+
+    VType Expression(int index) {
+        Expr& e = At(index);
+        Deeper deeper(*this, e);
+        switch (e.kind) {
+        case ExprKind::Number:
+            MakeConstant(e, Fits(VType::Int32, e.number) ? VType::Int32 : VType::Int64, e.number);
+            return e.type;
+        case ExprKind::String:
+            e.type = VType::String;
+            return e.type;
+        case ExprKind::Name:
+            return Name(e);
+        case ExprKind::Index:
+            return Element(e);
+        case ExprKind::Call:
+            return Call(e);
+        case ExprKind::Unary:
+            return Unary(e);
+        case ExprKind::Binary:
+            return Binary(e);
+        case ExprKind::Constant:
+        case ExprKind::Variable:
+        case ExprKind::Element:
+            return e.type;
+        }
+        return e.type;
+    }
+
+    VType Name(Expr& e) {
+        const std::string n = Lowered(e.name);
+        auto it = symbols_.find(n);
+        if (it != symbols_.end()) {
+            const Symbol& s = it->second;
+            if (s.kind == SymbolKind::Constant) {
+                MakeConstant(e, s.type, s.value);
+                return e.type;
+            }
+            if (s.kind == SymbolKind::Program)
+                Fail(Problem::NotAVariable, e.line, e.column, std::string(e.name));
+            const Variable& v = code_.variables[static_cast<std::size_t>(s.variable)];
+            if (v.array)
+                Fail(Problem::Unsupported, e.line, e.column, "whole arrays");
+            e.kind = ExprKind::Variable;
+            e.symbol = s.variable;
+            e.type = v.type;
+            return e.type;
+        }
+        if (n == "true" || n == "false") {
+            MakeConstant(e, VType::Boolean, n == "true");
+            return e.type;
+        }
+        if (n == "maxint" || n == "maxlongint") {
+            MakeConstant(e, VType::Int32, kInt32High);
+            return e.type;
+        }
+        if (n == "random")
+            Fail(Problem::Unsupported, e.line, e.column, "real numbers");
+        if (n == "abs" || n == "sqr" || n == "odd" || n == "ord")
+            Fail(Problem::Arguments, e.line, e.column, std::string(e.name));
+        Unknown(e.name, e.line, e.column);
+    }
+
+    VType Element(Expr& e) {
+        const std::string n = Lowered(e.name);
+        auto it = symbols_.find(n);
+        if (it == symbols_.end())
+            Unknown(e.name, e.line, e.column);
+        const Symbol& s = it->second;
+        if (s.kind != SymbolKind::Variable ||
+            !code_.variables[static_cast<std::size_t>(s.variable)].array)
+            Fail(Problem::NotAnArray, e.line, e.column, std::string(e.name));
+        const Variable& v = code_.variables[static_cast<std::size_t>(s.variable)];
+        const VType t = Expression(e.a);
+        const Expr& index = At(e.a);
+        if (!IsInteger(t))
+            Fail(Problem::WrongType, index.line, index.column, {}, "integer", TypeName(t));
+        if (index.kind == ExprKind::Constant && (index.number < v.low || index.number > v.high))
+            FailRange(Problem::ConstantRange, index, index.number, v.low, v.high);
+        e.kind = ExprKind::Element;
+        e.symbol = s.variable;
+        e.type = v.type;
+        return e.type;
+    }
+
+    VType Call(Expr& e) {
+        const std::string n = Lowered(e.name);
+        if (symbols_.count(n))
+            Fail(Problem::Unsupported, e.line, e.column, "procedures and functions");
+        Op op = Op::None;
+        if (n == "abs")
+            op = Op::Abs;
+        else if (n == "sqr")
+            op = Op::Sqr;
+        else if (n == "odd")
+            op = Op::Odd;
+        else if (n == "random")
+            op = Op::Random;
+        else if (n == "ord")
+            op = Op::Ord;
+        else
+            Unknown(e.name, e.line, e.column);
+        if (e.count != 1)
+            Fail(Problem::Arguments, e.line, e.column, std::string(e.name));
+        const int arg = code_.args[static_cast<std::size_t>(e.a)];
+        const VType t = Expression(arg);
+        Expr& x = At(arg);
+        if (!(IsInteger(t) || (op == Op::Ord && t == VType::Boolean)))
+            Fail(Problem::WrongType, x.line, x.column, {}, "integer", TypeName(t));
+        e.op = op;
+        e.b = arg;
+        switch (op) {
+        case Op::Odd:
+            e.type = VType::Boolean;
+            break;
+        case Op::Random:
+        case Op::Ord:
+            e.type = t == VType::Int64 ? VType::Int64 : VType::Int32;
+            break;
+        default: // sqr, abs: the argument's type
+            e.type = t;
+            break;
+        }
+        if (x.kind == ExprKind::Constant && op != Op::Random) {
+            std::int64_t r = 0;
+            Fault f = Fault::None;
+            // Free Pascal folds these in 64 bits.
+            if (op == Op::Sqr)
+                f = Square(VType::Int64, x.number, r);
+            else if (op == Op::Abs)
+                f = Absolute(VType::Int64, x.number, r);
+            else if (op == Op::Odd)
+                r = (x.number & 1) != 0;
+            else
+                r = x.number;
+            if (f != Fault::None)
+                FailRange(Problem::ConstantRange, e, x.number, kInt64Low, kInt64High);
+            MakeConstant(e,
+                         op == Op::Odd           ? VType::Boolean
+                         : Fits(VType::Int32, r) ? VType::Int32
+                                                 : VType::Int64,
+                         r);
+        }
+        return e.type;
+    }
+
+    VType Unary(Expr& e) {
+        const VType t = Expression(e.a);
+        Expr& x = At(e.a);
+        if (e.op == Op::Not) {
+            if (t == VType::Boolean)
+                e.type = VType::Boolean;
+            else if (IsInteger(t))
+                e.type = VType::Int64;
+            else
+                Fail(Problem::WrongType, x.line, x.column, {}, "boolean", TypeName(t));
+            if (x.kind == ExprKind::Constant)
+                MakeConstant(e, e.type, t == VType::Boolean ? !x.number : ~x.number);
+            return e.type;
+        }
+        if (!IsInteger(t))
+            Fail(Problem::WrongType, x.line, x.column, {}, "integer", TypeName(t));
+        e.type = e.op == Op::Plus ? t : VType::Int64;
+        if (x.kind == ExprKind::Constant) {
+            if (e.op == Op::Neg && x.number == kInt64Low)
+                FailRange(Problem::ConstantRange, e, x.number, kInt64Low, kInt64High);
+            const std::int64_t v = e.op == Op::Neg ? -x.number : x.number;
+            MakeConstant(e, Fits(VType::Int32, v) ? VType::Int32 : VType::Int64, v);
+        }
+        return e.type;
+    }
+
+    static const char* OpName(Op op) {
+        switch (op) {
+        case Op::Add:
+            return "+";
+        case Op::Sub:
+            return "-";
+        case Op::Mul:
+            return "*";
+        case Op::Div:
+            return "div";
+        case Op::Mod:
+            return "mod";
+        case Op::And:
+            return "and";
+        case Op::Or:
+            return "or";
+        case Op::Xor:
+            return "xor";
+        case Op::Equal:
+            return "=";
+        case Op::NotEqual:
+            return "<>";
+        case Op::Less:
+            return "<";
+        case Op::LessEqual:
+            return "<=";
+        case Op::Greater:
+            return ">";
+        case Op::GreaterEqual:
+            return ">=";
+        default:
+            return "";
+        }
+    }
+
+    VType Binary(Expr& e) {
+        const VType l = Expression(e.a);
+        const VType r = Expression(e.b);
+        const Expr& x = At(e.a);
+        const Expr& y = At(e.b);
+        const bool ints = IsInteger(l) && IsInteger(r);
+        const bool bools = l == VType::Boolean && r == VType::Boolean;
+        switch (e.op) {
+        case Op::Add:
+        case Op::Sub:
+        case Op::Mul:
+        case Op::Div:
+        case Op::Mod:
+            if (!ints)
+                Mismatch(e, l, r);
+            e.type = VType::Int64;
+            break;
+        case Op::And:
+        case Op::Or:
+        case Op::Xor:
+            if (!ints && !bools)
+                Mismatch(e, l, r);
+            e.type = bools ? VType::Boolean : VType::Int64;
+            break;
+        default: // comparisons
+            if (l == VType::String || r == VType::String)
+                Fail(Problem::Unsupported, e.line, e.column, "string comparisons");
+            if (!ints && !bools)
+                Mismatch(e, l, r);
+            e.type = VType::Boolean;
+            break;
+        }
+        if (x.kind == ExprKind::Constant && y.kind == ExprKind::Constant) {
+            std::int64_t v = 0;
+            if (e.type == VType::Boolean && e.op != Op::And && e.op != Op::Or && e.op != Op::Xor) {
+                v = Holds(e.op, x.number, y.number);
+            } else {
+                const Fault f = Arithmetic(e.op, x.number, y.number, v);
+                if (f == Fault::DivisionByZero)
+                    Fail(Problem::DivisionByZero, e.line, e.column);
+                if (f == Fault::Overflow)
+                    FailRange(Problem::ConstantRange, e, 0, kInt64Low, kInt64High);
+            }
+            MakeConstant(e,
+                         e.type == VType::Boolean ? VType::Boolean
+                         : Fits(VType::Int32, v)  ? VType::Int32
+                                                  : VType::Int64,
+                         v);
+        }
+        return e.type;
+    }
+
+    [[noreturn]] void Mismatch(const Expr& e, VType l, VType r) {
+        Fail(Problem::Mismatch, e.line, e.column, OpName(e.op), TypeName(r), TypeName(l));
+    }
+
+    // A target of :=, read, inc, dec or for: a variable or an element.
+    const Variable& Target(int index, bool forCounter = false) {
+        Expr& e = At(index);
+        if (e.kind == ExprKind::Name) {
+            auto it = symbols_.find(Lowered(e.name));
+            if (it != symbols_.end() && it->second.kind != SymbolKind::Variable)
+                Fail(Problem::NotAVariable, e.line, e.column, std::string(e.name));
+        }
+        Expression(index);
+        if (e.kind != ExprKind::Variable && e.kind != ExprKind::Element)
+            Fail(Problem::NotAVariable, e.line, e.column, std::string(e.name));
+        if (e.kind == ExprKind::Variable && !forCounter)
+            for (int counter : counters_)
+                if (counter == e.symbol)
+                    Fail(Problem::CounterChanged, e.line, e.column, std::string(e.name));
+        return code_.variables[static_cast<std::size_t>(e.symbol)];
+    }
+
+    // value goes into a target of type t.
+    void Assignable(VType t, int value) {
+        const VType v = Expression(value);
+        const Expr& x = At(value);
+        if (v == VType::String || (t == VType::Boolean) != (v == VType::Boolean))
+            Fail(Problem::WrongType, x.line, x.column, {}, TypeName(t), TypeName(v));
+        if (x.kind == ExprKind::Constant && !Fits(t, x.number))
+            FailRange(Problem::ConstantRange, x, x.number, LowOf(t), HighOf(t));
+    }
+
+    void Condition(int e) {
+        const VType t = Expression(e);
+        if (t != VType::Boolean)
+            Fail(Problem::WrongType, At(e).line, At(e).column, {}, "boolean", TypeName(t));
+    }
+
+    void Statement(int index) {
+        const Stmt& s = tree_.stmts[static_cast<std::size_t>(index)];
+        switch (s.kind) {
+        case StmtKind::Empty:
+            return;
+        case StmtKind::Assign:
+            Assignable(Target(s.target).type, s.a);
+            return;
+        case StmtKind::Call:
+            CallStatement(s);
+            return;
+        case StmtKind::Compound:
+            for (int b : s.body)
+                Statement(b);
+            return;
+        case StmtKind::If:
+            Condition(s.a);
+            for (int b : s.body)
+                Statement(b);
+            return;
+        case StmtKind::While:
+            Condition(s.a);
+            ++loops_;
+            Statement(s.body[0]);
+            --loops_;
+            return;
+        case StmtKind::Repeat:
+            ++loops_;
+            for (int b : s.body)
+                Statement(b);
+            --loops_;
+            Condition(s.a);
+            return;
+        case StmtKind::For: {
+            const Variable& v = Target(s.target, true);
+            const Expr& c = At(s.target);
+            if (v.array || c.kind != ExprKind::Variable || !IsInteger(v.type))
+                Fail(Problem::WrongType, c.line, c.column, {}, "integer", TypeName(v.type));
+            for (int counter : counters_)
+                if (counter == c.symbol)
+                    Fail(Problem::CounterChanged, c.line, c.column, std::string(c.name));
+            Assignable(v.type, s.a);
+            Assignable(v.type, s.b);
+            counters_.push_back(c.symbol);
+            ++loops_;
+            Statement(s.body[0]);
+            --loops_;
+            counters_.pop_back();
+            return;
+        }
+        case StmtKind::Case: {
+            const VType t = Expression(s.a);
+            if (t == VType::String)
+                Fail(Problem::WrongType, At(s.a).line, At(s.a).column, {}, "integer", "string");
+            std::vector<std::pair<std::int64_t, std::int64_t>> seen;
+            for (const CaseLabel& l : s.labels) {
+                for (int bound : {l.low, l.high}) {
+                    const VType lt = Expression(bound);
+                    const Expr& x = At(bound);
+                    if (x.kind != ExprKind::Constant ||
+                        (lt == VType::Boolean) != (t == VType::Boolean))
+                        Fail(Problem::CaseLabel, x.line, x.column);
+                }
+                const std::int64_t lo = At(l.low).number, hi = At(l.high).number;
+                for (const auto& [a, b] : seen)
+                    if (lo <= b && a <= hi)
+                        Fail(Problem::CaseLabel, At(l.low).line, At(l.low).column);
+                seen.emplace_back(lo, hi);
+            }
+            for (int b : s.body)
+                Statement(b);
+            return;
+        }
+        }
+    }
+
+    void CallStatement(const Stmt& s) {
+        const std::string n = Lowered(s.name);
+        const int count = static_cast<int>(s.args.size());
+        auto it = symbols_.find(n);
+        if (it != symbols_.end()) {
+            if (it->second.kind == SymbolKind::Variable)
+                Fail(Problem::Expected, s.endLine, s.endColumn, {}, ":=", "");
+            Fail(Problem::NotAVariable, s.nameLine, s.nameColumn, std::string(s.name));
+        }
+        for (std::size_t k = 0; k < s.widths.size(); ++k)
+            if (s.widths[k] >= 0 && n != "write" && n != "writeln")
+                Fail(Problem::Unexpected, At(s.widths[k]).line, At(s.widths[k]).column);
+        if (n == "write" || n == "writeln") {
+            for (std::size_t k = 0; k < s.args.size(); ++k) {
+                const VType t = Expression(s.args[k]);
+                (void)t;
+                if (s.widths[k] >= 0) {
+                    const VType w = Expression(s.widths[k]);
+                    if (!IsInteger(w))
+                        Fail(Problem::WrongType, At(s.widths[k]).line, At(s.widths[k]).column, {},
+                             "integer", TypeName(w));
+                }
+            }
+            return;
+        }
+        if (n == "read" || n == "readln") {
+            for (int a : s.args) {
+                const Variable& v = Target(a);
+                if (!IsInteger(v.type))
+                    Fail(Problem::WrongType, At(a).line, At(a).column, {}, "integer",
+                         TypeName(v.type));
+            }
+            code_.reads = true;
+            return;
+        }
+        if (n == "inc" || n == "dec") {
+            if (count < 1 || count > 2)
+                Fail(Problem::Arguments, s.nameLine, s.nameColumn, std::string(s.name));
+            const Variable& v = Target(s.args[0]);
+            if (!IsInteger(v.type))
+                Fail(Problem::WrongType, At(s.args[0]).line, At(s.args[0]).column, {}, "integer",
+                     TypeName(v.type));
+            if (count == 2) {
+                const VType t = Expression(s.args[1]);
+                if (!IsInteger(t))
+                    Fail(Problem::WrongType, At(s.args[1]).line, At(s.args[1]).column, {},
+                         "integer", TypeName(t));
+            }
+            return;
+        }
+        if (n == "randomize" || n == "break" || n == "continue") {
+            if (count != 0)
+                Fail(Problem::Arguments, s.nameLine, s.nameColumn, std::string(s.name));
+            if (n != "randomize" && loops_ == 0)
+                Fail(Problem::NotInLoop, s.nameLine, s.nameColumn, std::string(s.name));
+            return;
+        }
+        if (n == "abs" || n == "sqr" || n == "odd" || n == "random" || n == "ord")
+            Fail(Problem::Unsupported, s.nameLine, s.nameColumn, "function results ignored");
+        Unknown(s.name, s.nameLine, s.nameColumn);
+    }
+
+    const Tree& tree_;
+    Code& code_;
+    std::unordered_map<std::string, Symbol> symbols_;
+    std::vector<int> counters_; // the for loops' counters around the statement checked
+    int loops_ = 0;
+    int depth_ = 0;
+};
+
+} // namespace
+
+Diagnostic Check(const Tree& tree, Code& code) {
+    try {
+        Checker(tree, code).Run();
+    } catch (const Failure& f) {
+        return f.d;
+    }
+    return {};
+}
+
+} // namespace bubble::pascal

@@ -1,0 +1,17 @@
+#pragma once
+// The checker: looks up every name of a parsed program, gives every expression its type, folds
+// what is known before the run into constants, and lays out the variables. It refuses, before
+// the run, what Free Pascal refuses when it compiles: an undeclared name, a type that does not
+// fit, a constant out of range, an assignment to a for loop's counter inside its loop.
+
+#include "code.h"
+#include "diagnostic.h"
+#include "tree.h"
+
+namespace bubble::pascal {
+
+// Fills code.variables, code.exprs (the tree's, checked), code.args, code.slots and
+// code.shape.variables; the tree's statements keep referring to code.exprs by place.
+Diagnostic Check(const Tree& tree, Code& code);
+
+} // namespace bubble::pascal

@@ -1,0 +1,77 @@
+#pragma once
+// A checked program, compiled: its variables, its expressions (typed, names resolved, constant
+// parts folded) and the flat list of its visible steps, each naming the step that follows it.
+// The machine (machine.h) runs it; it never changes once made, so every copy of a run shares
+// one.
+
+#include "diagnostic.h"
+#include "report.h"
+#include "shape.h"
+#include "tree.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace bubble::pascal {
+
+struct Variable {
+    VType type = VType::Int32; // Int32, Int64 or Boolean: an array's element type
+    bool array = false;
+    std::int64_t low = 0;
+    std::int64_t high = 0;
+    int slot = 0;  // its first value's place in the machine's values
+    int shape = 0; // its place in the shape's variables
+};
+
+// What one item of write or read names.
+struct Item {
+    int expr = -1;  // write: the value; read: the target (a Variable or Element expression)
+    int width = -1; // write: the field width, or -1
+};
+
+struct Step {
+    StepKind kind = StepKind::None;
+    Op op = Op::None;  // Assign: Add or Sub for inc and dec
+    SourceRange where; // the statement, or a loop's header
+    int target = -1;   // Assign, For*, Read: a Variable or Element expression
+    int a = -1;        // Assign: the value; If, While, Until, Case: the test; ForStart: the start
+    int b = -1;        // ForStart: the limit; Assign (inc/dec): the amount or -1
+    bool downto = false;
+    int limit = 0; // ForStart, ForNext: the slot keeping the limit
+    int first = 0; // Write*, Read*: its items; Case: its labels
+    int count = 0;
+    int next = -1;  // the step after it; If, While: when true; ForStart, ForNext: the body
+    int other = -1; // If, While: when false; Until: when false (again); For*: after the loop;
+                    // Case: no label matched
+};
+
+struct CaseEntry {
+    std::int64_t low = 0;
+    std::int64_t high = 0;
+    int step = 0;
+};
+
+struct Code {
+    std::vector<Variable> variables; // in declaration order
+    std::vector<Expr> exprs;
+    std::vector<int> args;
+    std::vector<Item> items;
+    std::vector<CaseEntry> cases;
+    std::vector<Step> steps;
+    int entry = 0;      // the first step
+    int slots = 0;      // the machine's values: every variable's, then the for loops' limits
+    bool reads = false; // some step reads input
+    Shape shape;
+};
+
+struct Compiled {
+    std::shared_ptr<const Code> code; // null when the program cannot run
+    Diagnostic error;
+};
+
+// Scans, parses, checks and compiles a program.
+Compiled Compile(std::string_view source);
+
+} // namespace bubble::pascal

@@ -1,0 +1,228 @@
+// The compiler: a checked tree to the flat list of visible steps.
+//
+// Each statement is compiled with what follows it (its continuation) already known, from the
+// last statement back to the first, so every step names the visible step after it and no
+// invisible jump is ever run: begin, end and repeat make no step, an if's test leads straight
+// into its branch or past it, break and continue go straight to where they lead. Every cycle
+// passes through a loop's test, which is a step, so the machine cannot spin without stepping.
+
+#include "checker.h"
+#include "code.h"
+#include "parser.h"
+
+#include <utility>
+
+namespace bubble::pascal {
+namespace {
+
+std::string Lowered(std::string_view s) {
+    std::string r(s);
+    for (char& c : r)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return r;
+}
+
+class Compiler {
+public:
+    Compiler(const Tree& tree, Code& code) : tree_(tree), code_(code) {}
+
+    void Run() {
+        Step end;
+        end.kind = StepKind::Stop;
+        end.where = {tree_.endLine, tree_.endColumn, tree_.endLine, tree_.endColumn + 3};
+        const int stop = Add(end);
+        int k = stop;
+        for (auto it = tree_.main.rbegin(); it != tree_.main.rend(); ++it)
+            k = Statement(*it, k);
+        code_.entry = k;
+    }
+
+private:
+    struct Loop {
+        int exit;      // break
+        int continues; // continue
+    };
+
+    int Add(Step s) {
+        code_.steps.push_back(s);
+        return static_cast<int>(code_.steps.size()) - 1;
+    }
+    Step& At(int step) { return code_.steps[static_cast<std::size_t>(step)]; }
+
+    static SourceRange Range(const Stmt& s) { return {s.line, s.column, s.endLine, s.endColumn}; }
+
+    int Sequence(const std::vector<int>& list, int k) {
+        for (auto it = list.rbegin(); it != list.rend(); ++it)
+            k = Statement(*it, k);
+        return k;
+    }
+
+    int Statement(int index, int k) {
+        const Stmt& s = tree_.stmts[static_cast<std::size_t>(index)];
+        switch (s.kind) {
+        case StmtKind::Empty:
+            return k;
+        case StmtKind::Compound:
+            return Sequence(s.body, k);
+        case StmtKind::Assign: {
+            Step a;
+            a.kind = StepKind::Assign;
+            a.where = Range(s);
+            a.target = s.target;
+            a.a = s.a;
+            a.next = k;
+            return Add(a);
+        }
+        case StmtKind::Call:
+            return Call(s, k);
+        case StmtKind::If: {
+            Step t;
+            t.kind = StepKind::If;
+            t.where = Range(s);
+            t.a = s.a;
+            const int step = Add(t);
+            const int yes = Statement(s.body[0], k);
+            const int no = s.hasElse ? Statement(s.body[1], k) : k;
+            At(step).next = yes;
+            At(step).other = no;
+            return step;
+        }
+        case StmtKind::While: {
+            Step t;
+            t.kind = StepKind::While;
+            t.where = Range(s);
+            t.a = s.a;
+            t.other = k;
+            const int step = Add(t);
+            loops_.push_back({k, step});
+            const int body = Statement(s.body[0], step);
+            loops_.pop_back();
+            At(step).next = body;
+            return step;
+        }
+        case StmtKind::Repeat: {
+            Step u;
+            u.kind = StepKind::Until;
+            u.where = {s.untilLine, s.untilColumn, s.untilEndLine, s.untilEndColumn};
+            u.a = s.a;
+            u.next = k;
+            const int step = Add(u);
+            loops_.push_back({k, step});
+            const int body = Sequence(s.body, step);
+            loops_.pop_back();
+            At(step).other = body;
+            return body;
+        }
+        case StmtKind::For: {
+            Step start;
+            start.kind = StepKind::ForStart;
+            start.where = Range(s);
+            start.target = s.target;
+            start.a = s.a;
+            start.b = s.b;
+            start.downto = s.downto;
+            start.limit = code_.slots++;
+            start.other = k;
+            Step next = start;
+            next.kind = StepKind::ForNext;
+            const int first = Add(start);
+            const int again = Add(next);
+            loops_.push_back({k, again});
+            const int body = Statement(s.body[0], again);
+            loops_.pop_back();
+            At(first).next = body;
+            At(again).next = body;
+            return first;
+        }
+        case StmtKind::Case: {
+            Step c;
+            c.kind = StepKind::Case;
+            c.where = Range(s);
+            c.a = s.a;
+            const int step = Add(c);
+            std::vector<int> branches;
+            for (int b : s.body)
+                branches.push_back(Statement(b, k));
+            const std::size_t labels = s.labels.size();
+            const int first = static_cast<int>(code_.cases.size());
+            for (const CaseLabel& l : s.labels)
+                code_.cases.push_back({code_.exprs[static_cast<std::size_t>(l.low)].number,
+                                       code_.exprs[static_cast<std::size_t>(l.high)].number,
+                                       branches[static_cast<std::size_t>(l.branch)]});
+            At(step).first = first;
+            At(step).count = static_cast<int>(labels);
+            At(step).other = s.hasElse ? branches.back() : k;
+            return step;
+        }
+        }
+        return k;
+    }
+
+    int Call(const Stmt& s, int k) {
+        const std::string n = Lowered(s.name);
+        if (n == "break")
+            return loops_.back().exit;
+        if (n == "continue")
+            return loops_.back().continues;
+        Step c;
+        c.where = Range(s);
+        c.next = k;
+        if (n == "randomize") {
+            c.kind = StepKind::Randomize;
+        } else if (n == "inc" || n == "dec") {
+            c.kind = StepKind::Assign;
+            c.op = n == "inc" ? Op::Add : Op::Sub;
+            c.target = s.args[0];
+            c.b = s.args.size() > 1 ? s.args[1] : -1;
+        } else {
+            c.kind = n == "write"     ? StepKind::Write
+                     : n == "writeln" ? StepKind::Writeln
+                     : n == "read"    ? StepKind::Read
+                                      : StepKind::Readln;
+            c.first = static_cast<int>(code_.items.size());
+            c.count = static_cast<int>(s.args.size());
+            for (std::size_t i = 0; i < s.args.size(); ++i)
+                code_.items.push_back({s.args[i], i < s.widths.size() ? s.widths[i] : -1});
+        }
+        return Add(c);
+    }
+
+    const Tree& tree_;
+    Code& code_;
+    std::vector<Loop> loops_;
+};
+
+} // namespace
+
+Compiled Compile(std::string_view source) {
+    Compiled out;
+    Parse parse = ParseProgram(source);
+    if (parse.error.problem != Problem::None) {
+        out.error = parse.error;
+        return out;
+    }
+    auto code = std::make_shared<Code>();
+    out.error = Check(parse.tree, *code);
+    if (out.error.problem != Problem::None)
+        return out;
+    Compiler(parse.tree, *code).Run();
+    // The listing, line by line, without line breaks.
+    std::size_t start = 0;
+    while (start <= source.size()) {
+        std::size_t end = source.find('\n', start);
+        if (end == std::string_view::npos)
+            end = source.size();
+        std::string_view line = source.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (end == source.size() && line.empty() && start > 0)
+            break;
+        code->shape.lines.push_back({std::string(line), FontGroup::Black});
+        start = end + 1;
+    }
+    out.code = std::move(code);
+    return out;
+}
+
+} // namespace bubble::pascal

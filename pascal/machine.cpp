@@ -1,0 +1,470 @@
+#include "machine.h"
+
+#include "values.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace bubble::pascal {
+namespace {
+
+bool Blank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+// A number read from the input ends at a blank, a line end or a control character.
+bool Ends(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+bubble::Compare CompareOf(Op op) {
+    switch (op) {
+    case Op::Equal:
+        return Compare::Equal;
+    case Op::NotEqual:
+        return Compare::NotEqual;
+    case Op::Less:
+        return Compare::Less;
+    case Op::LessEqual:
+        return Compare::LessEqual;
+    case Op::Greater:
+        return Compare::Greater;
+    case Op::GreaterEqual:
+        return Compare::GreaterEqual;
+    default:
+        return Compare::None;
+    }
+}
+
+// Free Pascal's reading of an integer: an optional sign, then decimal digits, or $ or 0x
+// (hexadecimal), % (binary) or & (octal) and their digits. Hexadecimal, binary and octal may
+// fill all 64 bits (and are then negative); decimal must be an Int64. False when the text is
+// not such a number.
+bool ParseInteger(std::string_view s, std::int64_t& out) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    unsigned base = 10;
+    if (i < s.size() && s[i] == '$') {
+        base = 16;
+        ++i;
+    } else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+        base = 16;
+        i += 2;
+    } else if (i < s.size() && s[i] == '%') {
+        base = 2;
+        ++i;
+    } else if (i < s.size() && s[i] == '&') {
+        base = 8;
+        ++i;
+    }
+    if (i >= s.size())
+        return false;
+    std::uint64_t v = 0;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        unsigned d = 99;
+        if (c >= '0' && c <= '9')
+            d = static_cast<unsigned>(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            d = static_cast<unsigned>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+            d = static_cast<unsigned>(c - 'A' + 10);
+        if (d >= base)
+            return false;
+        if (v > (~std::uint64_t{0} - d) / base)
+            return false;
+        v = v * base + d;
+    }
+    if (base == 10) {
+        const std::uint64_t limit =
+            negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
+        if (v > limit)
+            return false;
+    }
+    const auto u = negative ? ~v + 1 : v;
+    out = static_cast<std::int64_t>(u);
+    return true;
+}
+
+} // namespace
+
+Machine::Machine(std::shared_ptr<const Code> code, Random random)
+    : code_(std::move(code)), random_(std::move(random)) {
+    Reset();
+    running_ = false;
+}
+
+void Machine::Reset() {
+    values_.assign(static_cast<std::size_t>(code_->slots), 0);
+    next_ = code_->entry;
+    running_ = true;
+    steps_ = 0;
+    random_.BeginRun();
+    inputAt_ = 0;
+    error_ = {};
+}
+
+std::int64_t Machine::ValueOf(int variable, std::int64_t index) const {
+    const Variable& v = code_->variables[static_cast<std::size_t>(variable)];
+    return values_[static_cast<std::size_t>(v.slot + (v.array ? index - v.low : 0))];
+}
+
+void Machine::Fail(Fault f, int line, int column, std::int64_t value, std::int64_t low,
+                   std::int64_t high) {
+    error_.fault = f;
+    error_.line = line;
+    error_.column = column;
+    error_.value = value;
+    error_.low = low;
+    error_.high = high;
+    throw Stopped{};
+}
+
+void Machine::Note(const Variable& v, std::int64_t index, bool written, std::int64_t value) {
+    StepReport& r = *report_;
+    const int variable = v.shape;
+    const int element = v.array ? static_cast<int>(index) : 0;
+    if (!written)
+        for (const Access& a : r.accesses)
+            if (!a.written && a.variable == variable && a.index == element)
+                return;
+    Access& a = r.accesses.emplace_back();
+    a.variable = variable;
+    a.index = element;
+    a.written = written;
+    a.value.type = v.type == VType::Boolean ? Type::Boolean : Type::Integer;
+    a.value.known = true;
+    a.value.integer = value;
+}
+
+std::int64_t& Machine::Slot(const Expr& target, const Variable*& v, std::int64_t& index) {
+    v = &code_->variables[static_cast<std::size_t>(target.symbol)];
+    index = 0;
+    if (target.kind == ExprKind::Element) {
+        ++indexDepth_;
+        index = Eval(target.a);
+        --indexDepth_;
+        if (index < v->low || index > v->high)
+            Fail(Fault::Index, target.line, target.column, index, v->low, v->high);
+        return values_[static_cast<std::size_t>(v->slot + (index - v->low))];
+    }
+    return values_[static_cast<std::size_t>(v->slot)];
+}
+
+void Machine::Store(int target, std::int64_t value, int line, int column) {
+    const Expr& t = code_->exprs[static_cast<std::size_t>(target)];
+    const Variable* v = nullptr;
+    std::int64_t index = 0;
+    std::int64_t& slot = Slot(t, v, index);
+    if (!Fits(v->type, value))
+        Fail(Fault::Range, line, column, value, LowOf(v->type), HighOf(v->type));
+    slot = value;
+    Note(*v, index, true, value);
+}
+
+std::int64_t Machine::Eval(int index) {
+    const Expr& e = code_->exprs[static_cast<std::size_t>(index)];
+    switch (e.kind) {
+    case ExprKind::Constant:
+        return e.number;
+    case ExprKind::Variable: {
+        const Variable& v = code_->variables[static_cast<std::size_t>(e.symbol)];
+        const std::int64_t x = values_[static_cast<std::size_t>(v.slot)];
+        if (indexDepth_ == 0)
+            Note(v, 0, false, x);
+        return x;
+    }
+    case ExprKind::Element: {
+        const Variable* v = nullptr;
+        std::int64_t i = 0;
+        const std::int64_t x = Slot(e, v, i);
+        if (indexDepth_ == 0)
+            Note(*v, i, false, x);
+        return x;
+    }
+    case ExprKind::Unary: {
+        const std::int64_t x = Eval(e.a);
+        switch (e.op) {
+        case Op::Not:
+            return e.type == VType::Boolean ? !x : ~x;
+        case Op::Neg:
+            if (x == kInt64Low)
+                Fail(Fault::Overflow, e.line, e.column);
+            return -x;
+        default:
+            return x;
+        }
+    }
+    case ExprKind::Binary: {
+        if (e.type == VType::Boolean && (e.op == Op::And || e.op == Op::Or)) {
+            const std::int64_t x = Eval(e.a);
+            if ((e.op == Op::And) != (x != 0))
+                return x; // false and ..., true or ...: decided
+            return Eval(e.b);
+        }
+        const std::int64_t x = Eval(e.a);
+        const std::int64_t y = Eval(e.b);
+        if (e.type == VType::Boolean && e.op != Op::Xor)
+            return Holds(e.op, x, y);
+        std::int64_t r = 0;
+        const Fault f = Arithmetic(e.op, x, y, r);
+        if (f != Fault::None)
+            Fail(f, e.line, e.column);
+        return r;
+    }
+    case ExprKind::Call: {
+        const Expr& arg = code_->exprs[static_cast<std::size_t>(e.b)];
+        const std::int64_t x = Eval(e.b);
+        std::int64_t r = 0;
+        Fault f = Fault::None;
+        switch (e.op) {
+        case Op::Abs:
+            f = Absolute(arg.type, x, r);
+            break;
+        case Op::Sqr:
+            f = Square(arg.type, x, r);
+            break;
+        case Op::Odd:
+            return (x & 1) != 0;
+        case Op::Random: {
+            // random(n) for n < 0 answers from n + 1 to 0, as Free Pascal's does; random(0)
+            // is 0 without a draw.
+            const std::int64_t n = std::min<std::int64_t>(x < 0 ? -x : x, kInt32High);
+            if (n == 0)
+                return 0;
+            const std::int64_t v = random_(static_cast<int>(n));
+            return x < 0 ? -v : v;
+        }
+        default:
+            return x;
+        }
+        if (f != Fault::None)
+            Fail(f, e.line, e.column);
+        return r;
+    }
+    case ExprKind::Number:
+    case ExprKind::String:
+    case ExprKind::Name:
+    case ExprKind::Index:
+        break;
+    }
+    return 0;
+}
+
+bool Machine::Test(int e, StepReport& r) {
+    const Expr& x = code_->exprs[static_cast<std::size_t>(e)];
+    if (x.kind == ExprKind::Binary && x.type == VType::Boolean)
+        r.compare = CompareOf(x.op);
+    const bool v = Eval(e) != 0;
+    r.hasOutcome = true;
+    r.outcome = v;
+    return v;
+}
+
+bool Machine::NeedsInput() const {
+    if (!running_ || inputClosed_)
+        return false;
+    const pascal::Step& s = code_->steps[static_cast<std::size_t>(next_)];
+    return (s.kind == StepKind::Read || s.kind == StepKind::Readln) && !InputSuffices(s);
+}
+
+// Whether the input holds every number the step reads, each ended by a blank, and for readln
+// the end of the line after them: a console gives whole lines, so the window waits for one.
+bool Machine::InputSuffices(const pascal::Step& s) const {
+    std::size_t at = inputAt_;
+    const std::size_t end = input_.size();
+    for (int k = 0; k < s.count; ++k) {
+        while (at < end && Blank(input_[at]))
+            ++at;
+        while (at < end && !Ends(input_[at]))
+            ++at;
+        if (at >= end)
+            return false;
+    }
+    if (s.kind == StepKind::Readln)
+        return input_.find('\n', at) != std::string::npos;
+    return true;
+}
+
+std::int64_t Machine::ReadInteger(const Variable& v, int line, int column) {
+    const std::size_t end = input_.size();
+    while (inputAt_ < end && Blank(input_[inputAt_]))
+        ++inputAt_;
+    if (inputAt_ >= end)
+        return 0; // the end of the input reads as 0
+    const std::size_t start = inputAt_;
+    while (inputAt_ < end && !Ends(input_[inputAt_]))
+        ++inputAt_;
+    const std::string_view token(input_.data() + start, inputAt_ - start);
+    std::int64_t value = 0;
+    if (!ParseInteger(token, value)) {
+        error_.found = std::string(token.substr(0, 40));
+        Fail(Fault::BadInput, line, column);
+    }
+    if (!Fits(v.type, value))
+        Fail(Fault::Range, line, column, value, LowOf(v.type), HighOf(v.type));
+    return value;
+}
+
+void Machine::Read(const pascal::Step& s, StepReport& r) {
+    (void)r;
+    for (int k = 0; k < s.count; ++k) {
+        const Item& item = code_->items[static_cast<std::size_t>(s.first + k)];
+        const Expr& t = code_->exprs[static_cast<std::size_t>(item.expr)];
+        const Variable* v = nullptr;
+        std::int64_t index = 0;
+        std::int64_t& slot = Slot(t, v, index);
+        const std::int64_t value = ReadInteger(*v, s.where.line, s.where.column);
+        slot = value;
+        Note(*v, index, true, value);
+    }
+    if (s.kind == StepKind::Readln) {
+        const std::size_t nl = input_.find('\n', inputAt_);
+        inputAt_ = nl == std::string::npos ? input_.size() : nl + 1;
+    }
+}
+
+void Machine::Run(const pascal::Step& s, StepReport& r) {
+    switch (s.kind) {
+    case StepKind::Assign: {
+        const Expr& t = code_->exprs[static_cast<std::size_t>(s.target)];
+        std::int64_t v = 0;
+        if (s.op == Op::None) {
+            v = Eval(s.a);
+        } else { // inc, dec
+            const std::int64_t now = Eval(s.target);
+            const std::int64_t by = s.b >= 0 ? Eval(s.b) : 1;
+            if (Arithmetic(s.op, now, by, v) != Fault::None)
+                Fail(Fault::Overflow, t.line, t.column);
+        }
+        Store(s.target, v, t.line, t.column);
+        next_ = s.next;
+        return;
+    }
+    case StepKind::ForStart: {
+        const Expr& t = code_->exprs[static_cast<std::size_t>(s.target)];
+        const Variable& v = code_->variables[static_cast<std::size_t>(t.symbol)];
+        const std::int64_t start = Eval(s.a);
+        const std::int64_t limit = Eval(s.b);
+        for (const std::int64_t x : {start, limit})
+            if (!Fits(v.type, x))
+                Fail(Fault::Range, s.where.line, s.where.column, x, LowOf(v.type), HighOf(v.type));
+        r.compare = s.downto ? Compare::GreaterEqual : Compare::LessEqual;
+        r.hasOutcome = true;
+        r.outcome = s.downto ? start >= limit : start <= limit;
+        if (!r.outcome) { // the loop runs no time and leaves its counter as it was
+            next_ = s.other;
+            return;
+        }
+        values_[static_cast<std::size_t>(s.limit)] = limit;
+        Store(s.target, start, t.line, t.column);
+        next_ = s.next;
+        return;
+    }
+    case StepKind::ForNext: {
+        const Expr& t = code_->exprs[static_cast<std::size_t>(s.target)];
+        const Variable& v = code_->variables[static_cast<std::size_t>(t.symbol)];
+        std::int64_t& counter = values_[static_cast<std::size_t>(v.slot)];
+        const std::int64_t limit = values_[static_cast<std::size_t>(s.limit)];
+        // (Wrapping, so that a counter at the end of Int64 cannot overflow: only shown.)
+        const auto following = static_cast<std::int64_t>(static_cast<std::uint64_t>(counter) +
+                                                         (s.downto ? ~std::uint64_t{0} : 1));
+        r.compare = s.downto ? Compare::GreaterEqual : Compare::LessEqual;
+        r.hasOutcome = true;
+        r.outcome = counter != limit;
+        if (r.outcome) {
+            counter = following;
+            next_ = s.next;
+        } else {
+            // Shown: the value after the last, against the limit. Kept: the last, as Free
+            // Pascal leaves it.
+            next_ = s.other;
+        }
+        Note(v, 0, true, following);
+        return;
+    }
+    case StepKind::If:
+    case StepKind::While:
+        next_ = Test(s.a, r) ? s.next : s.other;
+        return;
+    case StepKind::Until:
+        next_ = Test(s.a, r) ? s.next : s.other;
+        return;
+    case StepKind::Case: {
+        const std::int64_t v = Eval(s.a);
+        next_ = s.other;
+        for (int k = 0; k < s.count; ++k) {
+            const CaseEntry& c = code_->cases[static_cast<std::size_t>(s.first + k)];
+            if (v >= c.low && v <= c.high) {
+                next_ = c.step;
+                break;
+            }
+        }
+        return;
+    }
+    case StepKind::Write:
+    case StepKind::Writeln: {
+        r.output = Output::Print;
+        for (int k = 0; k < s.count; ++k) {
+            const Item& item = code_->items[static_cast<std::size_t>(s.first + k)];
+            const Expr& x = code_->exprs[static_cast<std::size_t>(item.expr)];
+            if (x.kind == ExprKind::String) {
+                const std::int64_t w = item.width >= 0 ? Eval(item.width) : 0;
+                AppendField(r.text, x.string, w);
+                continue;
+            }
+            const std::int64_t v = Eval(item.expr);
+            const std::int64_t w = item.width >= 0 ? Eval(item.width) : 0;
+            if (x.type == VType::Boolean)
+                AppendBoolean(r.text, v != 0, w);
+            else
+                AppendInteger(r.text, v, w);
+        }
+        if (s.kind == StepKind::Writeln)
+            r.text += '\n';
+        next_ = s.next;
+        return;
+    }
+    case StepKind::Read:
+    case StepKind::Readln:
+        Read(s, r);
+        next_ = s.next;
+        return;
+    case StepKind::Randomize:
+        next_ = s.next;
+        return;
+    case StepKind::Stop:
+        r.ending = Ending::Finished;
+        running_ = false;
+        return;
+    default:
+        next_ = s.next;
+        return;
+    }
+}
+
+void Machine::Step(StepReport& report) {
+    if (!running_ || NeedsInput())
+        return;
+    const pascal::Step& s = code_->steps[static_cast<std::size_t>(next_)];
+    report.Reset(static_cast<int>(std::min<std::int64_t>(steps_, 0x7FFFFFFF)), s.kind);
+    report.where = s.where;
+    report_ = &report;
+    indexDepth_ = 0;
+    try {
+        Run(s, report);
+    } catch (const Stopped&) {
+        report.kind = StepKind::Stop;
+        report.ending = Ending::Failed;
+        report.error = ErrorCode(error_.fault);
+        report.where = {error_.line, error_.column, error_.line, error_.column};
+        running_ = false;
+    }
+    report_ = nullptr;
+    ++steps_;
+}
+
+} // namespace bubble::pascal

@@ -1,0 +1,82 @@
+#pragma once
+// The machine that runs a compiled program one visible step at a time. Its whole state is a
+// plain value (the variables' values, the next step, the input and the random generator), and
+// the compiled code is shared and never changed, so a copy steps exactly as its original.
+//
+// Each step reports what it did in a StepReport: the statement's kind and place, the variables
+// it read (in the order it read them, an index alone never counts) and then the one it wrote,
+// with their values, a test's comparison and outcome, and what it printed. A runtime error
+// ends the run on the step that failed: its report is a Stop, Failed, with Free Pascal's error
+// number, where the failing operator stands; the error's facts are kept (Error()).
+
+#include "code.h"
+#include "diagnostic.h"
+#include "random.h"
+#include "report.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bubble::pascal {
+
+class Machine {
+public:
+    Machine(std::shared_ptr<const Code> code, Random random);
+
+    // A new run, at its first step: every variable 0 (false), the input read again from its
+    // start, the random generator's script from its first value.
+    void Reset();
+    // Runs the next step and reports it. Does nothing while the run has ended or waits for
+    // input.
+    void Step(StepReport& report);
+    bool Running() const { return running_; }
+    // Ends the run where it stands (Stop).
+    void End() { running_ = false; }
+    // The next step reads, and the input holds too little for it while more may come.
+    bool NeedsInput() const;
+
+    // The program's standard input: text added as it comes, then closed (the end of the input:
+    // a read finds 0 there, as Free Pascal's does).
+    void AddInput(std::string_view text) { input_.append(text); }
+    void CloseInput() { inputClosed_ = true; }
+    bool InputClosed() const { return inputClosed_; }
+
+    const RuntimeError& Error() const { return error_; }
+    const Code& GetCode() const { return *code_; }
+    // A variable's value as the program holds it (an element: its index, low..high).
+    std::int64_t ValueOf(int variable, std::int64_t index = 0) const;
+    std::int64_t Steps() const { return steps_; }
+
+private:
+    struct Stopped {}; // thrown when a step fails; error_ holds why
+
+    std::int64_t Eval(int e);
+    bool Test(int e, StepReport& r);
+    std::int64_t& Slot(const Expr& target, const Variable*& v, std::int64_t& index);
+    void Store(int target, std::int64_t value, int line, int column);
+    void Note(const Variable& v, std::int64_t index, bool written, std::int64_t value);
+    [[noreturn]] void Fail(Fault f, int line, int column, std::int64_t value = 0,
+                           std::int64_t low = 0, std::int64_t high = 0);
+    void Run(const pascal::Step& s, StepReport& r);
+    void Read(const pascal::Step& s, StepReport& r);
+    std::int64_t ReadInteger(const Variable& v, int line, int column);
+    bool InputSuffices(const pascal::Step& s) const;
+
+    std::shared_ptr<const Code> code_;
+    std::vector<std::int64_t> values_;
+    int next_ = 0;
+    bool running_ = false;
+    std::int64_t steps_ = 0;
+    Random random_;
+    std::string input_;
+    std::size_t inputAt_ = 0;
+    bool inputClosed_ = false;
+    RuntimeError error_;
+    StepReport* report_ = nullptr; // the report of the step running, while it runs
+    int indexDepth_ = 0;           // > 0 while an index is computed: its reads are not shown
+};
+
+} // namespace bubble::pascal

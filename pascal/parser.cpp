@@ -1,0 +1,597 @@
+#include "parser.h"
+
+#include <utility>
+
+namespace bubble::pascal {
+namespace {
+
+struct Failure {
+    Diagnostic d;
+};
+
+// How many characters a token takes on its line.
+int Width(const Token& t) {
+    int n = 0;
+    for (char c : t.text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
+class Parser {
+public:
+    explicit Parser(std::vector<Token>& tokens) : t_(tokens) {}
+
+    Tree Run() {
+        if (Is(Tok::Program)) {
+            Next();
+            tree_.name = Expect(Tok::Identifier).text;
+            if (Is(Tok::LParen)) { // program p(input, output);
+                Next();
+                Expect(Tok::Identifier);
+                while (Accept(Tok::Comma))
+                    Expect(Tok::Identifier);
+                Expect(Tok::RParen);
+            }
+            Expect(Tok::Semicolon);
+        }
+        Declarations();
+        const Token& begin = Peek();
+        if (!Is(Tok::Begin))
+            Fail(Problem::Expected, begin, "begin");
+        Next();
+        tree_.main = Statements(Tok::EndWord);
+        const Token& end = Expect(Tok::EndWord);
+        tree_.endLine = end.line;
+        tree_.endColumn = end.column;
+        Expect(Tok::Dot);
+        return std::move(tree_);
+    }
+
+private:
+    const Token& Peek(int ahead = 0) const {
+        const std::size_t k = std::min(i_ + static_cast<std::size_t>(ahead), t_.size() - 1);
+        return t_[k];
+    }
+    bool Is(Tok k) const { return Peek().kind == k; }
+    const Token& Next() {
+        const Token& t = Peek();
+        if (i_ + 1 < t_.size())
+            ++i_;
+        last_ = &t;
+        return t;
+    }
+    bool Accept(Tok k) {
+        if (!Is(k))
+            return false;
+        Next();
+        return true;
+    }
+    const Token& Expect(Tok k) {
+        if (!Is(k)) {
+            Refused(Peek());
+            Fail(Problem::Expected, Peek(),
+                 std::string(k == Tok::Identifier ? "identifier" : Spelling(k)));
+        }
+        return Next();
+    }
+
+    [[noreturn]] void Fail(Problem p, const Token& at, std::string expected = {},
+                           std::string name = {}) {
+        Diagnostic d;
+        d.problem = p;
+        d.line = at.line;
+        d.column = at.column;
+        d.expected = std::move(expected);
+        d.found = Spelling(at);
+        d.name = std::move(name);
+        throw Failure{std::move(d)};
+    }
+    [[noreturn]] void Unsupported(const Token& at, std::string construct) {
+        Fail(Problem::Unsupported, at, {}, std::move(construct));
+    }
+    // A token that begins a construct not traced here is refused by that construct's name
+    // wherever it stands, before any "expected" message.
+    void Refused(const Token& t) {
+        switch (t.kind) {
+        case Tok::Reserved:
+            Unsupported(t, Lowered(t.text));
+        case Tok::Real:
+            Unsupported(t, "real numbers");
+        case Tok::Caret:
+        case Tok::At:
+            Unsupported(t, "pointers");
+        case Tok::Directive:
+            Unsupported(t, "compiler directives");
+        case Tok::PlusAssign:
+            Unsupported(t, std::string(t.text));
+        case Tok::Procedure:
+        case Tok::Function:
+            Unsupported(t, "procedures and functions");
+        default:
+            break;
+        }
+    }
+    static std::string Lowered(std::string_view s) {
+        std::string r(s);
+        for (char& c : r)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        return r;
+    }
+
+    struct Deeper {
+        explicit Deeper(Parser& p) : p_(p) {
+            if (++p_.depth_ > kMaxDepth)
+                p_.Fail(Problem::TooDeep, p_.Peek());
+        }
+        ~Deeper() { --p_.depth_; }
+        Parser& p_;
+    };
+
+    void Declarations() {
+        while (true) {
+            if (Accept(Tok::Const)) {
+                do {
+                    const Token& name = Expect(Tok::Identifier);
+                    if (Is(Tok::Colon))
+                        Unsupported(Peek(), "typed constants");
+                    Expect(Tok::Equal);
+                    const int value = Expression();
+                    tree_.constants.push_back({name.text, name.line, name.column, value});
+                    Expect(Tok::Semicolon);
+                } while (Is(Tok::Identifier));
+            } else if (Accept(Tok::Var)) {
+                do {
+                    const std::size_t first = tree_.variables.size();
+                    do {
+                        const Token& name = Expect(Tok::Identifier);
+                        VarDecl v;
+                        v.name = name.text;
+                        v.line = name.line;
+                        v.column = name.column;
+                        tree_.variables.push_back(v);
+                    } while (Accept(Tok::Comma));
+                    Expect(Tok::Colon);
+                    VarDecl type;
+                    if (Accept(Tok::Array)) {
+                        type.array = true;
+                        Expect(Tok::LBracket);
+                        type.low = Expression();
+                        Expect(Tok::DotDot);
+                        type.high = Expression();
+                        if (Is(Tok::Comma))
+                            Unsupported(Peek(), "arrays of more than one dimension");
+                        Expect(Tok::RBracket);
+                        Expect(Tok::Of);
+                        if (Is(Tok::Array))
+                            Unsupported(Peek(), "arrays of arrays");
+                    }
+                    Refused(Peek());
+                    const Token& typeName = Expect(Tok::Identifier);
+                    type.typeName = typeName.text;
+                    type.typeLine = typeName.line;
+                    type.typeColumn = typeName.column;
+                    for (std::size_t k = first; k < tree_.variables.size(); ++k) {
+                        VarDecl& v = tree_.variables[k];
+                        v.typeName = type.typeName;
+                        v.typeLine = type.typeLine;
+                        v.typeColumn = type.typeColumn;
+                        v.array = type.array;
+                        v.low = type.low;
+                        v.high = type.high;
+                    }
+                    if (Is(Tok::Equal))
+                        Unsupported(Peek(), "initialized variables");
+                    Expect(Tok::Semicolon);
+                } while (Is(Tok::Identifier));
+            } else {
+                Refused(Peek());
+                return;
+            }
+        }
+    }
+
+    // Statements separated by semicolons, up to the word that closes them.
+    std::vector<int> Statements(Tok close) {
+        std::vector<int> list;
+        list.push_back(Statement());
+        while (true) {
+            if (Accept(Tok::Semicolon)) {
+                list.push_back(Statement());
+                continue;
+            }
+            if (Is(close))
+                return list;
+            Refused(Peek());
+            // Two statements side by side: the ';' between them is missing.
+            const Token& t = Peek();
+            if (t.kind == Tok::Identifier || t.kind == Tok::Begin || t.kind == Tok::If ||
+                t.kind == Tok::While || t.kind == Tok::For || t.kind == Tok::Repeat ||
+                t.kind == Tok::Case)
+                Fail(Problem::Expected, t, ";");
+            Fail(Problem::Expected, t, std::string(Spelling(close)));
+        }
+    }
+
+    int Add(Stmt s) {
+        tree_.stmts.push_back(std::move(s));
+        return static_cast<int>(tree_.stmts.size()) - 1;
+    }
+    void EndAt(Stmt& s) const {
+        if (last_) {
+            s.endLine = last_->line;
+            s.endColumn = last_->column + Width(*last_);
+        }
+    }
+
+    int Statement() {
+        Deeper deeper(*this);
+        const Token& first = Peek();
+        Stmt s;
+        s.line = first.line;
+        s.column = first.column;
+        switch (first.kind) {
+        case Tok::Begin: {
+            Next();
+            s.kind = StmtKind::Compound;
+            s.body = Statements(Tok::EndWord);
+            Expect(Tok::EndWord);
+            EndAt(s);
+            return Add(std::move(s));
+        }
+        case Tok::If: {
+            Next();
+            s.kind = StmtKind::If;
+            s.a = Expression();
+            Expect(Tok::Then);
+            EndAt(s);
+            s.body.push_back(Statement());
+            if (Accept(Tok::Else)) {
+                s.body.push_back(Statement());
+                s.hasElse = true;
+            }
+            return Add(std::move(s));
+        }
+        case Tok::While: {
+            Next();
+            s.kind = StmtKind::While;
+            s.a = Expression();
+            Expect(Tok::Do);
+            EndAt(s);
+            s.body.push_back(Statement());
+            return Add(std::move(s));
+        }
+        case Tok::Repeat: {
+            Next();
+            s.kind = StmtKind::Repeat;
+            s.body = Statements(Tok::Until);
+            const Token& until = Expect(Tok::Until);
+            s.untilLine = until.line;
+            s.untilColumn = until.column;
+            s.a = Expression();
+            s.untilEndLine = last_->line;
+            s.untilEndColumn = last_->column + Width(*last_);
+            EndAt(s);
+            return Add(std::move(s));
+        }
+        case Tok::For: {
+            Next();
+            s.kind = StmtKind::For;
+            s.target = Designator();
+            Expect(Tok::Assign);
+            s.a = Expression();
+            if (Accept(Tok::Downto))
+                s.downto = true;
+            else if (!Accept(Tok::To)) {
+                Refused(Peek());
+                Fail(Problem::Expected, Peek(), "to");
+            }
+            s.b = Expression();
+            Expect(Tok::Do);
+            EndAt(s);
+            s.body.push_back(Statement());
+            return Add(std::move(s));
+        }
+        case Tok::Case: {
+            Next();
+            s.kind = StmtKind::Case;
+            s.a = Expression();
+            Expect(Tok::Of);
+            EndAt(s);
+            while (!Is(Tok::Else) && !Is(Tok::EndWord)) {
+                const int branch = static_cast<int>(s.body.size());
+                do {
+                    CaseLabel label;
+                    label.branch = branch;
+                    label.low = Expression();
+                    label.high = Accept(Tok::DotDot) ? Expression() : label.low;
+                    s.labels.push_back(label);
+                } while (Accept(Tok::Comma));
+                Expect(Tok::Colon);
+                s.body.push_back(Statement());
+                if (!Accept(Tok::Semicolon))
+                    break;
+            }
+            if (Accept(Tok::Else)) {
+                Stmt branch;
+                branch.kind = StmtKind::Compound;
+                branch.line = Peek().line;
+                branch.column = Peek().column;
+                branch.body = Statements(Tok::EndWord);
+                s.body.push_back(Add(std::move(branch)));
+                s.hasElse = true;
+            }
+            Expect(Tok::EndWord);
+            return Add(std::move(s));
+        }
+        case Tok::Identifier: {
+            if (Peek(1).kind == Tok::Colon)
+                Unsupported(first, "labels");
+            if (Peek(1).kind == Tok::Assign || Peek(1).kind == Tok::LBracket) {
+                s.kind = StmtKind::Assign;
+                s.target = Designator();
+                Refused(Peek());
+                Expect(Tok::Assign);
+                s.a = Expression();
+                EndAt(s);
+                return Add(std::move(s));
+            }
+            Next();
+            s.kind = StmtKind::Call;
+            s.name = first.text;
+            s.nameLine = first.line;
+            s.nameColumn = first.column;
+            if (Accept(Tok::LParen)) {
+                if (!Is(Tok::RParen)) {
+                    do {
+                        s.args.push_back(Expression());
+                        int width = -1;
+                        if (Accept(Tok::Colon)) {
+                            width = Expression();
+                            if (Is(Tok::Colon))
+                                Unsupported(Peek(), "decimal places");
+                        }
+                        s.widths.push_back(width);
+                    } while (Accept(Tok::Comma));
+                }
+                Expect(Tok::RParen);
+            }
+            EndAt(s);
+            return Add(std::move(s));
+        }
+        case Tok::Number:
+            Unsupported(first, "labels");
+        default:
+            Refused(first);
+            // An empty statement: before ';', end, until or else.
+            s.kind = StmtKind::Empty;
+            return Add(std::move(s));
+        }
+    }
+
+    int AddExpr(Expr e) {
+        tree_.exprs.push_back(std::move(e));
+        return static_cast<int>(tree_.exprs.size()) - 1;
+    }
+
+    // A variable or an element, as the target of an assignment or a for loop.
+    int Designator() {
+        const Token& name = Expect(Tok::Identifier);
+        Expr e;
+        e.kind = ExprKind::Name;
+        e.name = name.text;
+        e.line = name.line;
+        e.column = name.column;
+        if (Is(Tok::LBracket)) {
+            Next();
+            e.kind = ExprKind::Index;
+            e.a = Expression();
+            if (Is(Tok::Comma))
+                Unsupported(Peek(), "arrays of more than one dimension");
+            Expect(Tok::RBracket);
+        }
+        if (Is(Tok::Caret))
+            Unsupported(Peek(), "pointers");
+        if (Is(Tok::Dot))
+            Unsupported(Peek(), "records");
+        return AddExpr(std::move(e));
+    }
+
+    static Op Relation(Tok k) {
+        switch (k) {
+        case Tok::Equal:
+            return Op::Equal;
+        case Tok::NotEqual:
+            return Op::NotEqual;
+        case Tok::Less:
+            return Op::Less;
+        case Tok::LessEqual:
+            return Op::LessEqual;
+        case Tok::Greater:
+            return Op::Greater;
+        case Tok::GreaterEqual:
+            return Op::GreaterEqual;
+        default:
+            return Op::None;
+        }
+    }
+
+    int Binary(Op op, const Token& at, int a, int b) {
+        Expr e;
+        e.kind = ExprKind::Binary;
+        e.op = op;
+        e.line = at.line;
+        e.column = at.column;
+        e.a = a;
+        e.b = b;
+        return AddExpr(std::move(e));
+    }
+
+    int Expression() {
+        Deeper deeper(*this);
+        int left = Simple();
+        const Op op = Relation(Peek().kind);
+        if (op != Op::None) {
+            const Token& at = Next();
+            left = Binary(op, at, left, Simple());
+        }
+        if (Is(Tok::Reserved) && Lowered(Peek().text) == "in")
+            Unsupported(Peek(), "sets");
+        return left;
+    }
+
+    int Simple() {
+        int left = Term();
+        while (true) {
+            Op op = Op::None;
+            switch (Peek().kind) {
+            case Tok::Plus:
+                op = Op::Add;
+                break;
+            case Tok::Minus:
+                op = Op::Sub;
+                break;
+            case Tok::Or:
+                op = Op::Or;
+                break;
+            case Tok::Xor:
+                op = Op::Xor;
+                break;
+            default:
+                return left;
+            }
+            const Token& at = Next();
+            left = Binary(op, at, left, Term());
+        }
+    }
+
+    int Term() {
+        int left = Factor();
+        while (true) {
+            Op op = Op::None;
+            switch (Peek().kind) {
+            case Tok::Star:
+                op = Op::Mul;
+                break;
+            case Tok::Div:
+                op = Op::Div;
+                break;
+            case Tok::Mod:
+                op = Op::Mod;
+                break;
+            case Tok::And:
+                op = Op::And;
+                break;
+            case Tok::Slash:
+                Unsupported(Peek(), "real division '/'");
+            case Tok::Reserved:
+                if (Lowered(Peek().text) == "shl" || Lowered(Peek().text) == "shr")
+                    Unsupported(Peek(), Lowered(Peek().text));
+                return left;
+            default:
+                return left;
+            }
+            const Token& at = Next();
+            left = Binary(op, at, left, Factor());
+        }
+    }
+
+    int Factor() {
+        Deeper deeper(*this);
+        const Token& t = Peek();
+        Expr e;
+        e.line = t.line;
+        e.column = t.column;
+        switch (t.kind) {
+        case Tok::Number:
+            Next();
+            e.kind = ExprKind::Number;
+            e.number = t.number;
+            return AddExpr(std::move(e));
+        case Tok::String:
+            Next();
+            e.kind = ExprKind::String;
+            e.string = t.string;
+            return AddExpr(std::move(e));
+        case Tok::LParen: {
+            Next();
+            const int inner = Expression();
+            Expect(Tok::RParen);
+            return inner;
+        }
+        case Tok::Not:
+        case Tok::Minus:
+        case Tok::Plus: {
+            Next();
+            e.kind = ExprKind::Unary;
+            e.op = t.kind == Tok::Not ? Op::Not : t.kind == Tok::Minus ? Op::Neg : Op::Plus;
+            e.a = Factor();
+            return AddExpr(std::move(e));
+        }
+        case Tok::Identifier: {
+            Next();
+            e.name = t.text;
+            if (Accept(Tok::LBracket)) {
+                e.kind = ExprKind::Index;
+                e.a = Expression();
+                if (Is(Tok::Comma))
+                    Unsupported(Peek(), "arrays of more than one dimension");
+                Expect(Tok::RBracket);
+            } else if (Accept(Tok::LParen)) {
+                e.kind = ExprKind::Call;
+                std::vector<int> args;
+                if (!Is(Tok::RParen)) {
+                    do
+                        args.push_back(Expression());
+                    while (Accept(Tok::Comma));
+                }
+                Expect(Tok::RParen);
+                e.a = static_cast<int>(tree_.args.size());
+                e.count = static_cast<int>(args.size());
+                tree_.args.insert(tree_.args.end(), args.begin(), args.end());
+            } else {
+                e.kind = ExprKind::Name;
+            }
+            if (Is(Tok::Caret))
+                Unsupported(Peek(), "pointers");
+            if (Is(Tok::Dot) && Peek(1).kind == Tok::Identifier)
+                Unsupported(Peek(), "records");
+            return AddExpr(std::move(e));
+        }
+        case Tok::LBracket:
+            Unsupported(t, "sets");
+        default:
+            Refused(t);
+            Fail(Problem::Unexpected, t);
+        }
+    }
+
+    std::vector<Token>& t_;
+    std::size_t i_ = 0;
+    const Token* last_ = nullptr;
+    int depth_ = 0;
+    Tree tree_;
+};
+
+} // namespace
+
+Parse ParseProgram(std::string_view source) {
+    Parse out;
+    Scan scan = Tokens(source);
+    Parser parser(scan.tokens);
+    try {
+        out.tree = parser.Run();
+    } catch (const Failure& f) {
+        out.error = f.d;
+    }
+    // The tokens stop at a scanner problem. Where the parser, reading up to it, found nothing
+    // wrong before, the problem is the scanner's; text after the final "end." is never read.
+    if (scan.error.problem != Problem::None && out.error.problem != Problem::None &&
+        (out.error.line > scan.error.line ||
+         (out.error.line == scan.error.line && out.error.column >= scan.error.column)))
+        out.error = scan.error;
+    return out;
+}
+
+} // namespace bubble::pascal

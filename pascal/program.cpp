@@ -1,0 +1,31 @@
+#include "program.h"
+
+#include <utility>
+
+namespace bubble::pascal {
+
+Program::Program(std::shared_ptr<const Code> code, Random random)
+    : machine_(std::move(code), std::move(random)), view_(GetShape()) {}
+
+void Program::Begin() {
+    machine_.Reset();
+    view_ = View(GetShape());
+    last_.Reset(-1, StepKind::Begin);
+    DoStep();
+}
+
+void Program::DoStep() {
+    if (!machine_.Running() || machine_.NeedsInput())
+        return;
+    machine_.Step(last_);
+    Paint(last_, view_);
+}
+
+void Program::Stop() {
+    last_.Reset(last_.step + 1, StepKind::Stop);
+    last_.ending = Ending::Stopped;
+    machine_.End();
+    Paint(last_, view_);
+}
+
+} // namespace bubble::pascal

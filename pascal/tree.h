@@ -1,0 +1,146 @@
+#pragma once
+// The parse tree of a program: what the parser reads, before any name is looked up. Nodes live
+// in flat vectors and refer to each other by their place in them.
+//
+// The checker (checker.h) fills in each expression's type and what its names stand for; the
+// compiler (compiler.h) then turns the statements into the flat list of steps the machine runs.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bubble::pascal {
+
+enum class ExprKind : unsigned char {
+    Number, // number
+    String, // string: a literal
+    Name,   // name: a variable, constant or a standard name such as true or maxint
+    Index,  // name[a]
+    Call,   // name(args): a standard function
+    Unary,  // op a
+    Binary, // a op b
+    // Made by the checker:
+    Constant, // number: a value known before the run (a folded expression)
+    Variable, // symbol: a scalar variable's slot
+    Element,  // symbol: an array's variable, a: the index
+};
+
+enum class Op : unsigned char {
+    None,
+    Add,
+    Sub,
+    Mul,
+    Div,
+    Mod,
+    And,
+    Or,
+    Xor,
+    Not,
+    Neg,
+    Plus,
+    Equal,
+    NotEqual,
+    Less,
+    LessEqual,
+    Greater,
+    GreaterEqual,
+    // standard functions
+    Abs,
+    Sqr,
+    Odd,
+    Random,
+    Ord,
+};
+
+// The static type of an expression. Integer expressions are computed in 64 bits; Int32 marks
+// what holds an integer variable's value as it stands (a variable, an element, sqr and abs of
+// one), which is what sqr and abs keep their results within.
+enum class VType : unsigned char { Int32, Int64, Boolean, String };
+
+struct Expr {
+    ExprKind kind = ExprKind::Number;
+    Op op = Op::None;
+    VType type = VType::Int64;
+    int line = 0; // the operator, the name or the literal
+    int column = 0;
+    int a = -1; // operands; Call: the first argument's place in Tree::args
+    int b = -1;
+    int count = 0; // Call: the number of arguments
+    std::int64_t number = 0;
+    int symbol = -1;       // Variable, Element: the variable's place in Code::variables
+    std::string_view name; // as written
+    std::string string;    // String
+};
+
+enum class StmtKind : unsigned char {
+    Empty,
+    Assign,   // target := a
+    Call,     // name(args): write, writeln, read, readln, randomize, inc, dec, break, continue
+    Compound, // begin body end
+    If,       // if a then body[0] else body[1] (-1: none)
+    While,    // while a do body[0]
+    Repeat,   // repeat body until a
+    For,      // for target := a to|downto b do body[0]
+    Case,     // case a of labels... else body[last]
+};
+
+struct CaseLabel {
+    int low = -1; // expressions
+    int high = -1;
+    int branch = 0; // the branch it selects: its place in Stmt::body
+};
+
+struct Stmt {
+    StmtKind kind = StmtKind::Empty;
+    int line = 0; // where the statement (a loop's or if's header) begins and ends
+    int column = 0;
+    int endLine = 0;
+    int endColumn = 0;
+    int target = -1; // an expression
+    int a = -1;
+    int b = -1;
+    bool downto = false;
+    bool hasElse = false;  // Case: the last branch is its else
+    std::string_view name; // Call
+    int nameLine = 0;
+    int nameColumn = 0;
+    std::vector<int> args;   // Call: expressions
+    std::vector<int> widths; // Call (write): each argument's field width expression or -1
+    std::vector<int> body;   // statements
+    std::vector<CaseLabel> labels;
+    int untilLine = 0, untilColumn = 0, untilEndLine = 0, untilEndColumn = 0; // Repeat
+};
+
+struct ConstDecl {
+    std::string_view name;
+    int line = 0;
+    int column = 0;
+    int value = -1; // an expression
+};
+
+struct VarDecl {
+    std::string_view name;
+    int line = 0;
+    int column = 0;
+    std::string_view typeName; // integer, boolean, ...: the element type of an array
+    int typeLine = 0;
+    int typeColumn = 0;
+    bool array = false;
+    int low = -1; // expressions
+    int high = -1;
+};
+
+struct Tree {
+    std::string_view name; // the program's, or empty
+    std::vector<ConstDecl> constants;
+    std::vector<VarDecl> variables;
+    std::vector<Expr> exprs;
+    std::vector<int> args;
+    std::vector<Stmt> stmts;
+    std::vector<int> main; // the main block's statements
+    int endLine = 0;       // the final "end"
+    int endColumn = 0;
+};
+
+} // namespace bubble::pascal

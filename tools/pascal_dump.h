@@ -1,0 +1,27 @@
+#pragma once
+// trace-dump for a Pascal program read from a file:
+//
+//   trace-dump --output [--max-steps N] [--random R1,R2,...] FILE.pas
+//       runs the program to its end with standard input as its input and prints exactly what
+//       it writes. Exit status 0 when it ends, 3 on a runtime error (what it wrote before
+//       stays on standard output; one line "FILE.pas:LINE: runtime error N: ..." on standard
+//       error), 4 when it runs more than N steps (100,000,000 unless given; one line
+//       "FILE.pas:LINE: ..." on standard error), 2 when it cannot run (one line
+//       "FILE.pas:LINE:COL: ..." on standard error, nothing on standard output).
+//
+//   trace-dump [--max-steps N] [--random R1,R2,...] FILE.pas [EVENTS | -]
+//       one line of state per event: the event, "lines=" and the current line (or -), then
+//       each variable as name=value/mark in declaration order (an array as its cells joined by
+//       commas), then screen="...". Until the run control drives file programs, the events are
+//       S (Start), N (Next) and X (Stop); without EVENTS: S, then N until the run ends. The
+//       program reads an empty, closed input.
+//
+// --random gives what the program's calls of random(n) return, in order (each 0..n-1).
+
+namespace bubble {
+
+// Whether the arguments are for a Pascal file: one of them is --output or ends in ".pas".
+bool IsPascalDump(int argc, char** argv);
+int PascalDump(int argc, char** argv);
+
+} // namespace bubble

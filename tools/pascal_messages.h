@@ -1,0 +1,18 @@
+#pragma once
+// Plain English for why a Pascal program cannot run or why its run failed, in words a
+// first-year student understands: "';' expected before 'x'", "'summ' is not declared". The
+// window says the same through its catalogs; this is trace-dump's.
+
+#include "diagnostic.h"
+
+#include <string>
+
+namespace bubble::pascal {
+
+// What is wrong, without the place: "';' expected before 'x'".
+std::string Describe(const Diagnostic& d);
+// What went wrong, with Free Pascal's error number: "runtime error 201: index 6 is outside
+// 1..5".
+std::string Describe(const RuntimeError& e);
+
+} // namespace bubble::pascal
