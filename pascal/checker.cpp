@@ -1,5 +1,6 @@
 #include "checker.h"
 
+#include "names.h"
 #include "values.h"
 
 #include <array>
@@ -21,107 +22,6 @@ std::string Lowered(std::string_view s) {
             c = static_cast<char>(c - 'A' + 'a');
     return r;
 }
-
-// Free Pascal's standard names for what this interpreter does not trace: met in a program,
-// they are refused by name rather than called undeclared.
-constexpr std::array<std::string_view, 96> kUnsupportedNames{
-    "real",
-    "single",
-    "double",
-    "extended",
-    "currency",
-    "comp",
-    "char",
-    "byte",
-    "word",
-    "shortint",
-    "smallint",
-    "cardinal",
-    "longword",
-    "qword",
-    "dword",
-    "text",
-    "ansistring",
-    "widestring",
-    "unicodestring",
-    "pchar",
-    "shortstring",
-    "ansichar",
-    "widechar",
-    "bytebool",
-    "chr",
-    "succ",
-    "pred",
-    "length",
-    "copy",
-    "pos",
-    "concat",
-    "halt",
-    "exit",
-    "trunc",
-    "round",
-    "sqrt",
-    "sin",
-    "cos",
-    "arctan",
-    "exp",
-    "ln",
-    "pi",
-    "frac",
-    "int",
-    "assign",
-    "reset",
-    "rewrite",
-    "append",
-    "close",
-    "eof",
-    "eoln",
-    "high",
-    "low",
-    "sizeof",
-    "new",
-    "dispose",
-    "getmem",
-    "freemem",
-    "str",
-    "val",
-    "upcase",
-    "lowercase",
-    "uppercase",
-    "insert",
-    "delete",
-    "fillchar",
-    "move",
-    "setlength",
-    "writestr",
-    "readstr",
-    "trim",
-    "inttostr",
-    "strtoint",
-    "format",
-    "sleep",
-    "delay",
-    "clrscr",
-    "gotoxy",
-    "readkey",
-    "keypressed",
-    "textcolor",
-    "textbackground",
-    "paramstr",
-    "paramcount",
-    "swap",
-    "hi",
-    "lo",
-    "ptr",
-    "addr",
-    "assigned",
-    "include",
-    "exclude",
-    "flush",
-    "assignfile",
-    "closefile",
-    "power",
-};
 
 const char* TypeName(VType t) {
     switch (t) {
@@ -245,9 +145,8 @@ private:
             return VType::Int64;
         if (t == "boolean")
             return VType::Boolean;
-        for (std::string_view u : kUnsupportedNames)
-            if (t == u)
-                Fail(Problem::Unsupported, v.typeLine, v.typeColumn, std::string(v.typeName));
+        if (IsUnsupportedName(t))
+            Fail(Problem::Unsupported, v.typeLine, v.typeColumn, std::string(v.typeName));
         Fail(Problem::NotDeclared, v.typeLine, v.typeColumn, std::string(v.typeName));
     }
 
@@ -266,9 +165,8 @@ private:
     // An unknown name: refused by name when it is one of Free Pascal's, otherwise undeclared.
     [[noreturn]] void Unknown(std::string_view name, int line, int column) {
         const std::string n = Lowered(name);
-        for (std::string_view u : kUnsupportedNames)
-            if (n == u)
-                Fail(Problem::Unsupported, line, column, std::string(name));
+        if (IsUnsupportedName(n))
+            Fail(Problem::Unsupported, line, column, std::string(name));
         Fail(Problem::NotDeclared, line, column, std::string(name));
     }
 

@@ -1,5 +1,7 @@
 #include "parser.h"
 
+#include "names.h"
+
 #include <utility>
 
 namespace bubble::pascal {
@@ -169,6 +171,8 @@ private:
                     }
                     Refused(Peek());
                     const Token& typeName = Expect(Tok::Identifier);
+                    if (IsUnsupportedName(typeName.text))
+                        Unsupported(typeName, std::string(typeName.text));
                     type.typeName = typeName.text;
                     type.typeLine = typeName.line;
                     type.typeColumn = typeName.column;
@@ -431,8 +435,8 @@ private:
     int Expression() {
         Deeper deeper(*this);
         int left = Simple();
-        const Op op = Relation(Peek().kind);
-        if (op != Op::None) {
+        // Free Pascal reads a < b < c as (a < b) < c, which its checker then refuses.
+        for (Op op = Relation(Peek().kind); op != Op::None; op = Relation(Peek().kind)) {
             const Token& at = Next();
             left = Binary(op, at, left, Simple());
         }

@@ -1,0 +1,128 @@
+#pragma once
+// Free Pascal's standard names for what this interpreter does not trace (types such as real
+// and char, routines such as length or halt): met in a program, they are refused by name rather
+// than called undeclared.
+
+#include <array>
+#include <string_view>
+
+namespace bubble::pascal {
+
+inline constexpr std::array<std::string_view, 96> kUnsupportedNames{
+    "real",
+    "single",
+    "double",
+    "extended",
+    "currency",
+    "comp",
+    "char",
+    "byte",
+    "word",
+    "shortint",
+    "smallint",
+    "cardinal",
+    "longword",
+    "qword",
+    "dword",
+    "text",
+    "ansistring",
+    "widestring",
+    "unicodestring",
+    "pchar",
+    "shortstring",
+    "ansichar",
+    "widechar",
+    "bytebool",
+    "chr",
+    "succ",
+    "pred",
+    "length",
+    "copy",
+    "pos",
+    "concat",
+    "halt",
+    "exit",
+    "trunc",
+    "round",
+    "sqrt",
+    "sin",
+    "cos",
+    "arctan",
+    "exp",
+    "ln",
+    "pi",
+    "frac",
+    "int",
+    "assign",
+    "reset",
+    "rewrite",
+    "append",
+    "close",
+    "eof",
+    "eoln",
+    "high",
+    "low",
+    "sizeof",
+    "new",
+    "dispose",
+    "getmem",
+    "freemem",
+    "str",
+    "val",
+    "upcase",
+    "lowercase",
+    "uppercase",
+    "insert",
+    "delete",
+    "fillchar",
+    "move",
+    "setlength",
+    "writestr",
+    "readstr",
+    "trim",
+    "inttostr",
+    "strtoint",
+    "format",
+    "sleep",
+    "delay",
+    "clrscr",
+    "gotoxy",
+    "readkey",
+    "keypressed",
+    "textcolor",
+    "textbackground",
+    "paramstr",
+    "paramcount",
+    "swap",
+    "hi",
+    "lo",
+    "ptr",
+    "addr",
+    "assigned",
+    "include",
+    "exclude",
+    "flush",
+    "assignfile",
+    "closefile",
+    "power",
+};
+
+// Case-insensitive.
+inline bool IsUnsupportedName(std::string_view name) {
+    for (std::string_view u : kUnsupportedNames) {
+        if (u.size() != name.size())
+            continue;
+        bool same = true;
+        for (std::size_t i = 0; i < u.size() && same; ++i) {
+            char c = name[i];
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+            same = c == u[i];
+        }
+        if (same)
+            return true;
+    }
+    return false;
+}
+
+} // namespace bubble::pascal

@@ -1,0 +1,485 @@
+// The tracing interpreter, held to the step rule, to Free Pascal's meaning and to its limits:
+// small programs in, the steps they report (line, what they read and wrote), their output, their
+// runtime errors and their refusals out.
+
+#include "code.h"
+#include "program.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace bubble::pascal {
+namespace {
+
+std::shared_ptr<const Code> Compiles(const std::string& source) {
+    Compiled c = Compile(source);
+    EXPECT_TRUE(c.code) << "refused at " << c.error.line << ":" << c.error.column << " ("
+                        << static_cast<int>(c.error.problem) << ")";
+    return c.code;
+}
+
+const char* CompareText(Compare c) {
+    switch (c) {
+    case Compare::Less:
+        return "<";
+    case Compare::LessEqual:
+        return "<=";
+    case Compare::Equal:
+        return "=";
+    case Compare::NotEqual:
+        return "<>";
+    case Compare::Greater:
+        return ">";
+    case Compare::GreaterEqual:
+        return ">=";
+    case Compare::None:
+        break;
+    }
+    return "";
+}
+
+// One step as a line: "5 r:m[2] w:m[3]=7", then a test's comparison and outcome ("<= T"),
+// what it printed, and how a run ended.
+std::string Describe(const StepReport& r, const Shape& shape) {
+    std::string s = std::to_string(r.Line());
+    for (const Access& a : r.accesses) {
+        const VariableShape& v = shape.variables[static_cast<std::size_t>(a.variable)];
+        s += a.written ? " w:" : " r:";
+        s += v.name;
+        if (v.array)
+            s += "[" + std::to_string(a.index) + "]";
+        if (a.written)
+            s += "=" + a.value.Caption();
+    }
+    if (r.compare != Compare::None)
+        s += std::string(" ") + CompareText(r.compare);
+    if (r.hasOutcome)
+        s += r.outcome ? " T" : " F";
+    if (r.output == Output::Print)
+        s += " out:'" + r.text + "'";
+    if (r.ending == Ending::Finished)
+        s += " end";
+    if (r.ending == Ending::Failed)
+        s += " error " + std::to_string(r.error);
+    return s;
+}
+
+struct Run {
+    std::vector<std::string> steps;
+    std::string screen;
+    const StepReport* last = nullptr;
+};
+
+// Begin, then DoStep until the run ends, on a closed input.
+std::vector<std::string> Steps(const std::string& source, const std::string& input = {},
+                               std::vector<int> random = {0}) {
+    std::vector<std::string> steps;
+    auto code = Compiles(source);
+    if (!code)
+        return steps;
+    Program p(code, Random::Script(std::move(random)));
+    p.AddInput(input);
+    p.CloseInput();
+    p.Begin();
+    steps.push_back(Describe(p.LastStep(), p.GetShape()));
+    while (p.Running() && steps.size() < 1000) {
+        p.DoStep();
+        steps.push_back(Describe(p.LastStep(), p.GetShape()));
+    }
+    return steps;
+}
+
+struct StepCase {
+    const char* what;
+    const char* source;
+    std::vector<std::string> steps;
+    const char* input = "";
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class StepRule : public testing::TestWithParam<StepCase> {};
+
+TEST_P(StepRule, ReportsEachStep) {
+    const StepCase& c = GetParam();
+    EXPECT_EQ(Steps(c.source, c.input), c.steps);
+}
+
+const StepCase kStepCases[] = {
+    {"an assignment reads, then writes; the end is a step of its own",
+     "var s, i: integer;\n"
+     "begin\n"
+     "  s := 1;\n"
+     "  i := s + s * 2;\n"
+     "end.\n",
+     {"3 w:s=1", "4 r:s w:i=3", "5 end"}},
+    {"a for loop sets its counter, then steps and tests it; the last test shows the next value, "
+     "the program reads the last",
+     "var x: integer;\n"
+     "begin\n"
+     "  for x := 1 to 2 do ;\n"
+     "  writeln(x);\n"
+     "end.\n",
+     {"3 w:x=1 <= T", "3 w:x=2 <= T", "3 w:x=3 <= F", "4 r:x out:'2\n'", "5 end"}},
+    {"downto counts down and leaves the last value",
+     "var x: integer;\n"
+     "begin\n"
+     "  for x := 2 downto 1 do write(x);\n"
+     "  write(x);\n"
+     "end.\n",
+     {"3 w:x=2 >= T", "3 r:x out:'2'", "3 w:x=1 >= T", "3 r:x out:'1'", "3 w:x=0 >= F",
+      "4 r:x out:'1'", "5 end"}},
+    {"a variable used only as an index is not read",
+     "var m: array[1..3] of integer; x: integer;\n"
+     "begin\n"
+     "  x := 2;\n"
+     "  m[x] := 7;\n"
+     "  m[x+1] := m[x];\n"
+     "  if m[x] > m[x+1] then x := 1;\n"
+     "end.\n",
+     {"3 w:x=2", "4 w:m[2]=7", "5 r:m[2] w:m[3]=7", "6 r:m[2] r:m[3] > F", "7 end"}},
+    {"begin, end and repeat are never steps; a loop that runs no time keeps its counter",
+     "var i, n: integer;\n"
+     "begin\n"
+     "  n := 0;\n"
+     "  for i := 1 to n do\n"
+     "    n := 5;\n"
+     "  repeat\n"
+     "    begin n := n + 1 end\n"
+     "  until n >= 2;\n"
+     "  while n > 0 do n := n - 2;\n"
+     "  write(i)\n"
+     "end.\n",
+     {"3 w:n=0", "4 r:n <= F", "7 r:n w:n=1", "8 r:n >= F", "7 r:n w:n=2", "8 r:n >= T",
+      "9 r:n > T", "9 r:n w:n=0", "9 r:n > F", "10 r:i out:'0'", "11 end"}},
+    {"and, or stop at what decides them",
+     "var a, b: integer;\n"
+     "begin\n"
+     "  a := 0;\n"
+     "  if (a <> 0) and (b div a > 1) then b := 1;\n"
+     "  if (a = 0) or (b div a > 1) then b := 2;\n"
+     "end.\n",
+     {"3 w:a=0", "4 r:a F", "5 r:a T", "5 w:b=2", "6 end"}},
+    {"write and writeln print exactly, with field widths",
+     "const t = true;\n"
+     "var n: integer;\n"
+     "begin\n"
+     "  n := -5;\n"
+     "  write(n:4, t:5, 'it''s':6);\n"
+     "  writeln(n * n, '':2, false, 'ж':3);\n"
+     "  writeln\n"
+     "end.\n",
+     {"4 w:n=-5", "5 r:n out:'  -5 TRUE  it's'", "6 r:n out:'25  FALSE ж\n'", "7 out:'\n'",
+      "8 end"}},
+    {"read writes its targets; an index is not read",
+     "var a: integer; m: array[1..5] of integer;\n"
+     "begin\n"
+     "  read(a, m[a]);\n"
+     "  readln(a);\n"
+     "  readln(a)\n"
+     "end.\n",
+     {"3 w:a=4 w:m[4]=-5", "4 w:a=6", "5 w:a=0", "6 end"},
+     " 4\n -5 6 7\n"},
+    {"inc and dec read and write their variable; case reads its selector",
+     "var x: integer;\n"
+     "begin\n"
+     "  x := 1;\n"
+     "  inc(x);\n"
+     "  dec(x, 3);\n"
+     "  case x of\n"
+     "    -1: write('minus one');\n"
+     "    0, 1: write('small')\n"
+     "  else write('other')\n"
+     "  end\n"
+     "end.\n",
+     {"3 w:x=1", "4 r:x w:x=2", "5 r:x w:x=-1", "6 r:x", "7 out:'minus one'", "11 end"}},
+    {"break and continue are no steps of their own",
+     "var i, s: integer;\n"
+     "begin\n"
+     "  for i := 1 to 5 do begin\n"
+     "    if i = 2 then continue;\n"
+     "    if i = 3 then break;\n"
+     "    s := i\n"
+     "  end\n"
+     "end.\n",
+     {"3 w:i=1 <= T", "4 r:i = F", "5 r:i = F", "6 r:i w:s=1", "3 w:i=2 <= T", "4 r:i = T",
+      "3 w:i=3 <= T", "4 r:i = F", "5 r:i = T", "8 end"}},
+    {"64-bit arithmetic, div and mod as Free Pascal's",
+     "var a: integer;\n"
+     "begin\n"
+     "  a := 100000;\n"
+     "  writeln(a * a, ' ', -7 div 2, ' ', -7 mod 3, ' ', 7 mod -3, ' ', a div -3);\n"
+     "end.\n",
+     {"3 w:a=100000", "4 r:a out:'10000000000 -3 -1 1 -33333\n'", "5 end"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pascal, StepRule, testing::ValuesIn(kStepCases));
+
+struct FailureCase {
+    const char* what;
+    const char* source;
+    int error;
+    int line;
+    const char* screen; // what the program wrote before
+    const char* input = "";
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class RuntimeErrors : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(RuntimeErrors, EndTheRunOnTheFailingStep) {
+    const FailureCase& c = GetParam();
+    auto code = Compiles(c.source);
+    ASSERT_TRUE(code);
+    Program p(code, Random::Script({0}));
+    p.AddInput(c.input);
+    p.CloseInput();
+    p.Begin();
+    for (int n = 0; p.Running() && n < 1000; ++n)
+        p.DoStep();
+    const StepReport& r = p.LastStep();
+    EXPECT_FALSE(p.Running());
+    EXPECT_EQ(r.kind, StepKind::Stop);
+    EXPECT_EQ(r.ending, Ending::Failed);
+    EXPECT_EQ(r.error, c.error);
+    EXPECT_EQ(r.Line(), c.line);
+    EXPECT_EQ(p.Error().line, c.line);
+    EXPECT_EQ(p.GetView().CurrentLine(), c.line) << "a failed run keeps its line";
+    EXPECT_EQ(p.GetView().Memo1().Text(), c.screen);
+}
+
+const FailureCase kFailures[] = {
+    {"an index outside the array",
+     "var m: array[-3..3] of integer; i: integer;\n"
+     "begin\n"
+     "  for i := 0 to 5 do\n"
+     "    m[i] := i;\n"
+     "end.\n",
+     201, 4, ""},
+    {"a result outside integer when it is stored",
+     "var x: integer;\n"
+     "begin\n"
+     "  x := maxint;\n"
+     "  writeln(x + 1);\n"
+     "  x := x + 1;\n"
+     "end.\n",
+     201, 5, "2147483648\n"},
+    {"a 64-bit overflow, on the operator's line",
+     "var x: integer;\n"
+     "begin\n"
+     "  x := 2000000000;\n"
+     "  writeln(x * x *\n"
+     "    x);\n"
+     "end.\n",
+     215, 4, ""},
+    {"division by zero, and what the statement wrote before it stays",
+     "var a, z: integer;\n"
+     "begin\n"
+     "  write('a');\n"
+     "  writeln('b', 1 div z);\n"
+     "end.\n",
+     200, 4, "ab"},
+    {"mod by zero", "var z: integer;\nbegin\n  z := 7 mod z\nend.\n", 200, 3, ""},
+    {"input that is not a number", "var n: integer;\nbegin\n  readln(n);\n  read(n);\nend.\n", 106,
+     4, "", "12\n1x\n"},
+    {"a number read that does not fit integer", "var n: integer;\nbegin\n  read(n);\nend.\n", 201,
+     3, "", "3000000000"},
+    {"sqr beyond integer stops (Free Pascal wraps)",
+     "var n: integer;\nbegin\n  n := 46341;\n  writeln(sqr(n));\nend.\n", 215, 4, ""},
+    {"abs of the lowest integer stops (Free Pascal wraps)",
+     "var n: integer;\nbegin\n  n := -maxint - 1;\n  writeln(abs(n));\nend.\n", 215, 4, ""},
+    {"a for loop's limit outside its counter's type",
+     "var i, n: integer;\nbegin\n  n := 50000;\n  for i := 1 to n * n do ;\nend.\n", 201, 4, ""},
+    {"inc beyond integer", "var n: integer;\nbegin\n  n := maxint;\n  inc(n)\nend.\n", 201, 4, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pascal, RuntimeErrors, testing::ValuesIn(kFailures));
+
+struct RefusalCase {
+    const char* what;
+    std::string source;
+    Problem problem;
+    int line;
+    int column;
+    const char* name = ""; // the name or construct it concerns, or the token expected
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class Refusals : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusals, NameWhatAndWhere) {
+    const RefusalCase& c = GetParam();
+    const Compiled compiled = Compile(c.source);
+    EXPECT_FALSE(compiled.code);
+    EXPECT_EQ(compiled.error.problem, c.problem);
+    EXPECT_EQ(compiled.error.line, c.line);
+    EXPECT_EQ(compiled.error.column, c.column);
+    const std::string& named =
+        c.problem == Problem::Expected ? compiled.error.expected : compiled.error.name;
+    EXPECT_EQ(named, c.name);
+}
+
+std::string Nested(int depth) {
+    std::string s = "begin\n";
+    for (int i = 0; i < depth; ++i)
+        s += "begin ";
+    for (int i = 0; i < depth; ++i)
+        s += "end; ";
+    return s + "\nend.\n";
+}
+
+const RefusalCase kRefusals[] = {
+    {"a missing semicolon", "var x: integer;\nbegin\n  x := 1\n  x := 2\nend.\n", Problem::Expected,
+     4, 3, ";"},
+    {"an undeclared name", "var sum: integer;\nbegin\n  writeln(summ)\nend.\n",
+     Problem::NotDeclared, 3, 11, "summ"},
+    {"uses", "program p;\nuses crt;\nbegin\nend.\n", Problem::Unsupported, 2, 1, "uses"},
+    {"records", "type r = record a: integer end;\nbegin\nend.\n", Problem::Unsupported, 1, 1,
+     "type"},
+    {"pointers", "var p: ^integer;\nbegin\nend.\n", Problem::Unsupported, 1, 8, "pointers"},
+    {"real numbers", "var x: integer;\nbegin\n  writeln(1.5)\nend.\n", Problem::Unsupported, 3, 11,
+     "real numbers"},
+    {"a real type", "var x: real;\nbegin\nend.\n", Problem::Unsupported, 1, 8, "real"},
+    {"goto", "begin\n  goto 1\nend.\n", Problem::Unsupported, 2, 3, "goto"},
+    {"procedures", "procedure p;\nbegin\nend;\nbegin\nend.\n", Problem::Unsupported, 1, 1,
+     "procedures and functions"},
+    {"real division", "var x: integer;\nbegin\n  x := 1 / 2\nend.\n", Problem::Unsupported, 3, 10,
+     "real division '/'"},
+    {"C's +=", "var x: integer;\nbegin\n  x += 2\nend.\n", Problem::Unsupported, 3, 5, "+="},
+    {"a for loop's counter changed in its loop",
+     "var i: integer;\nbegin\n  for i := 1 to 3 do i := 2\nend.\n", Problem::CounterChanged, 3, 22,
+     "i"},
+    {"a constant stored out of range", "var x: integer;\nbegin\n  x := maxint + 1\nend.\n",
+     Problem::ConstantRange, 3, 15},
+    {"a constant divided by zero", "var x: integer;\nbegin\n  x := 5 div 0\nend.\n",
+     Problem::DivisionByZero, 3, 10},
+    {"a test that is not boolean", "var x: integer;\nbegin\n  if x then x := 1\nend.\n",
+     Problem::WrongType, 3, 6},
+    {"a chained comparison", "var x: integer;\nbegin\n  if x > 0 and x < 5 then\nend.\n",
+     Problem::Mismatch, 3, 18, "<"},
+    {"a name declared twice", "var x: integer;\n  x: boolean;\nbegin\nend.\n", Problem::Redeclared,
+     2, 3, "x"},
+    {"an unclosed string", "begin\n  writeln('abc);\nend.\n", Problem::UnterminatedString, 2, 11},
+    {"an unclosed comment", "begin\n  { writeln\nend.\n", Problem::UnterminatedComment, 2, 3},
+    {"a missing final dot", "begin\nend", Problem::Expected, 2, 4, "."},
+    {"an array too large", "var m: array[1..10000000] of integer;\nbegin\nend.\n",
+     Problem::ArrayTooLarge, 1, 14},
+    {"reversed bounds", "var m: array[5..1] of integer;\nbegin\nend.\n", Problem::BadBounds, 1, 14},
+    {"nesting too deep", Nested(kMaxDepth + 5), Problem::TooDeep, 2, 1 + 6 * kMaxDepth},
+    {"a text too long", std::string(kMaxSourceBytes + 1, ' '), Problem::TooLong, 1, 1},
+    {"break outside a loop", "begin\n  break\nend.\n", Problem::NotInLoop, 2, 3, "break"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pascal, Refusals, testing::ValuesIn(kRefusals));
+
+TEST(PascalProgram, ShapeListsTheLinesAndVariablesAsDeclared) {
+    auto code = Compiles("program p;\r\nconst n = 3;\r\nvar A: array[-n..n] of boolean;\r\n"
+                         "  i, Big: integer;\r\nbegin\r\nend.");
+    ASSERT_TRUE(code);
+    const Shape& s = code->shape;
+    ASSERT_EQ(s.Lines(), 6);
+    EXPECT_EQ(s.lines[2].text, "var A: array[-n..n] of boolean;");
+    ASSERT_EQ(s.variables.size(), 3u);
+    EXPECT_EQ(s.variables[0].name, "A");
+    EXPECT_EQ(s.variables[0].type, Type::Boolean);
+    EXPECT_TRUE(s.variables[0].array);
+    EXPECT_EQ(s.variables[0].low, -3);
+    EXPECT_EQ(s.variables[0].high, 3);
+    EXPECT_EQ(s.variables[2].name, "Big");
+    EXPECT_EQ(s.Boxes(), 9);
+}
+
+TEST(PascalProgram, ARunStartsOnAFreshViewAndEndsWithIt) {
+    auto code = Compiles("var x: integer;\nbegin\n  x := 5;\n  writeln(x)\nend.\n");
+    ASSERT_TRUE(code);
+    Program p(code, Random::Script({0}));
+    p.Begin();
+    EXPECT_EQ(p.GetView().CurrentLine(), 3);
+    EXPECT_EQ(p.GetView().Of(0).Caption(), "5");
+    EXPECT_EQ(p.GetView().Of(0).mark, Mark::Written);
+    p.DoStep();
+    EXPECT_EQ(p.GetView().Of(0).mark, Mark::Read);
+    p.DoStep();
+    EXPECT_FALSE(p.Running());
+    EXPECT_TRUE(p.LastStep().Finished());
+    EXPECT_EQ(p.GetView().CurrentLine(), 0);
+    EXPECT_EQ(p.GetView().Of(0).Caption(), "?!");
+    EXPECT_EQ(p.GetView().Memo1().Text(), "5\n");
+    p.Begin(); // again: a fresh view
+    EXPECT_EQ(p.GetView().Memo1().Text(), "");
+    EXPECT_EQ(p.GetView().Of(0).Caption(), "5");
+    p.Stop();
+    EXPECT_FALSE(p.Running());
+    EXPECT_EQ(p.LastStep().ending, Ending::Stopped);
+    EXPECT_EQ(p.GetView().CurrentLine(), 0);
+}
+
+TEST(PascalProgram, AReadWaitsForAWholeLineUntilTheInputCloses) {
+    auto code = Compiles("var a, b: integer;\nbegin\n  readln(a);\n  read(b);\n"
+                         "  writeln(a + b)\nend.\n");
+    ASSERT_TRUE(code);
+    Program p(code, Random::Script({0}));
+    p.Begin();
+    EXPECT_TRUE(p.Running());
+    EXPECT_TRUE(p.NeedsInput());
+    EXPECT_EQ(p.LastStep().kind, StepKind::Begin);
+    p.DoStep(); // waits: nothing happens
+    EXPECT_EQ(p.LastStep().kind, StepKind::Begin);
+    p.AddInput("2");
+    EXPECT_TRUE(p.NeedsInput()) << "a number may go on";
+    p.AddInput("1 ");
+    EXPECT_TRUE(p.NeedsInput()) << "readln needs its line's end";
+    p.AddInput("9\n");
+    EXPECT_FALSE(p.NeedsInput());
+    p.DoStep();
+    EXPECT_EQ(p.GetView().Of(0).Caption(), "21");
+    EXPECT_TRUE(p.NeedsInput()) << "the rest of the line was skipped";
+    p.CloseInput();
+    EXPECT_FALSE(p.NeedsInput());
+    p.DoStep();
+    EXPECT_EQ(p.GetView().Of(1).Caption(), "0") << "the end of the input reads as 0";
+    p.DoStep();
+    EXPECT_EQ(p.GetView().Memo1().Text(), "21\n");
+}
+
+TEST(PascalProgram, ACopyStepsExactlyAsItsOriginal) {
+    auto code = Compiles("var i, s: integer; m: array[1..4] of integer;\nbegin\n"
+                         "  for i := 1 to 4 do m[i] := random(10);\n"
+                         "  for i := 1 to 4 do begin read(s); s := s + m[i]; write(s:3) end\n"
+                         "end.\n");
+    ASSERT_TRUE(code);
+    Program p(code, Random::Seeded(42));
+    p.AddInput("1 2 3 4\n");
+    p.Begin();
+    for (int k = 0; k < 5; ++k)
+        p.DoStep();
+    const std::unique_ptr<TracedProgram> snapshot = p.Clone();
+    std::vector<StepReport> first;
+    std::vector<View> views;
+    while (p.Running()) {
+        p.DoStep();
+        first.push_back(p.LastStep());
+        views.push_back(p.GetView());
+    }
+    p.Restore(*snapshot);
+    for (std::size_t k = 0; k < first.size(); ++k) {
+        ASSERT_TRUE(p.Running());
+        p.DoStep();
+        EXPECT_EQ(p.LastStep(), first[k]) << "step " << k;
+        EXPECT_EQ(p.GetView(), views[k]) << "step " << k;
+    }
+    EXPECT_FALSE(p.Running());
+}
+
+} // namespace
+} // namespace bubble::pascal
