@@ -424,6 +424,19 @@ private:
             e.type = VType::Boolean;
             break;
         }
+        if (bools && (e.op == Op::And || e.op == Op::Or) &&
+            (x.kind == ExprKind::Constant) != (y.kind == ExprKind::Constant)) {
+            // One side known: Free Pascal folds it while compiling. A side that decides the
+            // result (false and, true or) drops the other, which is then never computed, even
+            // when it stands first; a side that does not leaves the other alone.
+            const Expr& known = x.kind == ExprKind::Constant ? x : y;
+            const int other = x.kind == ExprKind::Constant ? e.b : e.a;
+            if ((known.number != 0) == (e.op == Op::Or))
+                MakeConstant(e, VType::Boolean, known.number);
+            else
+                e = Expr(At(other));
+            return e.type;
+        }
         if (x.kind == ExprKind::Constant && y.kind == ExprKind::Constant) {
             std::int64_t v = 0;
             if (e.type == VType::Boolean && e.op != Op::And && e.op != Op::Or && e.op != Op::Xor) {

@@ -34,6 +34,7 @@ enum class Problem : unsigned char {
     Arguments,           // name: a routine given the wrong number of arguments
     NotInLoop,           // name: break or continue outside a loop
     CaseLabel,           // a case label that is not a constant of the selector's type, or twice
+    SemicolonBeforeElse, // if ... then x := 1; else: the ';' ends the if before its else
 };
 
 struct Diagnostic {

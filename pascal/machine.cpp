@@ -265,7 +265,7 @@ bool Machine::Test(int e, StepReport& r) {
 }
 
 bool Machine::NeedsInput() const {
-    if (!running_ || inputClosed_)
+    if (!running_ || input_->closed)
         return false;
     const pascal::Step& s = code_->steps[static_cast<std::size_t>(next_)];
     return (s.kind == StepKind::Read || s.kind == StepKind::Readln) && !InputSuffices(s);
@@ -274,31 +274,33 @@ bool Machine::NeedsInput() const {
 // Whether the input holds every number the step reads, each ended by a blank, and for readln
 // the end of the line after them: a console gives whole lines, so the window waits for one.
 bool Machine::InputSuffices(const pascal::Step& s) const {
+    const std::string& in = input_->text;
     std::size_t at = inputAt_;
-    const std::size_t end = input_.size();
+    const std::size_t end = in.size();
     for (int k = 0; k < s.count; ++k) {
-        while (at < end && Blank(input_[at]))
+        while (at < end && Blank(in[at]))
             ++at;
-        while (at < end && !Ends(input_[at]))
+        while (at < end && !Ends(in[at]))
             ++at;
         if (at >= end)
             return false;
     }
     if (s.kind == StepKind::Readln)
-        return input_.find('\n', at) != std::string::npos;
+        return in.find('\n', at) != std::string::npos;
     return true;
 }
 
 std::int64_t Machine::ReadInteger(const Variable& v, int line, int column) {
-    const std::size_t end = input_.size();
-    while (inputAt_ < end && Blank(input_[inputAt_]))
+    const std::string& in = input_->text;
+    const std::size_t end = in.size();
+    while (inputAt_ < end && Blank(in[inputAt_]))
         ++inputAt_;
     if (inputAt_ >= end)
         return 0; // the end of the input reads as 0
     const std::size_t start = inputAt_;
-    while (inputAt_ < end && !Ends(input_[inputAt_]))
+    while (inputAt_ < end && !Ends(in[inputAt_]))
         ++inputAt_;
-    const std::string_view token(input_.data() + start, inputAt_ - start);
+    const std::string_view token(in.data() + start, inputAt_ - start);
     std::int64_t value = 0;
     if (!ParseInteger(token, value)) {
         error_.found = std::string(token.substr(0, 40));
@@ -322,8 +324,9 @@ void Machine::Read(const pascal::Step& s, StepReport& r) {
         Note(*v, index, true, value);
     }
     if (s.kind == StepKind::Readln) {
-        const std::size_t nl = input_.find('\n', inputAt_);
-        inputAt_ = nl == std::string::npos ? input_.size() : nl + 1;
+        const std::string& in = input_->text;
+        const std::size_t nl = in.find('\n', inputAt_);
+        inputAt_ = nl == std::string::npos ? in.size() : nl + 1;
     }
 }
 

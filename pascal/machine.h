@@ -39,10 +39,12 @@ public:
     bool NeedsInput() const;
 
     // The program's standard input: text added as it comes, then closed (the end of the input:
-    // a read finds 0 there, as Free Pascal's does).
-    void AddInput(std::string_view text) { input_.append(text); }
-    void CloseInput() { inputClosed_ = true; }
-    bool InputClosed() const { return inputClosed_; }
+    // a read finds 0 there, as Free Pascal's does). The input is one log shared by every copy
+    // of the machine, which only grows: a copy restored for Back reads again what was typed
+    // after it was taken, without asking. Each copy keeps its own place in it.
+    void AddInput(std::string_view text) { input_->text.append(text); }
+    void CloseInput() { input_->closed = true; }
+    bool InputClosed() const { return input_->closed; }
 
     const RuntimeError& Error() const { return error_; }
     const Code& GetCode() const { return *code_; }
@@ -71,9 +73,12 @@ private:
     bool running_ = false;
     std::int64_t steps_ = 0;
     Random random_;
-    std::string input_;
+    struct Input {
+        std::string text;
+        bool closed = false;
+    };
+    std::shared_ptr<Input> input_ = std::make_shared<Input>();
     std::size_t inputAt_ = 0;
-    bool inputClosed_ = false;
     RuntimeError error_;
     StepReport* report_ = nullptr; // the report of the step running, while it runs
     int indexDepth_ = 0;           // > 0 while an index is computed: its reads are not shown

@@ -2,6 +2,8 @@
 
 #include "names.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace bubble::pascal {
@@ -52,8 +54,9 @@ public:
 
 private:
     const Token& Peek(int ahead = 0) const {
-        const std::size_t k = std::min(i_ + static_cast<std::size_t>(ahead), t_.size() - 1);
-        return t_[k];
+        const auto k = std::clamp<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(i_) + ahead, 0,
+                                                  static_cast<std::ptrdiff_t>(t_.size()) - 1);
+        return t_[static_cast<std::size_t>(k)];
     }
     bool Is(Tok k) const { return Peek().kind == k; }
     const Token& Next() {
@@ -208,6 +211,8 @@ private:
             if (Is(close))
                 return list;
             Refused(Peek());
+            if (Is(Tok::Else) && Peek(-1).kind == Tok::Semicolon)
+                Fail(Problem::SemicolonBeforeElse, Peek());
             // Two statements side by side: the ';' between them is missing.
             const Token& t = Peek();
             if (t.kind == Tok::Identifier || t.kind == Tok::Begin || t.kind == Tok::If ||
@@ -332,6 +337,8 @@ private:
         case Tok::Identifier: {
             if (Peek(1).kind == Tok::Colon)
                 Unsupported(first, "labels");
+            if (Peek(1).kind == Tok::Equal) // x = 5: an assignment written as a comparison
+                Fail(Problem::Expected, Peek(1), ":=");
             if (Peek(1).kind == Tok::Assign || Peek(1).kind == Tok::LBracket) {
                 s.kind = StmtKind::Assign;
                 s.target = Designator();

@@ -78,6 +78,8 @@ std::string Describe(const Diagnostic& d) {
         return "wrong number of arguments for " + Quote(d.name);
     case Problem::NotInLoop:
         return Quote(d.name) + " stands outside a loop";
+    case Problem::SemicolonBeforeElse:
+        return "no ';' may stand before 'else'";
     case Problem::CaseLabel:
         return "a case label must be a constant of the selector's type, each value once";
     }
