@@ -3,7 +3,7 @@
 # runs the whole test suite: the toolkit-free and window tests (with the property test over
 # random events), the real-X-server tests (each under an Xvfb of its own), the install and package tests; then
 # the toolkit-free and offscreen window tests once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the fuzz target for a few seconds.
+# UndefinedBehaviorSanitizer, and the fuzz targets for a few seconds each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -32,8 +32,9 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -LE 'x11|install'
 property_summary build-sanitize
 
-# The fuzz target (clang's libFuzzer, with ASan and UBSan), a short run from the seed corpus.
+# The fuzz targets (clang's libFuzzer, with ASan and UBSan), a short run of each from its seed
+# corpus: the events of the window-less form, and the Pascal interpreter.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DBUBBLE_FUZZ=ON -DBUBBLE_WERROR=ON >/dev/null
-cmake --build build-fuzz -j"$jobs" --target events_fuzz
+cmake --build build-fuzz -j"$jobs" --target events_fuzz pascal_fuzz
 ctest --test-dir build-fuzz --output-on-failure
 grep -h '^Done' build-fuzz/Testing/Temporary/LastTest.log || true
