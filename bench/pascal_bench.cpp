@@ -1,0 +1,180 @@
+// The tracing interpreter on its own: compiling a program of 200 lines, the time and heap
+// allocations of one traced step, and what a copy for Back costs.
+//
+//   build/bench/pascal_bench
+//
+// Compile200Lines: scanning, parsing, checking and compiling a 200-line course program.
+// TracedStep/*: Program::DoStep, the step with its report painted on the view, as the window
+// runs it, in a loop that never ends; items_per_second is traced steps per second, allocs/step
+// counts every operator new during the measured loop only. MachineStep: the machine alone, as
+// trace-dump --output runs it. Copy: one Clone of a run in the middle of a bubble sort of 20
+// cells; bytes/copy is what it allocates.
+
+#include "code.h"
+#include "machine.h"
+#include "program.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+namespace {
+
+std::atomic<bool> counting{false};
+std::atomic<long long> allocations{0};
+std::atomic<long long> allocated{0};
+
+} // namespace
+
+// Every allocation of the program goes through here; only those made while counting is on are
+// counted. The delete forms are replaced too, so that new and delete stay a pair.
+void* operator new(std::size_t size) {
+    if (counting.load(std::memory_order_relaxed)) {
+        allocations.fetch_add(1, std::memory_order_relaxed);
+        allocated.fetch_add(static_cast<long long>(size), std::memory_order_relaxed);
+    }
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return ::operator new(size);
+}
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+
+namespace {
+
+using namespace bubble;
+
+// A course program of 200 lines: declarations, then blocks of a sorting pass with a running
+// sum and a write.
+std::string Program200() {
+    std::string s = "program big;\n"
+                    "const n = 20;\n"
+                    "var m: array[1..21] of integer;\n"
+                    "  i, t, s, k: integer;\n"
+                    "  ok: boolean;\n"
+                    "begin\n"
+                    "  s := 0; k := 7; ok := true;\n";
+    int lines = 7;
+    while (lines < 188) {
+        s += "  for i := 1 to n do\n"
+             "  begin\n"
+             "    if (m[i] > m[i + 1]) and ok then\n"
+             "    begin\n"
+             "      t := m[i];\n"
+             "      m[i] := m[i + 1];\n"
+             "      m[i + 1] := t;\n"
+             "    end;\n"
+             "    s := s + m[i] * 2 - k div 3;\n"
+             "  end;\n"
+             "  writeln('s = ', s:6, ok);\n";
+        lines += 11;
+    }
+    while (lines < 199) {
+        s += "  k := k + 1;\n";
+        ++lines;
+    }
+    return s + "end.\n";
+}
+
+void Compile200Lines(benchmark::State& state) {
+    const std::string source = Program200();
+    for (auto _ : state) {
+        pascal::Compiled c = pascal::Compile(source);
+        benchmark::DoNotOptimize(c.code);
+    }
+}
+BENCHMARK(Compile200Lines)->Unit(benchmark::kMicrosecond);
+
+constexpr const char* kScalars = "var a, b, c: integer;\n"
+                                 "begin\n"
+                                 "  a := 1; b := 2;\n"
+                                 "  while true do begin\n"
+                                 "    a := b + 1;\n"
+                                 "    b := a - 1;\n"
+                                 "    c := a * b mod 7;\n"
+                                 "  end\n"
+                                 "end.\n";
+
+constexpr const char* kArrays = "var m: array[1..20] of integer; i, t: integer;\n"
+                                "begin\n"
+                                "  while true do\n"
+                                "    for i := 1 to 19 do\n"
+                                "      if m[i] > m[i + 1] then begin\n"
+                                "        t := m[i]; m[i] := m[i + 1]; m[i + 1] := t + 1\n"
+                                "      end else m[i] := m[i] + i\n"
+                                "end.\n";
+
+void TracedStep(benchmark::State& state, const char* source) {
+    pascal::Program p(pascal::Compile(source).code, Random::Seeded(1));
+    p.Begin();
+    for (int k = 0; k < 1000; ++k) // warm: the report and view have their room
+        p.DoStep();
+    allocations = 0;
+    counting = true;
+    for (auto _ : state)
+        p.DoStep();
+    counting = false;
+    state.SetItemsProcessed(state.iterations());
+    state.counters["allocs/step"] = benchmark::Counter(static_cast<double>(allocations.load()) /
+                                                       static_cast<double>(state.iterations()));
+}
+BENCHMARK_CAPTURE(TracedStep, scalar_assignments, kScalars);
+BENCHMARK_CAPTURE(TracedStep, array_sort, kArrays);
+
+void MachineStep(benchmark::State& state) {
+    pascal::Machine m(pascal::Compile(kScalars).code, Random::Seeded(1));
+    m.CloseInput();
+    m.Reset();
+    StepReport r;
+    for (int k = 0; k < 1000; ++k)
+        m.Step(r);
+    allocations = 0;
+    counting = true;
+    for (auto _ : state)
+        m.Step(r);
+    counting = false;
+    state.SetItemsProcessed(state.iterations());
+    state.counters["allocs/step"] = benchmark::Counter(static_cast<double>(allocations.load()) /
+                                                       static_cast<double>(state.iterations()));
+}
+BENCHMARK(MachineStep);
+
+void Copy(benchmark::State& state) {
+    pascal::Program p(pascal::Compile(kArrays).code, Random::Seeded(1));
+    p.Begin();
+    for (int k = 0; k < 1000; ++k)
+        p.DoStep();
+    allocated = 0;
+    counting = true;
+    for (auto _ : state) {
+        auto copy = p.Clone();
+        benchmark::DoNotOptimize(copy);
+    }
+    counting = false;
+    state.counters["bytes/copy"] = benchmark::Counter(static_cast<double>(allocated.load()) /
+                                                      static_cast<double>(state.iterations()));
+}
+BENCHMARK(Copy);
+
+} // namespace
+
+BENCHMARK_MAIN();
