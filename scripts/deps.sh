@@ -17,6 +17,7 @@ packages=(
   libxcb-damage0-dev libxcb-xtest0-dev  # bench/: the start-up probe (DAMAGE events, key press)
   clang-format
   clang libclang-rt-dev          # the fuzz target: clang with libFuzzer (-fsanitize=fuzzer)
+  fpc                            # the Pascal tests: Free Pascal runs each program beside the tracer
   desktop-file-utils appstream   # checking the menu entry and the AppStream metainfo
   dpkg-dev file                  # cpack -G DEB: dpkg-shlibdeps finds the shared-library packages
   help2man gzip                  # the manual page, from --help; it and changelog.gz compressed
