@@ -36,13 +36,13 @@ const char* TypeName(VType t) {
     return "";
 }
 
-enum class SymbolKind { Constant, Variable, Program };
+enum class SymbolKind { Constant, Variable, Program, Routine };
 
 struct Symbol {
     SymbolKind kind = SymbolKind::Constant;
     VType type = VType::Int64;
     std::int64_t value = 0;
-    int variable = -1;
+    int variable = -1; // Variable: in Code::variables; Routine: in Code::routines
 };
 
 class Checker {
@@ -54,56 +54,169 @@ public:
         code_.args = tree_.args;
         if (!tree_.name.empty())
             symbols_[Lowered(tree_.name)] = {SymbolKind::Program, VType::Int64, 0, -1};
-        for (const ConstDecl& c : tree_.constants) {
-            Declare(c.name, c.line, c.column);
-            const VType t = Expression(c.value);
-            const Expr& e = code_.exprs[static_cast<std::size_t>(c.value)];
-            if (t == VType::String)
-                Fail(Problem::Unsupported, e.line, e.column, "string constants");
-            if (e.kind != ExprKind::Constant)
-                Fail(Problem::WrongType, e.line, e.column, {}, "constant", "");
-            symbols_[Lowered(c.name)] = {SymbolKind::Constant, t, e.number, -1};
-        }
-        std::int64_t slots = 0;
-        for (const VarDecl& v : tree_.variables) {
-            Declare(v.name, v.line, v.column);
-            Variable var;
-            var.type = TypeOf(v);
-            var.array = v.array;
-            if (v.array) {
-                var.low = Bound(v.low);
-                var.high = Bound(v.high);
-                const Expr& at = code_.exprs[static_cast<std::size_t>(v.low)];
-                if (var.low > var.high)
-                    FailRange(Problem::BadBounds, at, var.low, var.low, var.high);
-                const std::int64_t cells = var.high - var.low + 1;
-                if (cells > kMaxArrayCells || cells <= 0)
-                    FailRange(Problem::ArrayTooLarge, at, cells, 1, kMaxArrayCells);
+        for (const Decl& d : tree_.decls) {
+            switch (d.kind) {
+            case Decl::Constant:
+                Constant(tree_.constants[static_cast<std::size_t>(d.index)]);
+                break;
+            case Decl::Variable:
+                DeclareVariable(tree_.variables[static_cast<std::size_t>(d.index)]);
+                break;
+            case Decl::Routine:
+                DeclareRoutine(tree_.routines[static_cast<std::size_t>(d.index)]);
+                break;
             }
-            const std::int64_t cells = v.array ? var.high - var.low + 1 : 1;
-            if (slots + cells > kMaxCells) {
-                Expr at;
-                at.line = v.line;
-                at.column = v.column;
-                FailRange(Problem::TooManyVariables, at, slots + cells, 0, kMaxCells);
-            }
-            var.slot = static_cast<int>(slots);
-            slots += cells;
-            var.shape = static_cast<int>(code_.variables.size());
-            symbols_[Lowered(v.name)] = {SymbolKind::Variable, var.type, 0,
-                                         static_cast<int>(code_.variables.size())};
-            code_.variables.push_back(var);
-            VariableShape shape;
-            shape.name = std::string(v.name);
-            shape.type = var.type == VType::Boolean ? Type::Boolean : Type::Integer;
-            shape.array = var.array;
-            shape.low = static_cast<int>(var.low);
-            shape.high = static_cast<int>(var.high);
-            code_.shape.variables.push_back(std::move(shape));
         }
-        code_.slots = static_cast<int>(slots);
+        code_.slots = static_cast<int>(globals_);
         for (int s : tree_.main)
             Statement(s);
+    }
+
+private:
+    // The names of the routine being checked come before the program's.
+    const Symbol* Find(const std::string& name) const {
+        if (routine_ >= 0) {
+            auto it = locals_.find(name);
+            if (it != locals_.end())
+                return &it->second;
+        }
+        auto it = symbols_.find(name);
+        return it == symbols_.end() ? nullptr : &it->second;
+    }
+    std::unordered_map<std::string, Symbol>& Scope() { return routine_ >= 0 ? locals_ : symbols_; }
+
+    void Constant(const ConstDecl& c) {
+        Declare(c.name, c.line, c.column);
+        const VType t = Expression(c.value);
+        const Expr& e = code_.exprs[static_cast<std::size_t>(c.value)];
+        if (t == VType::String)
+            Fail(Problem::Unsupported, e.line, e.column, "string constants");
+        if (e.kind != ExprKind::Constant)
+            Fail(Problem::WrongType, e.line, e.column, {}, "constant", "");
+        Scope()[Lowered(c.name)] = {SymbolKind::Constant, t, e.number, -1};
+    }
+
+    // A new variable of the block being checked: its slot, its shape.
+    int AddVariable(std::string_view name, int line, int column, VType type, bool array,
+                    std::int64_t low, std::int64_t high, bool byRef = false) {
+        Variable var;
+        var.type = type;
+        var.array = array;
+        var.low = low;
+        var.high = high;
+        var.local = routine_ >= 0;
+        var.byRef = byRef;
+        const std::int64_t cells = array ? high - low + 1 : 1;
+        std::int64_t& next = var.local ? frame_ : globals_;
+        if (total_ + cells > kMaxCells) {
+            Expr at;
+            at.line = line;
+            at.column = column;
+            FailRange(Problem::TooManyVariables, at, total_ + cells, 0, kMaxCells);
+        }
+        var.slot = static_cast<int>(next);
+        next += cells;
+        total_ += cells;
+        var.shape = static_cast<int>(code_.variables.size());
+        const int index = static_cast<int>(code_.variables.size());
+        code_.variables.push_back(var);
+        VariableShape shape;
+        shape.name = std::string(name);
+        shape.type = type == VType::Boolean ? Type::Boolean : Type::Integer;
+        shape.array = array;
+        shape.low = static_cast<int>(low);
+        shape.high = static_cast<int>(high);
+        if (routine_ >= 0) {
+            shape.routine =
+                std::string(tree_.routines[static_cast<std::size_t>(routineDecl_)].name);
+            code_.routines[static_cast<std::size_t>(routine_)].locals.push_back(index);
+        }
+        code_.shape.variables.push_back(std::move(shape));
+        return index;
+    }
+
+    void DeclareVariable(const VarDecl& v) {
+        Declare(v.name, v.line, v.column);
+        const VType type = TypeOf(v.typeName, v.typeLine, v.typeColumn);
+        std::int64_t low = 0, high = 0;
+        if (v.array) {
+            low = Bound(v.low);
+            high = Bound(v.high);
+            const Expr& at = code_.exprs[static_cast<std::size_t>(v.low)];
+            if (low > high)
+                FailRange(Problem::BadBounds, at, low, low, high);
+            const std::int64_t cells = high - low + 1;
+            if (cells > kMaxArrayCells || cells <= 0)
+                FailRange(Problem::ArrayTooLarge, at, cells, 1, kMaxArrayCells);
+        }
+        const int index = AddVariable(v.name, v.line, v.column, type, v.array, low, high);
+        Scope()[Lowered(v.name)] = {SymbolKind::Variable, type, 0, index};
+    }
+
+    void DeclareRoutine(const Routine& r) {
+        Declare(r.name, r.line, r.column);
+        RoutineCode rc;
+        rc.name = Lowered(r.name);
+        rc.function = r.function;
+        if (r.function)
+            rc.result = TypeOf(r.resultType, r.resultLine, r.resultColumn);
+        const int index = static_cast<int>(code_.routines.size());
+        code_.routines.push_back(rc);
+        symbols_[rc.name] = {SymbolKind::Routine, rc.result, 0, index};
+
+        routine_ = index;
+        routineDecl_ = static_cast<int>(&r - tree_.routines.data());
+        frame_ = 0;
+        locals_.clear();
+        if (r.function) {
+            const int result = AddVariable(r.name, r.line, r.column, rc.result, false, 0, 0);
+            code_.routines[static_cast<std::size_t>(index)].resultVariable = result;
+            locals_["result"] = {SymbolKind::Variable, rc.result, 0, result};
+        }
+        for (const Param& p : r.params) {
+            if (locals_.count(Lowered(p.name)) && Lowered(p.name) != "result")
+                Fail(Problem::Redeclared, p.line, p.column, std::string(p.name));
+            const VType type = TypeOf(p.typeName, p.typeLine, p.typeColumn);
+            const int v = AddVariable(p.name, p.line, p.column, type, false, 0, 0, p.byRef);
+            code_.routines[static_cast<std::size_t>(index)].params.push_back(v);
+            locals_[Lowered(p.name)] = {SymbolKind::Variable, type, 0, v};
+        }
+        for (const Decl& d : r.decls) {
+            if (d.kind == Decl::Constant)
+                Constant(tree_.constants[static_cast<std::size_t>(d.index)]);
+            else
+                DeclareVariable(tree_.variables[static_cast<std::size_t>(d.index)]);
+        }
+        const int loops = loops_;
+        loops_ = 0;
+        for (int s : r.body)
+            Statement(s);
+        loops_ = loops;
+        code_.routines[static_cast<std::size_t>(index)].frame = static_cast<int>(frame_);
+        routine_ = -1;
+        routineDecl_ = -1;
+        locals_.clear();
+    }
+
+    // The arguments of a call of routine, checked against its parameters.
+    void CheckArguments(int routine, const int* args, int count, std::string_view name, int line,
+                        int column) {
+        const RoutineCode& rc = code_.routines[static_cast<std::size_t>(routine)];
+        if (count != static_cast<int>(rc.params.size()))
+            Fail(Problem::Arguments, line, column, std::string(name));
+        for (int k = 0; k < count; ++k) {
+            const Variable& p =
+                code_.variables[static_cast<std::size_t>(rc.params[static_cast<std::size_t>(k)])];
+            if (!p.byRef) {
+                Assignable(p.type, args[k]);
+                continue;
+            }
+            // A var parameter takes a variable of exactly its type.
+            const Variable& v = Target(args[k]);
+            if (v.type != p.type)
+                Fail(Problem::WrongType, At(args[k]).line, At(args[k]).column, {}, TypeName(p.type),
+                     TypeName(v.type));
+        }
     }
 
 private:
@@ -133,12 +246,12 @@ private:
     }
 
     void Declare(std::string_view name, int line, int column) {
-        if (symbols_.count(Lowered(name)))
+        if (Scope().count(Lowered(name)))
             Fail(Problem::Redeclared, line, column, std::string(name));
     }
 
-    VType TypeOf(const VarDecl& v) {
-        const std::string t = Lowered(v.typeName);
+    VType TypeOf(std::string_view name, int line, int column) {
+        const std::string t = Lowered(name);
         if (t == "integer" || t == "longint")
             return VType::Int32;
         if (t == "int64")
@@ -146,8 +259,8 @@ private:
         if (t == "boolean")
             return VType::Boolean;
         if (IsUnsupportedName(t))
-            Fail(Problem::Unsupported, v.typeLine, v.typeColumn, std::string(v.typeName));
-        Fail(Problem::NotDeclared, v.typeLine, v.typeColumn, std::string(v.typeName));
+            Fail(Problem::Unsupported, line, column, std::string(name));
+        Fail(Problem::NotDeclared, line, column, std::string(name));
     }
 
     std::int64_t Bound(int e) {
@@ -209,6 +322,7 @@ private:
         case ExprKind::Constant:
         case ExprKind::Variable:
         case ExprKind::Element:
+        case ExprKind::UserCall:
             return e.type;
         }
         return e.type;
@@ -216,9 +330,10 @@ private:
 
     VType Name(Expr& e) {
         const std::string n = Lowered(e.name);
-        auto it = symbols_.find(n);
-        if (it != symbols_.end()) {
-            const Symbol& s = it->second;
+        if (const Symbol* found = Find(n)) {
+            const Symbol& s = *found;
+            if (s.kind == SymbolKind::Routine) // a function without arguments: a call
+                return UserCall(e, s.variable);
             if (s.kind == SymbolKind::Constant) {
                 MakeConstant(e, s.type, s.value);
                 return e.type;
@@ -250,10 +365,10 @@ private:
 
     VType Element(Expr& e) {
         const std::string n = Lowered(e.name);
-        auto it = symbols_.find(n);
-        if (it == symbols_.end())
+        const Symbol* found = Find(n);
+        if (!found)
             Unknown(e.name, e.line, e.column);
-        const Symbol& s = it->second;
+        const Symbol& s = *found;
         if (s.kind != SymbolKind::Variable ||
             !code_.variables[static_cast<std::size_t>(s.variable)].array)
             Fail(Problem::NotAnArray, e.line, e.column, std::string(e.name));
@@ -272,8 +387,11 @@ private:
 
     VType Call(Expr& e) {
         const std::string n = Lowered(e.name);
-        if (symbols_.count(n))
-            Fail(Problem::Unsupported, e.line, e.column, "procedures and functions");
+        if (const Symbol* found = Find(n)) {
+            if (found->kind != SymbolKind::Routine)
+                Fail(Problem::NotARoutine, e.line, e.column, std::string(e.name));
+            return UserCall(e, found->variable);
+        }
         Op op = Op::None;
         if (n == "abs")
             op = Op::Abs;
@@ -328,6 +446,22 @@ private:
                                                  : VType::Int64,
                          r);
         }
+        return e.type;
+    }
+
+    // A call of the program's own function routine (a procedure gives no value).
+    VType UserCall(Expr& e, int routine) {
+        const RoutineCode& rc = code_.routines[static_cast<std::size_t>(routine)];
+        if (!rc.function)
+            Fail(Problem::NoValue, e.line, e.column, std::string(e.name));
+        const int count = e.kind == ExprKind::Call ? e.count : 0;
+        const int first = e.kind == ExprKind::Call ? e.a : 0;
+        CheckArguments(routine, code_.args.data() + first, count, e.name, e.line, e.column);
+        e.kind = ExprKind::UserCall;
+        e.symbol = routine;
+        e.a = first;
+        e.count = count;
+        e.type = rc.result;
         return e.type;
     }
 
@@ -437,6 +571,37 @@ private:
                 e = Expr(At(other));
             return e.type;
         }
+        if (ints && (x.kind == ExprKind::Constant) != (y.kind == ExprKind::Constant)) {
+            const bool left = x.kind == ExprKind::Constant;
+            const Expr& known = left ? x : y;
+            const int other = left ? e.b : e.a;
+            const VType t = left ? r : l;
+            // x + 0, 0 + x, x - 0: Free Pascal drops the 0, and x keeps its type.
+            if (known.number == 0 && (e.op == Op::Add || (e.op == Op::Sub && !left))) {
+                e = Expr(At(other));
+                return e.type;
+            }
+            // A comparison of an integer variable with a constant at or beyond integer's
+            // limits that is decided by the variable's range alone: Free Pascal decides it
+            // while compiling and never reads the variable.
+            if (e.type == VType::Boolean && t == VType::Int32) {
+                Op op = e.op;
+                if (left) // c < x is x > c
+                    op = op == Op::Less           ? Op::Greater
+                         : op == Op::LessEqual    ? Op::GreaterEqual
+                         : op == Op::Greater      ? Op::Less
+                         : op == Op::GreaterEqual ? Op::LessEqual
+                                                  : op;
+                const bool atLow = Holds(op, kInt32Low, known.number);
+                const bool atHigh = Holds(op, kInt32High, known.number);
+                const bool outside = known.number < kInt32Low || known.number > kInt32High;
+                const bool monotone = op != Op::Equal && op != Op::NotEqual;
+                if ((monotone && atLow == atHigh) || (!monotone && outside)) {
+                    MakeConstant(e, VType::Boolean, monotone ? atLow : op == Op::NotEqual);
+                    return e.type;
+                }
+            }
+        }
         if (x.kind == ExprKind::Constant && y.kind == ExprKind::Constant) {
             std::int64_t v = 0;
             if (e.type == VType::Boolean && e.op != Op::And && e.op != Op::Or && e.op != Op::Xor) {
@@ -465,8 +630,17 @@ private:
     const Variable& Target(int index, bool forCounter = false) {
         Expr& e = At(index);
         if (e.kind == ExprKind::Name) {
-            auto it = symbols_.find(Lowered(e.name));
-            if (it != symbols_.end() && it->second.kind != SymbolKind::Variable)
+            const Symbol* s = Find(Lowered(e.name));
+            if (s && s->kind == SymbolKind::Routine && s->variable == routine_ &&
+                code_.routines[static_cast<std::size_t>(routine_)].function) {
+                // A function's name, assigned in its own body: its result.
+                const RoutineCode& rc = code_.routines[static_cast<std::size_t>(routine_)];
+                e.kind = ExprKind::Variable;
+                e.symbol = rc.resultVariable;
+                e.type = rc.result;
+                return code_.variables[static_cast<std::size_t>(rc.resultVariable)];
+            }
+            if (s && s->kind != SymbolKind::Variable)
                 Fail(Problem::NotAVariable, e.line, e.column, std::string(e.name));
         }
         Expression(index);
@@ -531,6 +705,8 @@ private:
         case StmtKind::For: {
             const Variable& v = Target(s.target, true);
             const Expr& c = At(s.target);
+            if (v.type == VType::Boolean && c.kind == ExprKind::Variable)
+                Fail(Problem::Unsupported, c.line, c.column, "boolean counters");
             if (v.array || c.kind != ExprKind::Variable || !IsInteger(v.type))
                 Fail(Problem::WrongType, c.line, c.column, {}, "integer", TypeName(v.type));
             for (int counter : counters_)
@@ -574,11 +750,23 @@ private:
     void CallStatement(const Stmt& s) {
         const std::string n = Lowered(s.name);
         const int count = static_cast<int>(s.args.size());
-        auto it = symbols_.find(n);
-        if (it != symbols_.end()) {
-            if (it->second.kind == SymbolKind::Variable)
+        if (const Symbol* found = Find(n)) {
+            if (found->kind == SymbolKind::Routine) {
+                CheckArguments(found->variable, s.args.data(), count, s.name, s.nameLine,
+                               s.nameColumn);
+                for (int w : s.widths)
+                    if (w >= 0)
+                        Fail(Problem::Unexpected, At(w).line, At(w).column);
+                return;
+            }
+            if (found->kind == SymbolKind::Variable)
                 Fail(Problem::Expected, s.endLine, s.endColumn, {}, ":=", "");
-            Fail(Problem::NotAVariable, s.nameLine, s.nameColumn, std::string(s.name));
+            Fail(Problem::NotARoutine, s.nameLine, s.nameColumn, std::string(s.name));
+        }
+        if (n == "exit") {
+            if (count != 0)
+                Fail(Problem::Unsupported, s.nameLine, s.nameColumn, "exit with a value");
+            return;
         }
         for (std::size_t k = 0; k < s.widths.size(); ++k)
             if (s.widths[k] >= 0 && n != "write" && n != "writeln")
@@ -635,7 +823,13 @@ private:
 
     const Tree& tree_;
     Code& code_;
-    std::unordered_map<std::string, Symbol> symbols_;
+    std::unordered_map<std::string, Symbol> symbols_; // the program's names
+    std::unordered_map<std::string, Symbol> locals_;  // the routine's being checked
+    int routine_ = -1;          // the routine being checked, in Code::routines
+    int routineDecl_ = -1;      // and in Tree::routines
+    std::int64_t globals_ = 0;  // the program's values so far
+    std::int64_t frame_ = 0;    // the routine's frame so far
+    std::int64_t total_ = 0;    // every variable's values so far
     std::vector<int> counters_; // the for loops' counters around the statement checked
     int loops_ = 0;
     int depth_ = 0;

@@ -21,8 +21,22 @@ struct Variable {
     bool array = false;
     std::int64_t low = 0;
     std::int64_t high = 0;
-    int slot = 0;  // its first value's place in the machine's values
+    int slot = 0;  // its first value's place: in the machine's values, or a local's in its frame
     int shape = 0; // its place in the shape's variables
+    bool local = false; // a routine's parameter, variable or result: in the routine's frame
+    bool byRef = false; // a var parameter: its slot holds the place of the variable passed
+};
+
+// A procedure or function of the program.
+struct RoutineCode {
+    std::string name; // lower case
+    bool function = false;
+    VType result = VType::Int32;
+    int resultVariable = -1; // a function's result, in Code::variables
+    std::vector<int> params; // in Code::variables, in order
+    std::vector<int> locals; // every variable of its frame (result, parameters, variables)
+    int frame = 0;           // the values its frame holds
+    int entry = -1;          // its first step
 };
 
 // What one item of write or read names.
@@ -39,8 +53,9 @@ struct Step {
     int a = -1;        // Assign: the value; If, While, Until, Case: the test; ForStart: the start
     int b = -1;        // ForStart: the limit; Assign (inc/dec): the amount or -1
     bool downto = false;
-    int limit = 0; // ForStart, ForNext: the slot keeping the limit
-    int first = 0; // Write*, Read*: its items; Case: its labels
+    bool localLimit = false; // ForStart, ForNext: the limit's slot is in the routine's frame
+    int limit = 0;           // ForStart, ForNext: the slot keeping the limit
+    int first = 0;           // Write*, Read*: its items; Case: its labels
     int count = 0;
     int next = -1;  // the step after it; If, While: when true; ForStart, ForNext: the body
     int other = -1; // If, While: when false; Until: when false (again); For*: after the loop;
@@ -59,6 +74,7 @@ struct Code {
     std::vector<int> args;
     std::vector<Item> items;
     std::vector<CaseEntry> cases;
+    std::vector<RoutineCode> routines;
     std::vector<Step> steps;
     int entry = 0;      // the first step
     int slots = 0;      // the machine's values: every variable's, then the for loops' limits

@@ -28,14 +28,23 @@ public:
     Compiler(const Tree& tree, Code& code) : tree_(tree), code_(code) {}
 
     void Run() {
+        for (std::size_t r = 0; r < tree_.routines.size(); ++r) {
+            const Routine& routine = tree_.routines[r];
+            Step ret;
+            ret.kind = StepKind::Return;
+            ret.a = static_cast<int>(r);
+            ret.where = {routine.endLine, routine.endColumn, routine.endLine,
+                         routine.endColumn + 3};
+            routine_ = static_cast<int>(r);
+            exit_ = Add(ret);
+            code_.routines[r].entry = Sequence(routine.body, exit_);
+        }
+        routine_ = -1;
         Step end;
         end.kind = StepKind::Stop;
         end.where = {tree_.endLine, tree_.endColumn, tree_.endLine, tree_.endColumn + 3};
-        const int stop = Add(end);
-        int k = stop;
-        for (auto it = tree_.main.rbegin(); it != tree_.main.rend(); ++it)
-            k = Statement(*it, k);
-        code_.entry = k;
+        exit_ = Add(end);
+        code_.entry = Sequence(tree_.main, exit_);
     }
 
 private:
@@ -122,7 +131,11 @@ private:
             start.a = s.a;
             start.b = s.b;
             start.downto = s.downto;
-            start.limit = code_.slots++;
+            // The limit lives where the counter's block keeps its values: a routine's in its
+            // frame, so that a call of itself inside the loop keeps its own.
+            start.localLimit = routine_ >= 0;
+            start.limit = routine_ >= 0 ? code_.routines[static_cast<std::size_t>(routine_)].frame++
+                                        : code_.slots++;
             start.other = k;
             Step next = start;
             next.kind = StepKind::ForNext;
@@ -161,6 +174,21 @@ private:
 
     int Call(const Stmt& s, int k) {
         const std::string n = Lowered(s.name);
+        for (std::size_t r = 0; r < code_.routines.size(); ++r)
+            if (code_.routines[r].name == n) {
+                Step c;
+                c.kind = StepKind::Call;
+                c.where = Range(s);
+                c.a = static_cast<int>(r);
+                c.next = k;
+                c.first = static_cast<int>(code_.items.size());
+                c.count = static_cast<int>(s.args.size());
+                for (int a : s.args)
+                    code_.items.push_back({a, -1});
+                return Add(c);
+            }
+        if (n == "exit")
+            return exit_;
         if (n == "break")
             return loops_.back().exit;
         if (n == "continue")
@@ -191,6 +219,8 @@ private:
     const Tree& tree_;
     Code& code_;
     std::vector<Loop> loops_;
+    int routine_ = -1; // the routine being compiled, or -1 for the program
+    int exit_ = -1;    // where exit leads: its Return, or the program's end
 };
 
 } // namespace

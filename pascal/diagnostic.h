@@ -35,6 +35,8 @@ enum class Problem : unsigned char {
     NotInLoop,           // name: break or continue outside a loop
     CaseLabel,           // a case label that is not a constant of the selector's type, or twice
     SemicolonBeforeElse, // if ... then x := 1; else: the ';' ends the if before its else
+    NotARoutine,         // name: called, but not a procedure or function
+    NoValue,             // name: a procedure used where a value is needed
 };
 
 struct Diagnostic {
@@ -54,6 +56,7 @@ inline constexpr std::size_t kMaxSourceBytes = 1 << 20; // 1 MiB of program text
 inline constexpr int kMaxDepth = 200;                   // nesting of statements and expressions
 inline constexpr std::int64_t kMaxArrayCells = 1 << 20; // the cells of one array
 inline constexpr std::int64_t kMaxCells = 1 << 22;      // every variable's values together
+inline constexpr int kMaxCalls = 100000;                // calls under way at once (recursion)
 
 // Why a run failed, as Free Pascal numbers its runtime errors.
 enum class Fault : unsigned char {
@@ -63,6 +66,7 @@ enum class Fault : unsigned char {
     Overflow,       // 215: the 64-bit result overflows, or sqr/abs leaves the argument's type
     DivisionByZero, // 200
     BadInput,       // 106: the input is not a number; found: what was read
+    StackOverflow,  // 202: calls nested deeper than kMaxCalls
 };
 
 constexpr int ErrorCode(Fault f) {
@@ -76,6 +80,8 @@ constexpr int ErrorCode(Fault f) {
         return 200;
     case Fault::BadInput:
         return 106;
+    case Fault::StackOverflow:
+        return 202;
     case Fault::None:
         break;
     }

@@ -99,6 +99,8 @@ Machine::Machine(std::shared_ptr<const Code> code, Random random)
 
 void Machine::Reset() {
     values_.assign(static_cast<std::size_t>(code_->slots), 0);
+    frames_.assign(1, Frame{});
+    memo_.clear();
     next_ = code_->entry;
     running_ = true;
     steps_ = 0;
@@ -123,7 +125,47 @@ void Machine::Fail(Fault f, int line, int column, std::int64_t value, std::int64
     throw Stopped{};
 }
 
+std::size_t Machine::Base(const Variable& v) const {
+    if (!v.local)
+        return static_cast<std::size_t>(v.slot);
+    const std::size_t at = frames_.back().base + static_cast<std::size_t>(v.slot);
+    return v.byRef ? static_cast<std::size_t>(values_[at]) : at;
+}
+
+// The variable (and element) whose value lies at address: a global, or a local of a frame.
+const Variable* Machine::Owner(std::size_t address, std::int64_t& index) const {
+    auto within = [&](const Variable& v, std::size_t base) {
+        const std::size_t cells = v.array ? static_cast<std::size_t>(v.high - v.low + 1) : 1;
+        if (v.byRef || address < base || address >= base + cells)
+            return false;
+        index = v.array ? v.low + static_cast<std::int64_t>(address - base) : 0;
+        return true;
+    };
+    if (address < frames_[0].base + static_cast<std::size_t>(code_->slots) && frames_.size() > 0)
+        for (const Variable& v : code_->variables)
+            if (!v.local && within(v, static_cast<std::size_t>(v.slot)))
+                return &v;
+    for (std::size_t f = frames_.size(); f-- > 1;) {
+        if (address < frames_[f].base)
+            continue;
+        const RoutineCode& rc = code_->routines[static_cast<std::size_t>(frames_[f].routine)];
+        for (int k : rc.locals) {
+            const Variable& v = code_->variables[static_cast<std::size_t>(k)];
+            if (within(v, frames_[f].base + static_cast<std::size_t>(v.slot)))
+                return &v;
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
 void Machine::Note(const Variable& v, std::int64_t index, bool written, std::int64_t value) {
+    if (v.byRef) { // a var parameter: what it stands for
+        std::int64_t element = 0;
+        if (const Variable* owner = Owner(Base(v), element))
+            Note(*owner, element, written, value);
+        return;
+    }
     StepReport& r = *report_;
     const int variable = v.shape;
     const int element = v.array ? static_cast<int>(index) : 0;
@@ -140,7 +182,7 @@ void Machine::Note(const Variable& v, std::int64_t index, bool written, std::int
     a.value.integer = value;
 }
 
-std::int64_t& Machine::Slot(const Expr& target, const Variable*& v, std::int64_t& index) {
+std::size_t Machine::AddressOf(const Expr& target, const Variable*& v, std::int64_t& index) {
     v = &code_->variables[static_cast<std::size_t>(target.symbol)];
     index = 0;
     if (target.kind == ExprKind::Element) {
@@ -149,9 +191,13 @@ std::int64_t& Machine::Slot(const Expr& target, const Variable*& v, std::int64_t
         --indexDepth_;
         if (index < v->low || index > v->high)
             Fail(Fault::Index, target.line, target.column, index, v->low, v->high);
-        return values_[static_cast<std::size_t>(v->slot + (index - v->low))];
+        return Base(*v) + static_cast<std::size_t>(index - v->low);
     }
-    return values_[static_cast<std::size_t>(v->slot)];
+    return Base(*v);
+}
+
+std::int64_t& Machine::Slot(const Expr& target, const Variable*& v, std::int64_t& index) {
+    return values_[AddressOf(target, v, index)];
 }
 
 void Machine::Store(int target, std::int64_t value, int line, int column) {
@@ -172,7 +218,7 @@ std::int64_t Machine::Eval(int index) {
         return e.number;
     case ExprKind::Variable: {
         const Variable& v = code_->variables[static_cast<std::size_t>(e.symbol)];
-        const std::int64_t x = values_[static_cast<std::size_t>(v.slot)];
+        const std::int64_t x = values_[Base(v)];
         if (indexDepth_ == 0)
             Note(v, 0, false, x);
         return x;
@@ -230,13 +276,18 @@ std::int64_t Machine::Eval(int index) {
         case Op::Odd:
             return (x & 1) != 0;
         case Op::Random: {
-            // random(n) for n < 0 answers from n + 1 to 0, as Free Pascal's does; random(0)
-            // is 0 without a draw.
-            const std::int64_t n = std::min<std::int64_t>(x < 0 ? -x : x, kInt32High);
+            // random(n) for n < 0 answers from n + 1 to -1, as Free Pascal's does; random(0)
+            // and random(-1) are 0 without a draw.
+            const std::int64_t n = std::min<std::int64_t>(x < 0 ? -x - 1 : x, kInt32High);
             if (n == 0)
                 return 0;
-            const std::int64_t v = random_(static_cast<int>(n));
-            return x < 0 ? -v : v;
+            if (memoAt_ < memo_.size())
+                return memo_[memoAt_++];
+            std::int64_t v = random_(static_cast<int>(n));
+            v = x < 0 ? -1 - v : v;
+            memo_.push_back(v);
+            ++memoAt_;
+            return v;
         }
         default:
             return x;
@@ -245,6 +296,18 @@ std::int64_t Machine::Eval(int index) {
             Fail(f, e.line, e.column);
         return r;
     }
+    case ExprKind::UserCall: {
+        // The arguments first, so that the calls and draws in them take their results in the
+        // order they were made; then this call's own result, or the call.
+        const std::size_t start = arguments_.size();
+        Arguments(e.symbol, code_->args.data() + e.a, e.count);
+        if (memoAt_ < memo_.size()) {
+            arguments_.resize(start);
+            return memo_[memoAt_++];
+        }
+        Enter(e.symbol, start, current_, true, *report_);
+        throw Suspended{};
+    }
     case ExprKind::Number:
     case ExprKind::String:
     case ExprKind::Name:
@@ -252,6 +315,10 @@ std::int64_t Machine::Eval(int index) {
         break;
     }
     return 0;
+}
+
+std::size_t Machine::LimitSlot(const pascal::Step& s) const {
+    return static_cast<std::size_t>(s.limit) + (s.localLimit ? frames_.back().base : 0);
 }
 
 bool Machine::Test(int e, StepReport& r) {
@@ -313,14 +380,18 @@ std::int64_t Machine::ReadInteger(const Variable& v, int line, int column) {
 
 void Machine::Read(const pascal::Step& s, StepReport& r) {
     (void)r;
+    const std::size_t frame = frames_.size() - 1;
     for (int k = 0; k < s.count; ++k) {
         const Item& item = code_->items[static_cast<std::size_t>(s.first + k)];
         const Expr& t = code_->exprs[static_cast<std::size_t>(item.expr)];
         const Variable* v = nullptr;
         std::int64_t index = 0;
-        std::int64_t& slot = Slot(t, v, index);
+        const std::size_t address = AddressOf(t, v, index);
+        if (k < frames_[frame].done)
+            continue; // read before the step called a function in an index
         const std::int64_t value = ReadInteger(*v, s.where.line, s.where.column);
-        slot = value;
+        values_[address] = value;
+        frames_[frame].done = k + 1;
         Note(*v, index, true, value);
     }
     if (s.kind == StepKind::Readln) {
@@ -362,7 +433,7 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
             next_ = s.other;
             return;
         }
-        values_[static_cast<std::size_t>(s.limit)] = limit;
+        values_[LimitSlot(s)] = limit;
         Store(s.target, start, t.line, t.column);
         next_ = s.next;
         return;
@@ -370,8 +441,8 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
     case StepKind::ForNext: {
         const Expr& t = code_->exprs[static_cast<std::size_t>(s.target)];
         const Variable& v = code_->variables[static_cast<std::size_t>(t.symbol)];
-        std::int64_t& counter = values_[static_cast<std::size_t>(v.slot)];
-        const std::int64_t limit = values_[static_cast<std::size_t>(s.limit)];
+        std::int64_t& counter = values_[Base(v)];
+        const std::int64_t limit = values_[LimitSlot(s)];
         // (Wrapping, so that a counter at the end of Int64 cannot overflow: only shown.)
         const auto following = static_cast<std::int64_t>(static_cast<std::uint64_t>(counter) +
                                                          (s.downto ? ~std::uint64_t{0} : 1));
@@ -411,20 +482,29 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
     case StepKind::Write:
     case StepKind::Writeln: {
         r.output = Output::Print;
+        const std::size_t frame = frames_.size() - 1;
         for (int k = 0; k < s.count; ++k) {
             const Item& item = code_->items[static_cast<std::size_t>(s.first + k)];
             const Expr& x = code_->exprs[static_cast<std::size_t>(item.expr)];
+            // Items written before the step called a function are computed again (to take
+            // their results in order) but not written again.
+            const bool again = k < frames_[frame].done;
             if (x.kind == ExprKind::String) {
                 const std::int64_t w = item.width >= 0 ? Eval(item.width) : 0;
-                AppendField(r.text, x.string, w);
-                continue;
+                if (!again)
+                    AppendField(r.text, x.string, w);
+            } else {
+                const std::int64_t v = Eval(item.expr);
+                const std::int64_t w = item.width >= 0 ? Eval(item.width) : 0;
+                if (again)
+                    continue;
+                if (x.type == VType::Boolean)
+                    AppendBoolean(r.text, v != 0, w);
+                else
+                    AppendInteger(r.text, v, w);
             }
-            const std::int64_t v = Eval(item.expr);
-            const std::int64_t w = item.width >= 0 ? Eval(item.width) : 0;
-            if (x.type == VType::Boolean)
-                AppendBoolean(r.text, v != 0, w);
-            else
-                AppendInteger(r.text, v, w);
+            if (!again)
+                frames_[frame].done = k + 1;
         }
         if (s.kind == StepKind::Writeln)
             r.text += '\n';
@@ -439,6 +519,15 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
     case StepKind::Randomize:
         next_ = s.next;
         return;
+    case StepKind::Call: {
+        const std::size_t start = arguments_.size();
+        Arguments(s.a, nullptr, s.count);
+        Enter(s.a, start, s.next, false, r);
+        return;
+    }
+    case StepKind::Return:
+        Return(s, r);
+        return;
     case StepKind::Stop:
         r.ending = Ending::Finished;
         running_ = false;
@@ -449,16 +538,130 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
     }
 }
 
+// A call's arguments, computed in the caller's frame and pushed on arguments_: a value, or a
+// var parameter's variable's place. args: the argument expressions, or null for the items of
+// the call statement running.
+void Machine::Arguments(int routine, const int* args, int count) {
+    const RoutineCode& rc = code_->routines[static_cast<std::size_t>(routine)];
+    const pascal::Step& s = code_->steps[static_cast<std::size_t>(current_)];
+    for (int k = 0; k < count; ++k) {
+        const int arg = args ? args[k] : code_->items[static_cast<std::size_t>(s.first + k)].expr;
+        const Expr& x = code_->exprs[static_cast<std::size_t>(arg)];
+        const Variable& p =
+            code_->variables[static_cast<std::size_t>(rc.params[static_cast<std::size_t>(k)])];
+        if (p.byRef) {
+            const Variable* v = nullptr;
+            std::int64_t index = 0;
+            arguments_.push_back(static_cast<std::int64_t>(AddressOf(x, v, index)));
+            continue;
+        }
+        const std::int64_t v = Eval(arg);
+        if (!Fits(p.type, v))
+            Fail(Fault::Range, x.line, x.column, v, LowOf(p.type), HighOf(p.type));
+        arguments_.push_back(v);
+    }
+}
+
+void Machine::Enter(int routine, std::size_t args, int returnTo, bool keepsResult, StepReport& r) {
+    const RoutineCode& rc = code_->routines[static_cast<std::size_t>(routine)];
+    const pascal::Step& s = code_->steps[static_cast<std::size_t>(current_)];
+    if (frames_.size() >= static_cast<std::size_t>(kMaxCalls) ||
+        values_.size() + static_cast<std::size_t>(rc.frame) >
+            static_cast<std::size_t>(4 * kMaxCells))
+        Fail(Fault::StackOverflow, s.where.line, s.where.column);
+    if (!keepsResult) { // a call statement: done in its caller
+        memo_.resize(frames_.back().memoStart);
+        frames_.back().done = 0;
+    }
+    Frame f;
+    f.routine = routine;
+    f.base = values_.size();
+    f.returnTo = returnTo;
+    f.memoStart = memo_.size();
+    f.keepsResult = keepsResult;
+    values_.resize(f.base + static_cast<std::size_t>(rc.frame), 0);
+    frames_.push_back(f);
+    // The report: what computing the arguments read, the parameters given, the routine's
+    // other variables not yet written, and what the statement wrote before the call.
+    r.kind = StepKind::Call;
+    r.compare = Compare::None;
+    r.hasOutcome = false;
+    if (r.text.empty())
+        r.output = Output::None;
+    for (int k : rc.locals) {
+        const Variable& v = code_->variables[static_cast<std::size_t>(k)];
+        if (v.byRef)
+            continue;
+        const auto param = std::find(rc.params.begin(), rc.params.end(), k);
+        if (param != rc.params.end()) {
+            const std::int64_t value =
+                arguments_[args + static_cast<std::size_t>(param - rc.params.begin())];
+            values_[f.base + static_cast<std::size_t>(v.slot)] = value;
+            Note(v, 0, true, value);
+            continue;
+        }
+        for (std::int64_t i = v.array ? v.low : 0; i <= (v.array ? v.high : 0); ++i) {
+            Note(v, i, true, 0);
+            r.accesses.back().value.known = false;
+        }
+    }
+    for (std::size_t k = 0; k < rc.params.size(); ++k) {
+        const Variable& p = code_->variables[static_cast<std::size_t>(rc.params[k])];
+        if (p.byRef)
+            values_[f.base + static_cast<std::size_t>(p.slot)] = arguments_[args + k];
+    }
+    arguments_.resize(args);
+    next_ = rc.entry;
+}
+
+void Machine::Return(const pascal::Step& s, StepReport& r) {
+    const Frame f = frames_.back();
+    const RoutineCode& rc = code_->routines[static_cast<std::size_t>(s.a)];
+    std::int64_t result = 0;
+    if (rc.function) {
+        const Variable& v = code_->variables[static_cast<std::size_t>(rc.resultVariable)];
+        result = values_[Base(v)];
+        Note(v, 0, false, result);
+    }
+    values_.resize(f.base);
+    memo_.resize(f.memoStart);
+    frames_.pop_back();
+    if (f.keepsResult)
+        memo_.push_back(result);
+    next_ = f.returnTo;
+    // Back in a call of the same routine (recursion): its boxes show its own values again
+    // (all but its result, which the step that called is about to compute).
+    if (frames_.back().routine == s.a)
+        for (int k : rc.locals) {
+            const Variable& v = code_->variables[static_cast<std::size_t>(k)];
+            if (v.byRef || k == rc.resultVariable)
+                continue;
+            for (std::int64_t i = v.array ? v.low : 0; i <= (v.array ? v.high : 0); ++i)
+                Note(v, i, true,
+                     values_[Base(v) + static_cast<std::size_t>(v.array ? i - v.low : 0)]);
+        }
+    (void)r;
+}
+
 void Machine::Step(StepReport& report) {
     if (!running_ || NeedsInput())
         return;
+    current_ = next_;
     const pascal::Step& s = code_->steps[static_cast<std::size_t>(next_)];
     report.Reset(static_cast<int>(std::min<std::int64_t>(steps_, 0x7FFFFFFF)), s.kind);
     report.where = s.where;
     report_ = &report;
     indexDepth_ = 0;
+    memoAt_ = frames_.back().memoStart;
+    arguments_.clear();
     try {
         Run(s, report);
+        if (s.kind != StepKind::Call && s.kind != StepKind::Return) {
+            memo_.resize(frames_.back().memoStart);
+            frames_.back().done = 0;
+        }
+    } catch (const Suspended&) {
+        // A function was entered: this step runs again when it returns.
     } catch (const Stopped&) {
         report.kind = StepKind::Stop;
         report.ending = Ending::Failed;

@@ -33,6 +33,8 @@ public:
     // input.
     void Step(StepReport& report);
     bool Running() const { return running_; }
+    // The kind of the step the next Step runs (Stop: the run's end).
+    StepKind NextKind() const { return code_->steps[static_cast<std::size_t>(next_)].kind; }
     // Ends the run where it stands (Stop).
     void End() { running_ = false; }
     // The next step reads, and the input holds too little for it while more may come.
@@ -53,10 +55,28 @@ public:
     std::int64_t Steps() const { return steps_; }
 
 private:
-    struct Stopped {}; // thrown when a step fails; error_ holds why
+    struct Stopped {};   // thrown when a step fails; error_ holds why
+    struct Suspended {}; // thrown when a step calls a function: its frame is entered
 
+    // A call under way; frames_[0] is the program's own.
+    struct Frame {
+        int routine = -1;
+        std::size_t base = 0;      // its values' place in values_
+        int returnTo = -1;         // the step after it returns
+        std::size_t memoStart = 0; // its results in memo_
+        bool keepsResult = false;  // a function called in an expression: its result goes to memo_
+        int done = 0;              // items of its suspended write or read already done
+    };
+
+    std::size_t Base(const Variable& v) const;
+    std::size_t AddressOf(const Expr& target, const Variable*& v, std::int64_t& index);
+    const Variable* Owner(std::size_t address, std::int64_t& index) const;
+    void Arguments(int routine, const int* args, int count);
+    void Enter(int routine, std::size_t args, int returnTo, bool keepsResult, StepReport& r);
+    void Return(const pascal::Step& s, StepReport& r);
     std::int64_t Eval(int e);
     bool Test(int e, StepReport& r);
+    std::size_t LimitSlot(const pascal::Step& s) const;
     std::int64_t& Slot(const Expr& target, const Variable*& v, std::int64_t& index);
     void Store(int target, std::int64_t value, int line, int column);
     void Note(const Variable& v, std::int64_t index, bool written, std::int64_t value);
@@ -80,8 +100,16 @@ private:
     std::shared_ptr<Input> input_ = std::make_shared<Input>();
     std::size_t inputAt_ = 0;
     RuntimeError error_;
-    StepReport* report_ = nullptr; // the report of the step running, while it runs
-    int indexDepth_ = 0;           // > 0 while an index is computed: its reads are not shown
+    std::vector<Frame> frames_;
+    // The results of the function calls and random draws of steps that called a function: the
+    // step runs again from its start when the function returns, and takes them from here in
+    // the order it makes them, instead of calling and drawing again.
+    std::vector<std::int64_t> memo_;
+    std::size_t memoAt_ = 0;
+    std::vector<std::int64_t> arguments_; // calls' arguments being computed, nested
+    int current_ = 0;                     // the step running
+    StepReport* report_ = nullptr;        // the report of the step running, while it runs
+    int indexDepth_ = 0;                  // > 0 while an index is computed: its reads are not shown
 };
 
 } // namespace bubble::pascal

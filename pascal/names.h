@@ -8,7 +8,7 @@
 
 namespace bubble::pascal {
 
-inline constexpr std::array<std::string_view, 96> kUnsupportedNames{
+inline constexpr std::array<std::string_view, 95> kUnsupportedNames{
     "real",
     "single",
     "double",
@@ -41,7 +41,6 @@ inline constexpr std::array<std::string_view, 96> kUnsupportedNames{
     "pos",
     "concat",
     "halt",
-    "exit",
     "trunc",
     "round",
     "sqrt",

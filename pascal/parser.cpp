@@ -39,7 +39,7 @@ public:
             }
             Expect(Tok::Semicolon);
         }
-        Declarations();
+        Declarations(tree_.decls, true);
         const Token& begin = Peek();
         if (!Is(Tok::Begin))
             Fail(Problem::Expected, begin, "begin");
@@ -110,9 +110,6 @@ private:
             Unsupported(t, "compiler directives");
         case Tok::PlusAssign:
             Unsupported(t, std::string(t.text));
-        case Tok::Procedure:
-        case Tok::Function:
-            Unsupported(t, "procedures and functions");
         default:
             break;
         }
@@ -134,7 +131,8 @@ private:
         Parser& p_;
     };
 
-    void Declarations() {
+    // The declarations of a block: the program's (routines allowed) or a routine's.
+    void Declarations(std::vector<Decl>& order, bool routines) {
         while (true) {
             if (Accept(Tok::Const)) {
                 do {
@@ -143,6 +141,7 @@ private:
                         Unsupported(Peek(), "typed constants");
                     Expect(Tok::Equal);
                     const int value = Expression();
+                    order.push_back({Decl::Constant, static_cast<int>(tree_.constants.size())});
                     tree_.constants.push_back({name.text, name.line, name.column, value});
                     Expect(Tok::Semicolon);
                 } while (Is(Tok::Identifier));
@@ -155,6 +154,7 @@ private:
                         v.name = name.text;
                         v.line = name.line;
                         v.column = name.column;
+                        order.push_back({Decl::Variable, static_cast<int>(tree_.variables.size())});
                         tree_.variables.push_back(v);
                     } while (Accept(Tok::Comma));
                     Expect(Tok::Colon);
@@ -162,6 +162,8 @@ private:
                     if (Accept(Tok::Array)) {
                         type.array = true;
                         Expect(Tok::LBracket);
+                        if (Is(Tok::Identifier) && Peek(1).kind == Tok::RBracket)
+                            Unsupported(Peek(), "arrays indexed by a type");
                         type.low = Expression();
                         Expect(Tok::DotDot);
                         type.high = Expression();
@@ -192,11 +194,91 @@ private:
                         Unsupported(Peek(), "initialized variables");
                     Expect(Tok::Semicolon);
                 } while (Is(Tok::Identifier));
+            } else if (Is(Tok::Procedure) || Is(Tok::Function)) {
+                if (!routines)
+                    Unsupported(Peek(), "nested procedures and functions");
+                order.push_back({Decl::Routine, static_cast<int>(tree_.routines.size())});
+                RoutineDeclaration();
             } else {
                 Refused(Peek());
                 return;
             }
         }
+    }
+
+    // A parameter's or a function's type: a plain type name.
+    const Token& TypeName() {
+        if (Is(Tok::Array))
+            Unsupported(Peek(), "array parameters");
+        Refused(Peek());
+        const Token& t = Expect(Tok::Identifier);
+        if (IsUnsupportedName(t.text))
+            Unsupported(t, std::string(t.text));
+        return t;
+    }
+
+    void RoutineDeclaration() {
+        Routine r;
+        r.function = Next().kind == Tok::Function;
+        const Token& name = Expect(Tok::Identifier);
+        r.name = name.text;
+        r.line = name.line;
+        r.column = name.column;
+        if (Accept(Tok::LParen)) {
+            do {
+                const bool byRef = Accept(Tok::Var);
+                if (Is(Tok::Const) || (Is(Tok::Reserved) && Lowered(Peek().text) == "out"))
+                    Unsupported(Peek(), "const and out parameters");
+                const std::size_t first = r.params.size();
+                do {
+                    const Token& p = Expect(Tok::Identifier);
+                    Param param;
+                    param.name = p.text;
+                    param.line = p.line;
+                    param.column = p.column;
+                    param.byRef = byRef;
+                    r.params.push_back(param);
+                } while (Accept(Tok::Comma));
+                Expect(Tok::Colon);
+                const Token& type = TypeName();
+                for (std::size_t k = first; k < r.params.size(); ++k) {
+                    r.params[k].typeName = type.text;
+                    r.params[k].typeLine = type.line;
+                    r.params[k].typeColumn = type.column;
+                }
+            } while (Accept(Tok::Semicolon));
+            Expect(Tok::RParen);
+        }
+        if (r.function) {
+            Expect(Tok::Colon);
+            const Token& type = TypeName();
+            r.resultType = type.text;
+            r.resultLine = type.line;
+            r.resultColumn = type.column;
+        }
+        Expect(Tok::Semicolon);
+        if (Is(Tok::Identifier) &&
+            (Lowered(Peek().text) == "forward" || Lowered(Peek().text) == "external"))
+            Unsupported(Peek(), Lowered(Peek().text) + " declarations");
+        // The routine goes in now, so that its body can call it; its own declarations and body
+        // are filled in place.
+        const std::size_t at = tree_.routines.size();
+        tree_.routines.push_back(std::move(r));
+        std::vector<Decl> decls;
+        Declarations(decls, false);
+        if (!Is(Tok::Begin)) {
+            Refused(Peek());
+            Fail(Problem::Expected, Peek(), "begin");
+        }
+        Next();
+        std::vector<int> body = Statements(Tok::EndWord);
+        const Token& end = Expect(Tok::EndWord);
+        Routine& done = tree_.routines[at];
+        done.decls = std::move(decls);
+        done.body = std::move(body);
+        done.endLine = end.line;
+        done.endColumn = end.column;
+        Expect(Tok::Semicolon);
     }
 
     // Statements separated by semicolons, up to the word that closes them.

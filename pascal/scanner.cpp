@@ -110,6 +110,11 @@ public:
             return out;
         }
         out.tokens.reserve(s_.size() / 3 + 1);
+        if (s_.substr(0, 3) == "\xEF\xBB\xBF") { // a UTF-8 byte order mark, as editors write it
+            i_ = 3;
+            colAt_ = 3;
+            bom_ = true;
+        }
         while (true) {
             if (!SkipBlanks(out.error))
                 break;
@@ -350,7 +355,14 @@ private:
                     ++i_;
                     break;
                 }
-                t.string += s_[i_++];
+                // Behind a byte order mark Free Pascal takes the text as UTF-8 and writes it
+                // in the system's code page, which its programs leave at plain ASCII: every
+                // other character comes out as '?'.
+                const auto c = static_cast<unsigned char>(s_[i_++]);
+                if (!bom_ || c < 0x80)
+                    t.string += static_cast<char>(c);
+                else if ((c & 0xC0) != 0x80)
+                    t.string += '?';
             }
         }
         t.text = s_.substr(start, i_ - start);
@@ -363,6 +375,7 @@ private:
     std::size_t lineStart_ = 0;
     std::size_t colAt_ = 0;
     int col_ = 1;
+    bool bom_ = false;
 };
 
 } // namespace

@@ -24,6 +24,7 @@ enum class ExprKind : unsigned char {
     Constant, // number: a value known before the run (a folded expression)
     Variable, // symbol: a scalar variable's slot
     Element,  // symbol: an array's variable, a: the index
+    UserCall, // symbol: a function of the program; a, count: its arguments in Tree::args
 };
 
 enum class Op : unsigned char {
@@ -131,10 +132,43 @@ struct VarDecl {
     int high = -1;
 };
 
+// What a block declares, in the order it declares it.
+struct Decl {
+    enum Kind : unsigned char { Constant, Variable, Routine } kind = Constant;
+    int index = 0; // in Tree::constants, variables or routines
+};
+
+struct Param {
+    std::string_view name;
+    int line = 0;
+    int column = 0;
+    std::string_view typeName;
+    int typeLine = 0;
+    int typeColumn = 0;
+    bool byRef = false; // var
+};
+
+struct Routine {
+    std::string_view name;
+    int line = 0;
+    int column = 0;
+    bool function = false;
+    std::string_view resultType;
+    int resultLine = 0;
+    int resultColumn = 0;
+    std::vector<Param> params;
+    std::vector<Decl> decls; // its own constants and variables
+    std::vector<int> body;   // statements
+    int endLine = 0;         // its "end"
+    int endColumn = 0;
+};
+
 struct Tree {
-    std::string_view name; // the program's, or empty
-    std::vector<ConstDecl> constants;
-    std::vector<VarDecl> variables;
+    std::string_view name;            // the program's, or empty
+    std::vector<ConstDecl> constants; // every block's
+    std::vector<VarDecl> variables;   // every block's
+    std::vector<Routine> routines;
+    std::vector<Decl> decls; // the program's own, in order
     std::vector<Expr> exprs;
     std::vector<int> args;
     std::vector<Stmt> stmts;

@@ -130,7 +130,8 @@ int RunToEnd(const std::string& file, std::shared_ptr<const pascal::Code> code, 
     StepReport r;
     long long steps = 0;
     while (m.Running()) {
-        if (steps++ == maxSteps) {
+        // The budget counts the program's steps; the end of the run is not one of them.
+        if (steps++ == maxSteps && m.NextKind() != StepKind::Stop) {
             std::fflush(stdout);
             std::fprintf(stderr, "%s:%d: stopped after %lld steps, the most --max-steps allows\n",
                          file.c_str(), r.Line(), maxSteps);
@@ -177,7 +178,7 @@ int Events(std::shared_ptr<const pascal::Code> code, Random random, long long ma
     if (!events) {
         written = run('S');
         for (long long n = 1; written && p.Running(); ++n) {
-            if (n > maxSteps) {
+            if (n > maxSteps && p.GetMachine().NextKind() != StepKind::Stop) {
                 std::fflush(stdout);
                 std::fprintf(stderr, "trace-dump: stopped after %lld steps (--max-steps)\n",
                              maxSteps);

@@ -80,6 +80,10 @@ std::string Describe(const Diagnostic& d) {
         return Quote(d.name) + " stands outside a loop";
     case Problem::SemicolonBeforeElse:
         return "no ';' may stand before 'else'";
+    case Problem::NotARoutine:
+        return Quote(d.name) + " is not a procedure or function";
+    case Problem::NoValue:
+        return Quote(d.name) + " is a procedure: it gives no value";
     case Problem::CaseLabel:
         return "a case label must be a constant of the selector's type, each value once";
     }
@@ -102,6 +106,8 @@ std::string Describe(const RuntimeError& e) {
         return head + "division by zero";
     case Fault::BadInput:
         return head + Quote(e.found) + " is not a whole number";
+    case Fault::StackOverflow:
+        return head + "too many calls under way at once (endless recursion?)";
     }
     return {};
 }

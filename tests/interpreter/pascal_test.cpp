@@ -215,6 +215,46 @@ const StepCase kStepCases[] = {
      "  writeln(a * a, ' ', -7 div 2, ' ', -7 mod 3, ' ', 7 mod -3, ' ', a div -3);\n"
      "end.\n",
      {"3 w:a=100000", "4 r:a out:'10000000000 -3 -1 1 -33333\n'", "5 end"}},
+    {"a procedure's var parameters read and write the variables given",
+     "var m: array[1..2] of integer;\n"
+     "procedure swap(var a, b: integer);\n"
+     "var t: integer;\n"
+     "begin\n"
+     "  t := a;\n"
+     "  a := b;\n"
+     "  b := t\n"
+     "end;\n"
+     "begin\n"
+     "  m[1] := 2;\n"
+     "  swap(m[1], m[2])\n"
+     "end.\n",
+     {"10 w:m[1]=2", "11 w:t=?!", "5 r:m[1] w:t=2", "6 r:m[2] w:m[1]=0", "7 r:t w:m[2]=2", "8",
+      "12 end"}},
+    {"a function called in an expression: its steps come first, then the statement's",
+     "function f(n: integer): integer;\n"
+     "begin\n"
+     "  if n = 0 then f := 1\n"
+     "  else f := 2 * f(n - 1)\n"
+     "end;\n"
+     "begin\n"
+     "  writeln(f(1))\n"
+     "end.\n",
+     {"7 w:f=?! w:n=1", "3 r:n = F", "4 r:n w:f=?! w:n=0", "3 r:n = T", "3 w:f=1", "5 r:f w:n=1",
+      "4 r:n w:f=2", "5 r:f", "7 out:'2\n'", "8 end"}},
+    {"exit leaves the routine; a value parameter is the routine's own",
+     "var x: integer;\n"
+     "procedure p(x: integer);\n"
+     "begin\n"
+     "  x := x + 1;\n"
+     "  if x > 0 then exit;\n"
+     "  x := 0\n"
+     "end;\n"
+     "begin\n"
+     "  x := 5;\n"
+     "  p(x);\n"
+     "  write(x)\n"
+     "end.\n",
+     {"9 w:x=5", "10 r:x w:x=5", "4 r:x w:x=6", "5 r:x > T", "7", "11 r:x out:'5'", "12 end"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pascal, StepRule, testing::ValuesIn(kStepCases));
@@ -242,7 +282,7 @@ TEST_P(RuntimeErrors, EndTheRunOnTheFailingStep) {
     p.AddInput(c.input);
     p.CloseInput();
     p.Begin();
-    for (int n = 0; p.Running() && n < 1000; ++n)
+    for (int n = 0; p.Running() && n < 1000000; ++n)
         p.DoStep();
     const StepReport& r = p.LastStep();
     EXPECT_FALSE(p.Running());
@@ -297,6 +337,11 @@ const FailureCase kFailures[] = {
      "var n: integer;\nbegin\n  n := -maxint - 1;\n  writeln(abs(n));\nend.\n", 215, 4, ""},
     {"a for loop's limit outside its counter's type",
      "var i, n: integer;\nbegin\n  n := 50000;\n  for i := 1 to n * n do ;\nend.\n", 201, 4, ""},
+    {"an error inside a function, on its own line",
+     "function f(n: integer): integer;\nbegin\n  f := 10 div n\nend;\n"
+     "begin\n  write('a');\n  writeln(f(2), f(0))\nend.\n",
+     200, 3, "a5"},
+    {"endless recursion", "procedure p;\nbegin\n  p\nend;\nbegin\n  p\nend.\n", 202, 3, ""},
     {"inc beyond integer", "var n: integer;\nbegin\n  n := maxint;\n  inc(n)\nend.\n", 201, 4, ""},
 };
 
@@ -351,8 +396,9 @@ const RefusalCase kRefusals[] = {
      "real numbers"},
     {"a real type", "var x: real;\nbegin\nend.\n", Problem::Unsupported, 1, 8, "real"},
     {"goto", "begin\n  goto 1\nend.\n", Problem::Unsupported, 2, 3, "goto"},
-    {"procedures", "procedure p;\nbegin\nend;\nbegin\nend.\n", Problem::Unsupported, 1, 1,
-     "procedures and functions"},
+    {"nested procedures",
+     "procedure p;\n  procedure q;\n  begin\n  end;\nbegin\nend;\nbegin\nend.\n",
+     Problem::Unsupported, 2, 3, "nested procedures and functions"},
     {"real division", "var x: integer;\nbegin\n  x := 1 / 2\nend.\n", Problem::Unsupported, 3, 10,
      "real division '/'"},
     {"C's +=", "var x: integer;\nbegin\n  x += 2\nend.\n", Problem::Unsupported, 3, 5, "+="},
