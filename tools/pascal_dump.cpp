@@ -90,6 +90,8 @@ std::string StateLine(char event, const pascal::Program& p) {
     for (std::size_t k = 0; k < shape.variables.size(); ++k) {
         const VariableShape& s = shape.variables[k];
         line += ' ';
+        if (!s.routine.empty()) // a routine's own variable: routine.name
+            line += s.routine + '.';
         line += s.name;
         line += '=';
         for (int c = 0; c < s.Cells(); ++c) {

@@ -12,7 +12,7 @@
 //   trace-dump [--max-steps N] [--random R1,R2,...] FILE.pas [EVENTS | -]
 //       one line of state per event: the event, "lines=" and the current line (or -), then
 //       each variable as name=value/mark in declaration order (an array as its cells joined by
-//       commas), then screen="...". Until the run control drives file programs, the events are
+//       commas; a procedure's or function's own variable as routine.name), then screen="...". Until the run control drives file programs, the events are
 //       S (Start), N (Next) and X (Stop); without EVENTS: S, then N until the run ends. The
 //       program reads an empty, closed input.
 //
