@@ -277,14 +277,17 @@ std::int64_t Machine::Eval(int index) {
             return (x & 1) != 0;
         case Op::Random: {
             // random(n) for n < 0 answers from n + 1 to -1, as Free Pascal's does; random(0)
-            // and random(-1) are 0 without a draw.
+            // and random(-1) are 0. A script gives every call's answer as it stands.
             const std::int64_t n = std::min<std::int64_t>(x < 0 ? -x - 1 : x, kInt32High);
-            if (n == 0)
+            if (n == 0 && !random_.Scripted())
                 return 0;
             if (memoAt_ < memo_.size())
                 return memo_[memoAt_++];
-            std::int64_t v = random_(static_cast<int>(n));
-            v = x < 0 ? -1 - v : v;
+            std::int64_t v = 0;
+            if (random_.Scripted())
+                v = random_(1);
+            else
+                v = x < 0 ? -1 - random_(static_cast<int>(n)) : random_(static_cast<int>(n));
             memo_.push_back(v);
             ++memoAt_;
             return v;

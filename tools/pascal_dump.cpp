@@ -46,7 +46,7 @@ bool ParseScript(std::string_view s, std::vector<int>& out) {
         const std::string_view item = s.substr(0, comma);
         int v = 0;
         const auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), v);
-        if (ec != std::errc() || end != item.data() + item.size() || v < 0)
+        if (ec != std::errc() || end != item.data() + item.size())
             return false;
         out.push_back(v);
         if (comma == std::string_view::npos)
@@ -240,7 +240,7 @@ int PascalDump(int argc, char** argv) {
             if (a == "--max-steps" ? !ParseCount(v, maxSteps) : !ParseScript(v, script))
                 return Usage(a == "--max-steps"
                                  ? "--max-steps takes a whole number above 0"
-                                 : "--random takes whole numbers from 0 up, separated by commas");
+                                 : "--random takes whole numbers separated by commas");
         } else if (!file) {
             file = argv[i];
         } else if (!events && !output) {
