@@ -407,17 +407,26 @@ void Machine::Read(const pascal::Step& s, StepReport& r) {
 void Machine::Run(const pascal::Step& s, StepReport& r) {
     switch (s.kind) {
     case StepKind::Assign: {
+        // As Free Pascal: the target's place first (its index), then the value.
         const Expr& t = code_->exprs[static_cast<std::size_t>(s.target)];
+        const Variable* target = nullptr;
+        std::int64_t index = 0;
+        const std::size_t address = AddressOf(t, target, index);
         std::int64_t v = 0;
         if (s.op == Op::None) {
             v = Eval(s.a);
         } else { // inc, dec
-            const std::int64_t now = Eval(s.target);
+            const std::int64_t now = values_[address];
+            if (indexDepth_ == 0)
+                Note(*target, index, false, now);
             const std::int64_t by = s.b >= 0 ? Eval(s.b) : 1;
             if (Arithmetic(s.op, now, by, v) != Fault::None)
                 Fail(Fault::Overflow, t.line, t.column);
         }
-        Store(s.target, v, t.line, t.column);
+        if (!Fits(target->type, v))
+            Fail(Fault::Range, t.line, t.column, v, LowOf(target->type), HighOf(target->type));
+        values_[address] = v;
+        Note(*target, index, true, v);
         next_ = s.next;
         return;
     }
@@ -547,7 +556,10 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
 void Machine::Arguments(int routine, const int* args, int count) {
     const RoutineCode& rc = code_->routines[static_cast<std::size_t>(routine)];
     const pascal::Step& s = code_->steps[static_cast<std::size_t>(current_)];
-    for (int k = 0; k < count; ++k) {
+    // Free Pascal computes a call's arguments from the last to the first.
+    const std::size_t start = arguments_.size();
+    arguments_.resize(start + static_cast<std::size_t>(count));
+    for (int k = count - 1; k >= 0; --k) {
         const int arg = args ? args[k] : code_->items[static_cast<std::size_t>(s.first + k)].expr;
         const Expr& x = code_->exprs[static_cast<std::size_t>(arg)];
         const Variable& p =
@@ -555,13 +567,14 @@ void Machine::Arguments(int routine, const int* args, int count) {
         if (p.byRef) {
             const Variable* v = nullptr;
             std::int64_t index = 0;
-            arguments_.push_back(static_cast<std::int64_t>(AddressOf(x, v, index)));
+            arguments_[start + static_cast<std::size_t>(k)] =
+                static_cast<std::int64_t>(AddressOf(x, v, index));
             continue;
         }
         const std::int64_t v = Eval(arg);
         if (!Fits(p.type, v))
             Fail(Fault::Range, x.line, x.column, v, LowOf(p.type), HighOf(p.type));
-        arguments_.push_back(v);
+        arguments_[start + static_cast<std::size_t>(k)] = v;
     }
 }
 
