@@ -300,6 +300,23 @@ private:
     };
 
     VType Expression(int index) {
+        const VType t = Typed(index);
+        Expr& e = At(index);
+        bool calls = e.kind == ExprKind::UserCall;
+        for (int child : {e.a, e.b})
+            if (child >= 0 && e.kind != ExprKind::Constant && e.kind != ExprKind::UserCall &&
+                e.kind != ExprKind::Call)
+                calls = calls || At(child).calls;
+        if (e.kind == ExprKind::Call)
+            calls = At(e.b).calls;
+        if (e.kind == ExprKind::UserCall)
+            for (int k = 0; k < e.count; ++k)
+                calls = calls || At(code_.args[static_cast<std::size_t>(e.a + k)]).calls;
+        e.calls = calls;
+        return t;
+    }
+
+    VType Typed(int index) {
         Expr& e = At(index);
         Deeper deeper(*this, e);
         switch (e.kind) {

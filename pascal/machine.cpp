@@ -218,7 +218,7 @@ std::int64_t Machine::Eval(int index) {
         return e.number;
     case ExprKind::Variable: {
         const Variable& v = code_->variables[static_cast<std::size_t>(e.symbol)];
-        const std::int64_t x = values_[Base(v)];
+        const std::int64_t x = Remembered(values_[Base(v)]);
         if (indexDepth_ == 0)
             Note(v, 0, false, x);
         return x;
@@ -226,7 +226,7 @@ std::int64_t Machine::Eval(int index) {
     case ExprKind::Element: {
         const Variable* v = nullptr;
         std::int64_t i = 0;
-        const std::int64_t x = Slot(e, v, i);
+        const std::int64_t x = Remembered(Slot(e, v, i));
         if (indexDepth_ == 0)
             Note(*v, i, false, x);
         return x;
@@ -251,10 +251,17 @@ std::int64_t Machine::Eval(int index) {
                 return x; // false and ..., true or ...: decided
             return Eval(e.b);
         }
+        if (e.type == VType::Boolean && e.op != Op::Xor) {
+            // A comparison whose right side calls a function and whose left does not: Free
+            // Pascal makes the call first.
+            const bool right = code_->exprs[static_cast<std::size_t>(e.b)].calls &&
+                               !code_->exprs[static_cast<std::size_t>(e.a)].calls;
+            const std::int64_t first = Eval(right ? e.b : e.a);
+            const std::int64_t second = Eval(right ? e.a : e.b);
+            return right ? Holds(e.op, second, first) : Holds(e.op, first, second);
+        }
         const std::int64_t x = Eval(e.a);
         const std::int64_t y = Eval(e.b);
-        if (e.type == VType::Boolean && e.op != Op::Xor)
-            return Holds(e.op, x, y);
         std::int64_t r = 0;
         const Fault f = Arithmetic(e.op, x, y, r);
         if (f != Fault::None)
@@ -318,6 +325,17 @@ std::int64_t Machine::Eval(int index) {
         break;
     }
     return 0;
+}
+
+// A variable's value as a step reads it. A step that calls a function runs again from its start
+// when the function returns; what it read before the call is read again from memo_, so a call
+// that changes the variable does not change what was read before it.
+std::int64_t Machine::Remembered(std::int64_t value) {
+    if (memoAt_ < memo_.size())
+        return memo_[memoAt_++];
+    memo_.push_back(value);
+    ++memoAt_;
+    return value;
 }
 
 std::size_t Machine::LimitSlot(const pascal::Step& s) const {
@@ -407,14 +425,19 @@ void Machine::Read(const pascal::Step& s, StepReport& r) {
 void Machine::Run(const pascal::Step& s, StepReport& r) {
     switch (s.kind) {
     case StepKind::Assign: {
-        // As Free Pascal: the target's place first (its index), then the value.
+        // As Free Pascal: the target's place first (its index), then the value; but a value
+        // that calls a function comes before an index that does not.
         const Expr& t = code_->exprs[static_cast<std::size_t>(s.target)];
+        const bool valueFirst =
+            s.op == Op::None && code_->exprs[static_cast<std::size_t>(s.a)].calls &&
+            !(t.kind == ExprKind::Element && code_->exprs[static_cast<std::size_t>(t.a)].calls);
+        std::int64_t v = valueFirst ? Eval(s.a) : 0;
         const Variable* target = nullptr;
         std::int64_t index = 0;
         const std::size_t address = AddressOf(t, target, index);
-        std::int64_t v = 0;
         if (s.op == Op::None) {
-            v = Eval(s.a);
+            if (!valueFirst)
+                v = Eval(s.a);
         } else { // inc, dec
             const std::int64_t now = values_[address];
             if (indexDepth_ == 0)

@@ -77,6 +77,7 @@ private:
     std::int64_t Eval(int e);
     bool Test(int e, StepReport& r);
     std::size_t LimitSlot(const pascal::Step& s) const;
+    std::int64_t Remembered(std::int64_t value);
     std::int64_t& Slot(const Expr& target, const Variable*& v, std::int64_t& index);
     void Store(int target, std::int64_t value, int line, int column);
     void Note(const Variable& v, std::int64_t index, bool written, std::int64_t value);
@@ -101,9 +102,9 @@ private:
     std::size_t inputAt_ = 0;
     RuntimeError error_;
     std::vector<Frame> frames_;
-    // The results of the function calls and random draws of steps that called a function: the
-    // step runs again from its start when the function returns, and takes them from here in
-    // the order it makes them, instead of calling and drawing again.
+    // What the steps under way read, drew and got from function calls, in order: a step that
+    // calls a function runs again from its start when the function returns, and takes them
+    // from here instead of reading, drawing and calling again.
     std::vector<std::int64_t> memo_;
     std::size_t memoAt_ = 0;
     std::vector<std::int64_t> arguments_; // calls' arguments being computed, nested

@@ -69,6 +69,7 @@ struct Expr {
     int b = -1;
     int count = 0; // Call: the number of arguments
     std::int64_t number = 0;
+    bool calls = false;    // it calls a function of the program (set by the checker)
     int symbol = -1;       // Variable, Element: the variable's place in Code::variables
     std::string_view name; // as written
     std::string string;    // String
