@@ -32,8 +32,15 @@ const char* TypeName(VType t) {
         return "boolean";
     case VType::String:
         return "string";
+    case VType::Char:
+        return "char";
     }
     return "";
+}
+
+// Which values mix: integers of either size, or booleans, characters, strings each alone.
+int Kind(VType t) {
+    return t == VType::Int64 ? static_cast<int>(VType::Int32) : static_cast<int>(t);
 }
 
 enum class SymbolKind { Constant, Variable, Program, Routine };
@@ -122,7 +129,7 @@ private:
         code_.variables.push_back(var);
         VariableShape shape;
         shape.name = std::string(name);
-        shape.type = type == VType::Boolean ? Type::Boolean : Type::Integer;
+        shape.type = ShownType(type);
         shape.array = array;
         shape.low = static_cast<int>(low);
         shape.high = static_cast<int>(high);
@@ -258,6 +265,8 @@ private:
             return VType::Int64;
         if (t == "boolean")
             return VType::Boolean;
+        if (t == "char")
+            return VType::Char;
         if (IsUnsupportedName(t))
             Fail(Problem::Unsupported, line, column, std::string(name));
         Fail(Problem::NotDeclared, line, column, std::string(name));
@@ -324,6 +333,10 @@ private:
             MakeConstant(e, Fits(VType::Int32, e.number) ? VType::Int32 : VType::Int64, e.number);
             return e.type;
         case ExprKind::String:
+            if (e.string.size() == 1) { // 'a' and #65 are characters
+                MakeConstant(e, VType::Char, static_cast<unsigned char>(e.string[0]));
+                return e.type;
+            }
             e.type = VType::String;
             return e.type;
         case ExprKind::Name:
@@ -420,6 +433,14 @@ private:
             op = Op::Random;
         else if (n == "ord")
             op = Op::Ord;
+        else if (n == "chr")
+            op = Op::Chr;
+        else if (n == "succ")
+            op = Op::Succ;
+        else if (n == "pred")
+            op = Op::Pred;
+        else if (n == "upcase")
+            op = Op::Upcase;
         else
             Unknown(e.name, e.line, e.column);
         if (e.count != 1)
@@ -427,7 +448,11 @@ private:
         const int arg = code_.args[static_cast<std::size_t>(e.a)];
         const VType t = Expression(arg);
         Expr& x = At(arg);
-        if (!(IsInteger(t) || (op == Op::Ord && t == VType::Boolean)))
+        const bool takesChar = op == Op::Ord || op == Op::Succ || op == Op::Pred;
+        if (op == Op::Upcase && t != VType::Char)
+            Fail(Problem::WrongType, x.line, x.column, {}, "char", TypeName(t));
+        if (op != Op::Upcase && !(IsInteger(t) || (op == Op::Ord && t == VType::Boolean) ||
+                                  (takesChar && t == VType::Char)))
             Fail(Problem::WrongType, x.line, x.column, {}, "integer", TypeName(t));
         e.op = op;
         e.b = arg;
@@ -439,7 +464,10 @@ private:
         case Op::Ord:
             e.type = t == VType::Int64 ? VType::Int64 : VType::Int32;
             break;
-        default: // sqr, abs: the argument's type
+        case Op::Chr:
+            e.type = VType::Char;
+            break;
+        default: // sqr, abs, succ, pred, upcase: the argument's type
             e.type = t;
             break;
         }
@@ -453,12 +481,20 @@ private:
                 f = Absolute(VType::Int64, x.number, r);
             else if (op == Op::Odd)
                 r = (x.number & 1) != 0;
+            else if (op == Op::Succ || op == Op::Pred)
+                r = x.number + (op == Op::Succ ? 1 : -1);
+            else if (op == Op::Upcase)
+                r = x.number >= 'a' && x.number <= 'z' ? x.number - 'a' + 'A' : x.number;
             else
                 r = x.number;
             if (f != Fault::None)
                 FailRange(Problem::ConstantRange, e, x.number, kInt64Low, kInt64High);
+            const bool isChar = op == Op::Chr || (op != Op::Ord && t == VType::Char);
+            if (isChar && !Fits(VType::Char, r))
+                FailRange(Problem::ConstantRange, e, r, 0, 255);
             MakeConstant(e,
                          op == Op::Odd           ? VType::Boolean
+                         : isChar                ? VType::Char
                          : Fits(VType::Int32, r) ? VType::Int32
                                                  : VType::Int64,
                          r);
@@ -550,6 +586,7 @@ private:
         const Expr& y = At(e.b);
         const bool ints = IsInteger(l) && IsInteger(r);
         const bool bools = l == VType::Boolean && r == VType::Boolean;
+        const bool chars = l == VType::Char && r == VType::Char;
         switch (e.op) {
         case Op::Add:
         case Op::Sub:
@@ -570,7 +607,7 @@ private:
         default: // comparisons
             if (l == VType::String || r == VType::String)
                 Fail(Problem::Unsupported, e.line, e.column, "string comparisons");
-            if (!ints && !bools)
+            if (!ints && !bools && !chars)
                 Mismatch(e, l, r);
             e.type = VType::Boolean;
             break;
@@ -674,7 +711,7 @@ private:
     void Assignable(VType t, int value) {
         const VType v = Expression(value);
         const Expr& x = At(value);
-        if (v == VType::String || (t == VType::Boolean) != (v == VType::Boolean))
+        if (Kind(v) != Kind(t))
             Fail(Problem::WrongType, x.line, x.column, {}, TypeName(t), TypeName(v));
         if (x.kind == ExprKind::Constant && !Fits(t, x.number))
             FailRange(Problem::ConstantRange, x, x.number, LowOf(t), HighOf(t));
@@ -724,7 +761,8 @@ private:
             const Expr& c = At(s.target);
             if (v.type == VType::Boolean && c.kind == ExprKind::Variable)
                 Fail(Problem::Unsupported, c.line, c.column, "boolean counters");
-            if (v.array || c.kind != ExprKind::Variable || !IsInteger(v.type))
+            if (v.array || c.kind != ExprKind::Variable ||
+                !(IsInteger(v.type) || v.type == VType::Char))
                 Fail(Problem::WrongType, c.line, c.column, {}, "integer", TypeName(v.type));
             for (int counter : counters_)
                 if (counter == c.symbol)
@@ -747,8 +785,7 @@ private:
                 for (int bound : {l.low, l.high}) {
                     const VType lt = Expression(bound);
                     const Expr& x = At(bound);
-                    if (x.kind != ExprKind::Constant ||
-                        (lt == VType::Boolean) != (t == VType::Boolean))
+                    if (x.kind != ExprKind::Constant || Kind(lt) != Kind(t))
                         Fail(Problem::CaseLabel, x.line, x.column);
                 }
                 const std::int64_t lo = At(l.low).number, hi = At(l.high).number;
@@ -804,7 +841,7 @@ private:
         if (n == "read" || n == "readln") {
             for (int a : s.args) {
                 const Variable& v = Target(a);
-                if (!IsInteger(v.type))
+                if (!IsInteger(v.type) && v.type != VType::Char)
                     Fail(Problem::WrongType, At(a).line, At(a).column, {}, "integer",
                          TypeName(v.type));
             }
@@ -815,7 +852,7 @@ private:
             if (count < 1 || count > 2)
                 Fail(Problem::Arguments, s.nameLine, s.nameColumn, std::string(s.name));
             const Variable& v = Target(s.args[0]);
-            if (!IsInteger(v.type))
+            if (!IsInteger(v.type) && v.type != VType::Char)
                 Fail(Problem::WrongType, At(s.args[0]).line, At(s.args[0]).column, {}, "integer",
                      TypeName(v.type));
             if (count == 2) {

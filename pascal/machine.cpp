@@ -177,7 +177,7 @@ void Machine::Note(const Variable& v, std::int64_t index, bool written, std::int
     a.variable = variable;
     a.index = element;
     a.written = written;
-    a.value.type = v.type == VType::Boolean ? Type::Boolean : Type::Integer;
+    a.value.type = ShownType(v.type);
     a.value.known = true;
     a.value.integer = value;
 }
@@ -282,6 +282,16 @@ std::int64_t Machine::Eval(int index) {
             break;
         case Op::Odd:
             return (x & 1) != 0;
+        case Op::Chr:
+        case Op::Succ:
+        case Op::Pred: {
+            r = e.op == Op::Chr ? x : x + (e.op == Op::Succ ? 1 : -1);
+            if (!Fits(e.type, r))
+                Fail(Fault::Range, e.line, e.column, r, LowOf(e.type), HighOf(e.type));
+            return r;
+        }
+        case Op::Upcase:
+            return x >= 'a' && x <= 'z' ? x - 'a' + 'A' : x;
         case Op::Random: {
             // random(n) for n < 0 answers from n + 1 to -1, as Free Pascal's does; random(0)
             // and random(-1) are 0. A script gives every call's answer as it stands.
@@ -366,6 +376,14 @@ bool Machine::InputSuffices(const pascal::Step& s) const {
     std::size_t at = inputAt_;
     const std::size_t end = in.size();
     for (int k = 0; k < s.count; ++k) {
+        const Expr& t = code_->exprs[static_cast<std::size_t>(
+            code_->items[static_cast<std::size_t>(s.first + k)].expr)];
+        if (code_->variables[static_cast<std::size_t>(t.symbol)].type == VType::Char) {
+            if (at >= end)
+                return false;
+            ++at;
+            continue;
+        }
         while (at < end && Blank(in[at]))
             ++at;
         while (at < end && !Ends(in[at]))
@@ -376,6 +394,15 @@ bool Machine::InputSuffices(const pascal::Step& s) const {
     if (s.kind == StepKind::Readln)
         return in.find('\n', at) != std::string::npos;
     return true;
+}
+
+// read of a char takes the next character as it is, a line end too; at the end of the input
+// Free Pascal gives #26.
+std::int64_t Machine::ReadChar() {
+    const std::string& in = input_->text;
+    if (inputAt_ >= in.size())
+        return 26;
+    return static_cast<unsigned char>(in[inputAt_++]);
 }
 
 std::int64_t Machine::ReadInteger(const Variable& v, int line, int column) {
@@ -410,7 +437,8 @@ void Machine::Read(const pascal::Step& s, StepReport& r) {
         const std::size_t address = AddressOf(t, v, index);
         if (k < frames_[frame].done)
             continue; // read before the step called a function in an index
-        const std::int64_t value = ReadInteger(*v, s.where.line, s.where.column);
+        const std::int64_t value =
+            v->type == VType::Char ? ReadChar() : ReadInteger(*v, s.where.line, s.where.column);
         values_[address] = value;
         frames_[frame].done = k + 1;
         Note(*v, index, true, value);
@@ -533,10 +561,7 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
                 const std::int64_t w = item.width >= 0 ? Eval(item.width) : 0;
                 if (again)
                     continue;
-                if (x.type == VType::Boolean)
-                    AppendBoolean(r.text, v != 0, w);
-                else
-                    AppendInteger(r.text, v, w);
+                AppendValue(r.text, x.type, v, w);
             }
             if (!again)
                 frames_[frame].done = k + 1;

@@ -86,6 +86,7 @@ private:
     void Run(const pascal::Step& s, StepReport& r);
     void Read(const pascal::Step& s, StepReport& r);
     std::int64_t ReadInteger(const Variable& v, int line, int column);
+    std::int64_t ReadChar();
     bool InputSuffices(const pascal::Step& s) const;
 
     std::shared_ptr<const Code> code_;

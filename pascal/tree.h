@@ -52,12 +52,16 @@ enum class Op : unsigned char {
     Odd,
     Random,
     Ord,
+    Chr,
+    Succ,
+    Pred,
+    Upcase,
 };
 
 // The static type of an expression. Integer expressions are computed in 64 bits; Int32 marks
 // what holds an integer variable's value as it stands (a variable, an element, sqr and abs of
 // one), which is what sqr and abs keep their results within.
-enum class VType : unsigned char { Int32, Int64, Boolean, String };
+enum class VType : unsigned char { Int32, Int64, Boolean, String, Char };
 
 struct Expr {
     ExprKind kind = ExprKind::Number;

@@ -5,6 +5,7 @@
 
 #include "diagnostic.h"
 #include "tree.h"
+#include "value.h"
 
 #include <charconv>
 #include <cstdint>
@@ -20,10 +21,15 @@ inline constexpr std::int64_t kInt64Low = std::numeric_limits<std::int64_t>::min
 inline constexpr std::int64_t kInt64High = std::numeric_limits<std::int64_t>::max();
 
 constexpr std::int64_t LowOf(VType t) {
-    return t == VType::Int32 ? kInt32Low : t == VType::Boolean ? 0 : kInt64Low;
+    return t == VType::Int32                           ? kInt32Low
+           : (t == VType::Boolean || t == VType::Char) ? 0
+                                                       : kInt64Low;
 }
 constexpr std::int64_t HighOf(VType t) {
-    return t == VType::Int32 ? kInt32High : t == VType::Boolean ? 1 : kInt64High;
+    return t == VType::Int32     ? kInt32High
+           : t == VType::Boolean ? 1
+           : t == VType::Char    ? 255
+                                 : kInt64High;
 }
 constexpr bool Fits(VType t, std::int64_t v) {
     return v >= LowOf(t) && v <= HighOf(t);
@@ -119,6 +125,25 @@ inline void AppendInteger(std::string& out, std::int64_t v, std::int64_t width) 
 
 inline void AppendBoolean(std::string& out, bool v, std::int64_t width) {
     AppendField(out, v ? "TRUE" : "FALSE", width);
+}
+
+inline void AppendChar(std::string& out, std::int64_t c, std::int64_t width) {
+    const char b = static_cast<char>(c);
+    AppendField(out, std::string_view(&b, 1), width);
+}
+
+// What a step writes of a value of type t.
+inline void AppendValue(std::string& out, VType t, std::int64_t v, std::int64_t width) {
+    if (t == VType::Boolean)
+        AppendBoolean(out, v != 0, width);
+    else if (t == VType::Char)
+        AppendChar(out, v, width);
+    else
+        AppendInteger(out, v, width);
+}
+
+inline Type ShownType(VType t) {
+    return t == VType::Boolean ? Type::Boolean : t == VType::Char ? Type::Char : Type::Integer;
 }
 
 } // namespace bubble::pascal

@@ -255,6 +255,16 @@ const StepCase kStepCases[] = {
      "  write(x)\n"
      "end.\n",
      {"9 w:x=5", "10 r:x w:x=5", "4 r:x w:x=6", "5 r:x > T", "7", "11 r:x out:'5'", "12 end"}},
+    {"characters: a for loop over them, read takes line ends as they are",
+     "var c, d: char;\n"
+     "begin\n"
+     "  for c := 'y' to 'z' do write(upcase(c));\n"
+     "  read(c, d);\n"
+     "  writeln(ord(d), chr(ord(c) + 1):2)\n"
+     "end.\n",
+     {"3 w:c=y <= T", "3 r:c out:'Y'", "3 w:c=z <= T", "3 r:c out:'Z'", "3 w:c={ <= F",
+      "4 w:c=a w:d=\n", "5 r:d r:c out:'10 b\n'", "6 end"},
+     "a\nb"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pascal, StepRule, testing::ValuesIn(kStepCases));
@@ -342,6 +352,8 @@ const FailureCase kFailures[] = {
      "begin\n  write('a');\n  writeln(f(2), f(0))\nend.\n",
      200, 3, "a5"},
     {"endless recursion", "procedure p;\nbegin\n  p\nend;\nbegin\n  p\nend.\n", 202, 3, ""},
+    {"chr outside char", "var c: char; i: integer;\nbegin\n  i := 256;\n  c := chr(i)\nend.\n", 201,
+     4, ""},
     {"inc beyond integer", "var n: integer;\nbegin\n  n := maxint;\n  inc(n)\nend.\n", 201, 4, ""},
 };
 
@@ -395,6 +407,7 @@ const RefusalCase kRefusals[] = {
     {"real numbers", "var x: integer;\nbegin\n  writeln(1.5)\nend.\n", Problem::Unsupported, 3, 11,
      "real numbers"},
     {"a real type", "var x: real;\nbegin\nend.\n", Problem::Unsupported, 1, 8, "real"},
+    {"strings", "var s: string;\nbegin\nend.\n", Problem::Unsupported, 1, 8, "string"},
     {"goto", "begin\n  goto 1\nend.\n", Problem::Unsupported, 2, 3, "goto"},
     {"nested procedures",
      "procedure p;\n  procedure q;\n  begin\n  end;\nbegin\nend;\nbegin\nend.\n",
