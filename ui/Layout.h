@@ -3,7 +3,8 @@
 // buttons, in the order they are created.
 
 #include "Pictures.h"
-#include "display.h"
+#include "buttons.h"
+#include "colors.h"
 
 #include <QRect>
 #include <QtGlobal>

@@ -1,8 +1,8 @@
 #pragma once
 // How the window's TColor values, system colours and fonts look on this toolkit.
 
+#include "buttons.h"
 #include "colors.h"
-#include "display.h"
 
 #include <QColor>
 #include <QFont>

@@ -26,7 +26,7 @@ namespace bubble {
 namespace {
 
 void ShowBox(QLabel* l, const Box& b) {
-    l->setText(QString::fromStdString(b.caption));
+    l->setText(QString::fromStdString(b.Caption()));
     SetColor(l, QPalette::Window, b.Color());
 }
 
@@ -69,7 +69,7 @@ TForm1::TForm1(Random random, int timerInterval, QWidget* parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
-    CreateControls();
+    CreateControls(FixedPlan(trace_.GetShape()));
     CreateActions();
     a11y_ = new WindowAccessibility(*this, controls_);
     FormCreate();
@@ -113,8 +113,6 @@ void TForm1::FormCreate() {
         mm[static_cast<std::size_t>(i)] = Owned<QLabel>(*this, QStringLiteral("m%1").arg(i));
     for (int j = 1; j <= kListingLines; ++j)
         codem[static_cast<std::size_t>(j)] = Owned<QLabel>(*this, QStringLiteral("code%1").arg(j));
-    trace_.Rewind();
-    trace_.View().SetPattern(Pattern::Idle);
     Render();
 }
 
@@ -164,15 +162,15 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::Render() {
-    const Display& d = trace_.View();
+    const View& d = trace_.GetView();
     for (const LineView& line : controls_.lines)
-        SetColor(line.label, QPalette::Window, d.CodeColor(line.line));
+        SetColor(line.label, QPalette::Window, d.LineColor(line.line));
     for (const BoxView& box : controls_.boxes)
-        ShowBox(box.label, d.Of(box.variable, box.index));
+        ShowBox(box.label, d.At(box.box));
 
     for (std::size_t i = 0; i < kButtonSpecs.size(); ++i) {
         QPushButton* b = controls_.buttons[i];
-        const bool on = d.Enabled(kButtonSpecs[i].button);
+        const bool on = control_.Enabled(kButtonSpecs[i].button);
         if (b->isEnabled() != on || b->icon().isNull() == on) {
             // A disabled button shows its caption alone, centred, with no picture.
             b->setIcon(on ? ButtonIcon(kButtonSpecs[i].picture) : QIcon());
@@ -180,7 +178,7 @@ void TForm1::Render() {
         }
     }
 
-    if (const std::string& text = d.Memo1.Text(); text != shownScreen_) {
+    if (const std::string& text = d.Memo1().Text(); text != shownScreen_) {
         // A screen that only grew gets its new tail, so only the lines it touches repaint;
         // anything else (step 0 clears it) is shown afresh.
         const bool grew = !shownScreen_.empty() && text.starts_with(shownScreen_) &&
@@ -204,7 +202,7 @@ void TForm1::Render() {
 
 void TForm1::Show() {
     Render();
-    const QString said = a11y_->Announce(control_.TakeChange(), trace_);
+    const QString said = a11y_->Announce(control_.TakeChange(), control_);
     if (screenReader_ && !said.isEmpty())
         control_.PaceAuto(SpeechMs(static_cast<std::size_t>(Sentences::Spoken(said).size())));
 }
