@@ -163,36 +163,8 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>Экран очищен.</translation>
     </message>
     <message>
-        <source>m %1 is %2.</source>
-        <translation>m %1 равно %2.</translation>
-    </message>
-    <message>
         <source>New line.</source>
         <translation>Новая строка.</translation>
-    </message>
-    <message>
-        <source>isswap is false.</source>
-        <translation>isswap ложь.</translation>
-    </message>
-    <message>
-        <source>isswap is true.</source>
-        <translation>isswap истина.</translation>
-    </message>
-    <message>
-        <source>isswap is true, another pass.</source>
-        <translation>isswap истина, снова.</translation>
-    </message>
-    <message>
-        <source>isswap is false, done.</source>
-        <translation>isswap ложь, конец.</translation>
-    </message>
-    <message>
-        <source>x is %1, new line.</source>
-        <translation>x равно %1, новая строка.</translation>
-    </message>
-    <message>
-        <source>x is %1.</source>
-        <translation>x равно %1.</translation>
     </message>
     <message>
         <source>Программа закончена...</source>
@@ -201,10 +173,6 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     <message>
         <source>Экран</source>
         <translation>Экран</translation>
-    </message>
-    <message>
-        <source>m %1</source>
-        <translation>m %1</translation>
     </message>
     <message>
         <source>unknown</source>
@@ -247,18 +215,6 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>%1 не больше %2.</translation>
     </message>
     <message>
-        <source>temp gets %1 from m %2.</source>
-        <translation>temp равно %1 из m %2.</translation>
-    </message>
-    <message>
-        <source>m %1 gets %2 from m %3.</source>
-        <translation>m %1 равно %2 из m %3.</translation>
-    </message>
-    <message>
-        <source>m %1 gets %2 from temp.</source>
-        <translation>m %1 равно %2 из temp.</translation>
-    </message>
-    <message>
         <source>Line %1. %2</source>
         <comment>the name of a listing line: its number and its code</comment>
         <translation>Строка %1. %2</translation>
@@ -267,6 +223,68 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>notification %1</source>
         <extracomment>What Orca, the screen reader, says before a notification: its name for the role.</extracomment>
         <translation>уведомление %1</translation>
+    </message>
+    <message>
+        <source>Finished. %1</source>
+        <translation>Выполнено. %1</translation>
+    </message>
+    <message>
+        <source>Condition true.</source>
+        <translation>Условие истинно.</translation>
+    </message>
+    <message>
+        <source>Condition false.</source>
+        <translation>Условие ложно.</translation>
+    </message>
+    <message>
+        <source>%1 is true, done.</source>
+        <translation>%1 истина, конец.</translation>
+    </message>
+    <message>
+        <source>%1 is true, another pass.</source>
+        <translation>%1 истина, снова.</translation>
+    </message>
+    <message>
+        <source>%1 is false, done.</source>
+        <translation>%1 ложь, конец.</translation>
+    </message>
+    <message>
+        <source>%1 is false, another pass.</source>
+        <translation>%1 ложь, снова.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Конец.</translation>
+    </message>
+    <message>
+        <source>Another pass.</source>
+        <translation>Снова.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, new line.</source>
+        <translation>%1 равно %2, новая строка.</translation>
+    </message>
+    <message>
+        <source>%1 gets %2 from %3.</source>
+        <translation>%1 равно %2 из %3.</translation>
+    </message>
+    <message>
+        <source>%1 is true.</source>
+        <translation>%1 истина.</translation>
+    </message>
+    <message>
+        <source>%1 is false.</source>
+        <translation>%1 ложь.</translation>
+    </message>
+    <message>
+        <source>%1 is %2.</source>
+        <translation>%1 равно %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>array cell</comment>
+        <extracomment>An array&apos;s cell as it is said: the array&apos;s name and the index, &quot;m 3&quot;.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -367,7 +385,6 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     </message>
     <message>
         <source>X:</source>
-        <extracomment>The window&apos;s own heading: the same in every language the window speaks.</extracomment>
         <translation>X:</translation>
     </message>
     <message>
@@ -376,12 +393,10 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     </message>
     <message>
         <source>TEMP:</source>
-        <extracomment>The window&apos;s own heading: the same in every language the window speaks.</extracomment>
         <translation>TEMP:</translation>
     </message>
     <message>
         <source>ISSWAP:</source>
-        <extracomment>The window&apos;s own heading: the same in every language the window speaks.</extracomment>
         <translation>ISSWAP:</translation>
     </message>
     <message>
