@@ -96,9 +96,9 @@ void Trace::Note(int variable, int index, bool written) {
     last_.accesses.push_back({variable, variable == var::kM ? index : 0, written, value});
 }
 
-void Trace::Printed(Output output, std::string text) {
+void Trace::Printed(Output output, std::string_view text) {
     last_.output = output;
-    last_.text = std::move(text);
+    last_.text.assign(text); // keeps the report's storage: a step allocates nothing
 }
 
 void Trace::Execute(int step) {

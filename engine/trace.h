@@ -25,6 +25,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace bubble {
@@ -78,7 +79,7 @@ private:
     void Wrote(int variable, int index = 0) { Note(variable, index, true); }
     void Read(int variable, int index = 0) { Note(variable, index, false); }
     void Note(int variable, int index, bool written);
-    void Printed(Output output, std::string text = {});
+    void Printed(Output output, std::string_view text = {});
 
     Random random_;
     std::string endMessage_;

@@ -9,7 +9,7 @@
 
 #include "Sentences.h"
 #include "Translations.h"
-#include "speech.h"
+#include "Speech.h"
 #include "trace.h"
 
 #include <QCoreApplication>

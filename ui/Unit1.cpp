@@ -7,9 +7,8 @@
 #include "Layout.h"
 #include "Look.h"
 #include "Sentences.h"
-#include "speech.h"
+#include "Speech.h"
 
-#include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -28,10 +27,6 @@ namespace {
 void ShowBox(QLabel* l, const Box& b) {
     l->setText(QString::fromStdString(b.Caption()));
     SetColor(l, QPalette::Window, b.Color());
-}
-
-QString FromView(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 // The control the window owns under this name; a window without it cannot run, in any build.
@@ -53,7 +48,8 @@ QPoint CentredTopLeft(const QRect& desktop, const QSize& window) {
 TForm1::TForm1(Random random, int timerInterval, QWidget* parent)
     : QWidget(parent), trace_(random, Sentences::EndMessage().toStdString()),
       Timer1(new QTimer(this)), timer_(*Timer1, timerInterval), report_(this),
-      control_(trace_, timer_, report_, clipboard_, listing_), keys_(*this) {
+      control_(trace_, timer_, report_, clipboard_, listing_),
+      keys_(*this, [this](const Action& action) { Execute(action); }) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Сортировка массива простыми обменами, сортировка пузырьком"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -70,24 +66,12 @@ TForm1::TForm1(Random random, int timerInterval, QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
     CreateControls(FixedPlan(trace_.GetShape()));
-    CreateActions();
+    ShowKeys();
     a11y_ = new WindowAccessibility(*this, controls_);
     FormCreate();
 }
 
-void TForm1::CreateActions() {
-    auto* ActionList1 = new QObject(this);
-    ActionList1->setObjectName(QStringLiteral("ActionList1"));
-    for (const Action& action : kActions) {
-        auto* a = new QAction(FromView(action.name), ActionList1);
-        a->setObjectName(FromView(action.name));
-        a->setShortcut(ShortcutToKeySequence(action.shortcut));
-        a->setShortcutContext(Qt::WindowShortcut);
-        a->setAutoRepeat(true);
-        addAction(a);
-        connect(a, &QAction::triggered, this, [this, &action] { Execute(action); });
-    }
-
+void TForm1::ShowKeys() {
     // Each button names the first key it gates; Label9 lists the listed keys in key order, by
     // the names on the keys (Qt's portable names: the same in every language, as the rest of
     // the list).

@@ -79,7 +79,8 @@ private:
     void FollowWindowState(Qt::WindowStates states);
     // Builds the controls of a layout plan, and their records.
     void CreateControls(const LayoutPlan& plan);
-    void CreateActions();
+    // The key list (Label9) and the buttons' tooltips, from the window's actions.
+    void ShowKeys();
     void FormCreate();
     void Render();
     // After a command: the window shows its result, and what it changed is told once.

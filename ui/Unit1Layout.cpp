@@ -290,7 +290,7 @@ void TForm1::CreateControls(const LayoutPlan& plan) {
             break;
         }
         case ItemKind::Buttons:
-            // Label9's text and place follow from the actions (CreateActions).
+            // Label9's text and place follow from the actions (ShowKeys).
             Label9 = new QLabel(parent);
             Label9->setObjectName(item.name);
             Label9->setTextFormat(Qt::PlainText);
