@@ -11,8 +11,8 @@
 
 namespace bubble {
 
-// What an action runs.
-enum class Command { Start, Next, Stop, Auto, CopyCode, Back };
+// What a button or an action runs.
+enum class Command { Start, Next, Stop, Auto, Pause, CopyCode, Back };
 
 struct Action {
     std::string_view name;      // the action's name, as the window names it

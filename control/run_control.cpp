@@ -100,33 +100,13 @@ void RunControl::Timer1Timer() {
 }
 
 void RunControl::Click(Button b) {
-    switch (b) {
-    case Button::Start:
-        bbStartClick();
-        break;
-    case Button::Next:
-        bbNextClick();
-        break;
-    case Button::Stop:
-        bbStopClick();
-        break;
-    case Button::Auto:
-        bbAutoClick();
-        break;
-    case Button::PauseAuto:
-        bbPauseAutoClick();
-        break;
-    }
+    constexpr Command kCommands[] = {Command::Start, Command::Next, Command::Stop, Command::Auto,
+                                     Command::Pause};
+    Run(kCommands[static_cast<int>(b)]);
 }
 
-void RunControl::ACopyCodeExecute() {
-    bubble::ACopyCodeExecute(listing_, clipboard_);
-}
-
-void RunControl::Execute(const Action& action) {
-    if (action.gate && !buttons_.Enabled(*action.gate))
-        return;
-    switch (action.command) {
+void RunControl::Run(Command command) {
+    switch (command) {
     case Command::Start:
         bbStartClick();
         break;
@@ -139,6 +119,9 @@ void RunControl::Execute(const Action& action) {
     case Command::Auto:
         bbAutoClick();
         break;
+    case Command::Pause:
+        bbPauseAutoClick();
+        break;
     case Command::CopyCode:
         ACopyCodeExecute();
         break;
@@ -146,6 +129,15 @@ void RunControl::Execute(const Action& action) {
         bbBackClick();
         break;
     }
+}
+
+void RunControl::ACopyCodeExecute() {
+    bubble::ACopyCodeExecute(listing_, clipboard_);
+}
+
+void RunControl::Execute(const Action& action) {
+    if (!action.gate || buttons_.Enabled(*action.gate))
+        Run(action.command);
 }
 
 void RunControl::PaceAuto(int ms) {

@@ -52,6 +52,8 @@ public:
     void bbBackClick();
     // The click handler of this button.
     void Click(Button b);
+    // Runs a command, ungated.
+    void Run(Command command);
 
     // ACopyCodeExecute: the listing, read from the window's labels, onto the clipboard.
     void ACopyCodeExecute();

@@ -24,6 +24,8 @@ Effect EffectOf(Command command) {
         return Effect::Stop;
     case Command::Auto:
         return Effect::Auto;
+    case Command::Pause:
+        return Effect::Pause;
     case Command::Back:
         return Effect::Back;
     case Command::CopyCode:
