@@ -65,8 +65,11 @@ def loop(name, command, starts):
             failures.append((i, what))
     seconds = time.monotonic() - began
     print("%s: %d of %d starts failed (%.1f s)" % (name, len(failures), starts, seconds))
-    for i, what in failures[:10]:
-        print("  start %d: %s" % (i + 1, what))
+    kinds = {}
+    for i, what in failures:
+        kinds.setdefault(what, []).append(i + 1)
+    for what, which in sorted(kinds.items(), key=lambda k: -len(k[1])):
+        print("  %d times (start %s): %s" % (len(which), ", ".join(map(str, which[:5])), what))
     return len(failures)
 
 
