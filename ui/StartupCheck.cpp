@@ -783,12 +783,17 @@ PrivateRuntimeFolder::PrivateRuntimeFolder() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     if (qgetenv("XDG_RUNTIME_DIR").startsWith('/'))
         return;
-    QByteArray temp = qgetenv("TMPDIR");
-    if (!temp.startsWith('/'))
-        temp = "/tmp";
-    QByteArray pattern = temp + "/bubble-trace-runtime-XXXXXX";
-    if (static_cast<std::size_t>(pattern.size()) >= sizeof gRuntimeFolder ||
-        ::mkdtemp(pattern.data()) == nullptr) // mode 0700
+    QByteArray pattern;
+    for (QByteArray temp : {qgetenv("TMPDIR"), QByteArrayLiteral("/tmp")}) {
+        if (!temp.startsWith('/'))
+            continue;
+        pattern = temp + "/bubble-trace-runtime-XXXXXX";
+        if (static_cast<std::size_t>(pattern.size()) < sizeof gRuntimeFolder &&
+            ::mkdtemp(pattern.data()) != nullptr) // mode 0700
+            break;
+        pattern.clear();
+    }
+    if (pattern.isEmpty())
         return;
     std::memcpy(gRuntimeFolder, pattern.constData(), static_cast<std::size_t>(pattern.size()) + 1);
     qputenv("XDG_RUNTIME_DIR", pattern);

@@ -162,8 +162,11 @@ int main(int argc, char** argv) {
     if (command.outcome != bubble::CommandLine::Outcome::Run)
         return Answer(command, streams);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // Qt scales what it draws in points, and the style's metrics, by the logical DPI over
+        // 96 besides the device pixel ratio: QT_FONT_DPI=1 leaves the ratio at 1.
+        const double factor = screen->devicePixelRatio() * screen->logicalDotsPerInch() / 96;
         const QString problem = bubble::ScaleProblemText(
-            screen->devicePixelRatio(), screen->geometry(),
+            factor, screen->geometry(),
             QSize(bubble::TForm1::kClientWidth, bubble::TForm1::kClientHeight));
         if (!problem.isEmpty()) {
             Print(problem, stderr);

@@ -11,6 +11,10 @@ start it again at once. Every start must show the window. A plain Qt program goe
 same loop first, as the control: if it fails, the server or the machine is at fault, not the
 program.
 
+The program runs without XDG_RUNTIME_DIR, with a TMPDIR of the test's own, and is ended with
+SIGTERM: the private runtime folder it makes there must be gone each time. (Qt alone makes
+TMPDIR/runtime-USER and leaves it: the control's TMPDIR is not looked at.)
+
 The window is looked for with short-lived xdotool calls that begin a while after the start, so
 that no other client holds the server while the program connects.
 
@@ -23,6 +27,7 @@ import os
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 WINDOW_TIMEOUT = 20  # seconds for one window to show
@@ -35,9 +40,9 @@ def window_shown(pid):
     return bool(out.split())
 
 
-def start_once(command):
+def start_once(command, env):
     """One start: None when the window showed, else what went wrong instead."""
-    p = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    p = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env)
     try:
         deadline = time.monotonic() + WINDOW_TIMEOUT
         time.sleep(0.15)  # let the program connect before any other client does
@@ -51,18 +56,29 @@ def start_once(command):
         return "no window in %d s" % WINDOW_TIMEOUT
     finally:
         if p.poll() is None:
-            p.send_signal(signal.SIGKILL)
-        p.wait()
+            p.send_signal(signal.SIGTERM)
+        try:
+            p.wait(timeout=WINDOW_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            p.kill()
+            p.wait()
         p.stderr.close()
 
 
-def loop(name, command, starts):
+def loop(name, command, starts, clean):
     began = time.monotonic()
     failures = []
-    for i in range(starts):
-        what = start_once(command)
-        if what is not None:
-            failures.append((i, what))
+    with tempfile.TemporaryDirectory() as temp:
+        env = dict(os.environ, TMPDIR=temp)
+        env.pop("XDG_RUNTIME_DIR", None)
+        for i in range(starts):
+            what = start_once(command, env)
+            if what is None and clean and os.listdir(temp):
+                what = "left in TMPDIR: %s" % ", ".join(sorted(os.listdir(temp)))
+                for left in os.listdir(temp):
+                    os.rmdir(os.path.join(temp, left))
+            if what is not None:
+                failures.append((i, what))
     seconds = time.monotonic() - began
     print("%s: %d of %d starts failed (%.1f s)" % (name, len(failures), starts, seconds))
     kinds = {}
@@ -76,11 +92,11 @@ def loop(name, command, starts):
 def main():
     plain, program = sys.argv[1], sys.argv[2]
     starts = int(os.environ.get("START_LOOP_STARTS", "200"))
-    control = loop("plain Qt program", [plain], max(1, starts // 4))
+    control = loop("plain Qt program", [plain], max(1, starts // 4), clean=False)
     if control:
         print("the plain Qt program fails too: the server or the machine is at fault")
         return 1
-    return 1 if loop("bubble-trace", [program, "--values", "5,5,4,3,2"], starts) else 0
+    return 1 if loop("bubble-trace", [program, "--values", "5,5,4,3,2"], starts, clean=True) else 0
 
 
 if __name__ == "__main__":
