@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -164,7 +165,8 @@ int main(int argc, char** argv) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         // Qt scales what it draws in points, and the style's metrics, by the logical DPI over
         // 96 besides the device pixel ratio: QT_FONT_DPI=1 leaves the ratio at 1.
-        const double factor = screen->devicePixelRatio() * screen->logicalDotsPerInch() / 96;
+        const double factor =
+            screen->devicePixelRatio() * std::min(1.0, screen->logicalDotsPerInch() / 96);
         const QString problem = bubble::ScaleProblemText(
             factor, screen->geometry(),
             QSize(bubble::TForm1::kClientWidth, bubble::TForm1::kClientHeight));
