@@ -6,6 +6,8 @@
 // for a cookie (as every desktop's X server does).
 
 #include "CommandLine.h"
+#include "KeyWords.h"
+#include "Look.h"
 #include "StartupCheck.h"
 
 #include <QDir>
@@ -777,6 +779,9 @@ private slots:
             installed, 2, "unknown option '--bad'" + kOptions);
         row("a bad option with a relative XDG_RUNTIME_DIR", {offscreen, "XDG_RUNTIME_DIR=run"},
             {"--bad"}, installed, 2, "unknown option '--bad'" + kOptions);
+        row("a bad option with a runtime folder of mode 0755",
+            {offscreen, "XDG_RUNTIME_DIR={work}/tmp"}, {"--bad"}, installed, 2,
+            "unknown option '--bad'" + kOptions);
         row("-display without its value", {x, cookie}, {"-display"}, installed, 2,
             "Qt's option '-display' has no value; give one after it, or leave the option out");
         row("-style without its value", {offscreen}, {"-style"}, installed, 2,
@@ -898,6 +903,13 @@ private slots:
             QVERIFY2(o.out.contains(expected), qPrintable(o.out));
             QVERIFY(o.out.contains(QStringLiteral("bubble-trace --values 5,5,4,3,2 --interval")));
         }
+    }
+
+    // --help names each key as the window's own key sequence does, in Qt's portable text.
+    void helpNamesTheWindowsKeys() {
+        for (const Action& a : kActions)
+            QCOMPARE(KeyName(a.shortcut),
+                     ShortcutToKeySequence(a.shortcut).toString(QKeySequence::PortableText));
     }
 
     void versionIsTheProjectVersion() {

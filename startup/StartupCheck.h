@@ -121,10 +121,12 @@ struct StandardStreams {
 StandardStreams ReserveStandardStreams();
 
 // Where XDG_RUNTIME_DIR is unset, empty or relative, Qt would warn on standard error and make
-// itself a folder in the temporary folder (or in the current one). This makes a private one
-// (mode 0700, in $TMPDIR or /tmp), names it in XDG_RUNTIME_DIR for Qt, and removes it when
-// destroyed, or when the program is ended by SIGTERM, SIGINT or SIGHUP. Otherwise it does
-// nothing. Create it before any application object.
+// itself a folder in the temporary folder (or in the current one); where it names a folder that
+// is not the user's own with mode 0700 (sudo passes on the user's), Qt would warn too. This
+// makes a private one (mode 0700, in $TMPDIR or /tmp), names it in XDG_RUNTIME_DIR for Qt
+// (and a relative WAYLAND_DISPLAY by its full path in the folder that was given), and removes it
+// when destroyed, or when the program is ended by SIGTERM, SIGINT or SIGHUP. Otherwise it does
+// nothing. Create it after the start-up check and before the QApplication.
 class PrivateRuntimeFolder {
 public:
     PrivateRuntimeFolder();

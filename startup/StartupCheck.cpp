@@ -781,7 +781,11 @@ void RemoveRuntimeFolderAndDie(int signal) {
 
 PrivateRuntimeFolder::PrivateRuntimeFolder() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    if (qgetenv("XDG_RUNTIME_DIR").startsWith('/'))
+    // Qt's own conditions for a runtime folder it uses without a word.
+    const QByteArray given = qgetenv("XDG_RUNTIME_DIR");
+    struct stat st {};
+    if (given.startsWith('/') && ::stat(given.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+        st.st_uid == ::geteuid() && (st.st_mode & 07777) == 0700)
         return;
     QByteArray pattern;
     for (QByteArray temp : {qgetenv("TMPDIR"), QByteArrayLiteral("/tmp")}) {
@@ -796,6 +800,11 @@ PrivateRuntimeFolder::PrivateRuntimeFolder() {
     if (pattern.isEmpty())
         return;
     std::memcpy(gRuntimeFolder, pattern.constData(), static_cast<std::size_t>(pattern.size()) + 1);
+    // A compositor named relative to the folder that was given (sudo passes on the user's) is
+    // still found there: libwayland takes an absolute WAYLAND_DISPLAY as it is.
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    if (given.startsWith('/') && !wayland.isEmpty() && !wayland.startsWith('/'))
+        qputenv("WAYLAND_DISPLAY", given + '/' + wayland);
     qputenv("XDG_RUNTIME_DIR", pattern);
     for (int s : {SIGTERM, SIGINT, SIGHUP})
         std::signal(s, RemoveRuntimeFolderAndDie);

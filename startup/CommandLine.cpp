@@ -1,8 +1,6 @@
 #include "CommandLine.h"
 
-#include "Layout.h"
-
-#include "Look.h"
+#include "KeyWords.h"
 #include "quoted.h"
 #include "run_control.h"
 
@@ -146,7 +144,7 @@ QString TypedOption(const QStringList& arguments, const QString& name) {
 QString KeysText() {
     QStringList lines;
     for (const Action* a : ActionsInKeyOrder()) {
-        const QString key = ShortcutToKeySequence(a->shortcut).toString(QKeySequence::PortableText);
+        const QString key = KeyName(a->shortcut);
         const ActionText& text = TextOf(*a);
         const QString help = CommandLineText::tr(text.help);
         const QString what =
