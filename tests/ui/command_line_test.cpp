@@ -44,7 +44,7 @@ enum class Binary {
     FewPlugins, // a copy whose qt.conf gives it only the xcb, offscreen and minimal plugins
     BrokenXcb,  // a copy whose only xcb plugin does not load, beside offscreen
 };
-enum class Output { Pipe, Full, Closed };
+enum class Stdout { Pipe, Full, Closed };
 
 const QString kValues =
     QStringLiteral("; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2");
@@ -211,7 +211,7 @@ class CommandLineTest : public QObject {
     // a platform, plugin, scale or bus, plus env ("NAME=value"; "-NAME" unsets it); in the C
     // locale, with a TMPDIR and a working folder of the test's own (tmp/ and cwd/, left empty).
     Outcome Run(const QStringList& args, const QStringList& env = {},
-                Binary binary = Binary::Installed, Output output = Output::Pipe) const {
+                Binary binary = Binary::Installed, Stdout output = Stdout::Pipe) const {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         for (const char* name : kChoosing)
             e.remove(QString::fromLatin1(name));
@@ -236,9 +236,9 @@ class CommandLineTest : public QObject {
         QProcess p;
         p.setProcessEnvironment(e);
         p.setWorkingDirectory(work_.filePath(QStringLiteral("cwd")));
-        if (output == Output::Full)
+        if (output == Stdout::Full)
             p.setStandardOutputFile(QStringLiteral("/dev/full"));
-        if (output == Output::Closed)
+        if (output == Stdout::Closed)
             p.start(QStringLiteral("/bin/sh"),
                     QStringList{QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" >&-"),
                                 program} +
@@ -931,16 +931,16 @@ private slots:
         QTest::addColumn<int>("output");
         QTest::addColumn<QString>("message");
         QTest::newRow("--help to a full disk")
-            << "--help" << int(Output::Full)
+            << "--help" << int(Stdout::Full)
             << "cannot write the help to standard output: No space left on device";
         QTest::newRow("--version to a full disk")
-            << "--version" << int(Output::Full)
+            << "--version" << int(Stdout::Full)
             << "cannot write the version to standard output: No space left on device";
         QTest::newRow("--help to a closed output")
-            << "--help" << int(Output::Closed)
+            << "--help" << int(Stdout::Closed)
             << "cannot write the help to standard output: Bad file descriptor";
         QTest::newRow("--version to a closed output")
-            << "--version" << int(Output::Closed)
+            << "--version" << int(Stdout::Closed)
             << "cannot write the version to standard output: Bad file descriptor";
     }
     void writeFailures() {
@@ -949,7 +949,7 @@ private slots:
         QFETCH(QString, message);
         for (const QStringList& env :
              {QStringList{}, QStringList{QStringLiteral("QT_QPA_PLATFORM=offscreen")}}) {
-            const Outcome o = Run({option}, env, Binary::Installed, static_cast<Output>(output));
+            const Outcome o = Run({option}, env, Binary::Installed, static_cast<Stdout>(output));
             QCOMPARE(o.err, QStringLiteral("bubble-trace: ") + message + QLatin1Char('\n'));
             QCOMPARE(o.status, 1);
         }
