@@ -713,20 +713,28 @@ QString ScaleProblemText(double factor, const QRect& screen, const QSize& window
             set << QStringLiteral("%1=\"%2\"")
                        .arg(QLatin1String(name), Escaped(qgetenv(name), '"'));
     const QString shown = QString::number(factor);
-    const QString what =
-        !positive
-            ? StartupText::tr("Qt's scale factor is %1, which is not a positive number").arg(shown)
-        : tooSmall ? StartupText::tr("at Qt's scale factor %1 it would be less than half its size")
-                         .arg(shown)
-                   : StartupText::tr("at Qt's scale factor %1 it would be more than four times as "
-                                     "large as the screen")
-                         .arg(shown);
-    if (set.isEmpty())
-        return Line(StartupText::tr("cannot open a window: %1; check the desktop's scale setting "
-                                    "(Xft.dpi)")
-                        .arg(what));
-    return Line(StartupText::tr("cannot open a window: %1; correct or unset %2")
-                    .arg(what, set.join(QStringLiteral(", "))));
+    if (set.isEmpty()) {
+        const QString line =
+            !positive
+                ? StartupText::tr("cannot open a window: Qt's scale factor is %1, which is not a "
+                                  "positive number; check the desktop's scale setting (Xft.dpi)")
+            : tooSmall
+                ? StartupText::tr("cannot open a window: at Qt's scale factor %1 it would be less "
+                                  "than half its size; check the desktop's scale setting (Xft.dpi)")
+                : StartupText::tr("cannot open a window: at Qt's scale factor %1 it would be more "
+                                  "than four times as large as the screen; check the desktop's "
+                                  "scale setting (Xft.dpi)");
+        return Line(line.arg(shown));
+    }
+    const QString line =
+        !positive ? StartupText::tr("cannot open a window: Qt's scale factor is %1, which is not a "
+                                    "positive number; correct or unset %2")
+        : tooSmall
+            ? StartupText::tr("cannot open a window: at Qt's scale factor %1 it would be less than "
+                              "half its size; correct or unset %2")
+            : StartupText::tr("cannot open a window: at Qt's scale factor %1 it would be more than "
+                              "four times as large as the screen; correct or unset %2");
+    return Line(line.arg(shown, set.join(QStringLiteral(", "))));
 }
 
 void KeepDBusFromStartingABus() {
