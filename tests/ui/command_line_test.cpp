@@ -744,6 +744,9 @@ private slots:
             "XDG_RUNTIME_DIR, or set DISPLAY and QT_QPA_PLATFORM=xcb");
         row("a silent compositor beside a working X display",
             {x, cookie, "WAYLAND_DISPLAY=wayland-silent"}, afterQt, installed, 2, afterQtLine);
+        row("a silent compositor before X in -platform",
+            {x, cookie, "WAYLAND_DISPLAY=wayland-silent"}, {"-platform", "wayland;xcb", "--bad"},
+            installed, 2, afterQtLine);
         row("a compositor whose backlog is full", {"WAYLAND_DISPLAY=wayland-full"}, {}, installed,
             1,
             "cannot open a window: no Wayland compositor answers at \"{runtime}/wayland-full\"; "
@@ -764,7 +767,10 @@ private slots:
             "--version: takes no value, but was given \"3\"; write --version alone");
         row("--help=x", {offscreen}, {"--help=x"}, installed, 2,
             "--help: takes no value, but was given \"x\"; write --help alone");
-        row("vnc", {"QT_QPA_PLATFORM=vnc:port={vnc}"}, afterQt, installed, 2,
+        // (Qt's vnc plugin leaves its screen's memory to the end of the process: the sanitizer
+        // build's leak check is told so.)
+        row("vnc", {"QT_QPA_PLATFORM=vnc:port={vnc}", "ASAN_OPTIONS=detect_leaks=0"}, afterQt,
+            installed, 2,
             "the window is served by VNC on port {vnc} of every network interface, without a "
             "password: anyone who reaches the port can see and use it\n*");
         row("QT_FONT_DPI=1", {x, cookie, "QT_FONT_DPI=1"}, {}, installed, 1,
