@@ -838,14 +838,18 @@ private slots:
             e.insert(QStringLiteral("DISPLAY"), display_);
             e.insert(QStringLiteral("XAUTHORITY"), xauth_);
             e.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+            e.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_);
             const QString setting = QLatin1String(scale);
             e.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
             QProcess p;
             p.setProcessEnvironment(e);
             p.start(QStringLiteral(BUBBLE_TRACE_EXE), QStringList{});
             QVERIFY2(!p.waitForFinished(1500), scale);
-            p.kill();
-            p.waitForFinished();
+            p.terminate();
+            if (!p.waitForFinished(5000)) {
+                p.kill();
+                p.waitForFinished();
+            }
         }
     }
 
