@@ -1,7 +1,7 @@
 #pragma once
 // The window's action list ActionList1: the one place where a key is declared, with the button
-// that gates it and the command it runs. What the window and --help call each action is the
-// window's to say.
+// that gates it and the command it runs. What the window and --help call each action is said in
+// keys/KeyWords.h.
 
 #include "buttons.h"
 

@@ -131,6 +131,14 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>go back one step (while Next is available)</source>
         <translation>go back one step (while Next is available)</translation>
     </message>
+    <message>
+        <source>--%1: takes no value, but was given &quot;%2&quot;; write --%1 alone</source>
+        <translation>--%1: takes no value, but was given &quot;%2&quot;; write --%1 alone</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s option &apos;%1&apos; has no value; give one after it, or leave the option out</source>
+        <translation>Qt&apos;s option &apos;%1&apos; has no value; give one after it, or leave the option out</translation>
+    </message>
 </context>
 <context>
     <name>Sentences</name>
@@ -344,6 +352,42 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     <message>
         <source>cannot open a window: Qt&apos;s scale factor is %1, which is not a positive number; correct or unset %2</source>
         <translation>cannot open a window: Qt&apos;s scale factor is %1, which is not a positive number; correct or unset %2</translation>
+    </message>
+    <message>
+        <source>not a device</source>
+        <translation>not a device</translation>
+    </message>
+    <message>
+        <source>the window is served by VNC on port %1 of every network interface, without a password: anyone who reaches the port can see and use it</source>
+        <translation>the window is served by VNC on port %1 of every network interface, without a password: anyone who reaches the port can see and use it</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the X server at display &quot;%1&quot; (%2) took the connection but did not answer within %3 seconds; correct %2, or start the program in a desktop session</source>
+        <translation>cannot open a window: the X server at display &quot;%1&quot; (%2) took the connection but did not answer within %3 seconds; correct %2, or start the program in a desktop session</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the X cookie file &quot;%1&quot; (%2) is not a regular file of at most 1 MiB; set XAUTHORITY to the file with the X server&apos;s cookie</source>
+        <translation>cannot open a window: the X cookie file &quot;%1&quot; (%2) is not a regular file of at most 1 MiB; set XAUTHORITY to the file with the X server&apos;s cookie</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the Wayland compositor at &quot;%1&quot; took the connection but did not answer within %2 seconds; check %3 and XDG_RUNTIME_DIR, or set DISPLAY and QT_QPA_PLATFORM=xcb</source>
+        <translation>cannot open a window: the Wayland compositor at &quot;%1&quot; took the connection but did not answer within %2 seconds; check %3 and XDG_RUNTIME_DIR, or set DISPLAY and QT_QPA_PLATFORM=xcb</translation>
+    </message>
+    <message>
+        <source>cannot open a window: Qt&apos;s platform plugin &quot;%1&quot; does not load (&quot;%2&quot;); install what it needs, or choose another platform with -platform or QT_QPA_PLATFORM</source>
+        <translation>cannot open a window: Qt&apos;s platform plugin &quot;%1&quot; does not load (&quot;%2&quot;); install what it needs, or choose another platform with -platform or QT_QPA_PLATFORM</translation>
+    </message>
+    <message>
+        <source>cannot open a window: Qt&apos;s platform &quot;%1&quot; draws without a window system, on the device &quot;%2&quot;, which cannot be opened (%3); start the program in a desktop session, or choose another platform with -platform or QT_QPA_PLATFORM</source>
+        <translation>cannot open a window: Qt&apos;s platform &quot;%1&quot; draws without a window system, on the device &quot;%2&quot;, which cannot be opened (%3); start the program in a desktop session, or choose another platform with -platform or QT_QPA_PLATFORM</translation>
+    </message>
+    <message>
+        <source>cannot open a window: at Qt&apos;s scale factor %1 it would be less than half its size; check the desktop&apos;s scale setting (Xft.dpi)</source>
+        <translation>cannot open a window: at Qt&apos;s scale factor %1 it would be less than half its size; check the desktop&apos;s scale setting (Xft.dpi)</translation>
+    </message>
+    <message>
+        <source>cannot open a window: at Qt&apos;s scale factor %1 it would be less than half its size; correct or unset %2</source>
+        <translation>cannot open a window: at Qt&apos;s scale factor %1 it would be less than half its size; correct or unset %2</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,14 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>go back one step (while Next is available)</source>
         <translation>вернуться на шаг назад (пока доступна кнопка Next)</translation>
     </message>
+    <message>
+        <source>--%1: takes no value, but was given &quot;%2&quot;; write --%1 alone</source>
+        <translation>--%1: значение не нужно, а дано «%2»; пишите просто --%1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s option &apos;%1&apos; has no value; give one after it, or leave the option out</source>
+        <translation>у параметра Qt «%1» нет значения; укажите его после параметра или уберите параметр</translation>
+    </message>
 </context>
 <context>
     <name>Sentences</name>
@@ -344,6 +352,42 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     <message>
         <source>cannot open a window: Qt&apos;s scale factor is %1, which is not a positive number; correct or unset %2</source>
         <translation>не удаётся открыть окно: масштаб Qt равен %1, а это не положительное число; исправьте или уберите %2</translation>
+    </message>
+    <message>
+        <source>not a device</source>
+        <translation>это не устройство</translation>
+    </message>
+    <message>
+        <source>the window is served by VNC on port %1 of every network interface, without a password: anyone who reaches the port can see and use it</source>
+        <translation>окно доступно по VNC на порту %1 всех сетевых интерфейсов, без пароля: кто доберётся до порта, тот видит окно и управляет им</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the X server at display &quot;%1&quot; (%2) took the connection but did not answer within %3 seconds; correct %2, or start the program in a desktop session</source>
+        <translation>не удаётся открыть окно: X-сервер дисплея «%1» (%2) принял соединение, но не ответил за %3 с; исправьте %2 или запустите программу в сеансе рабочего стола</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the X cookie file &quot;%1&quot; (%2) is not a regular file of at most 1 MiB; set XAUTHORITY to the file with the X server&apos;s cookie</source>
+        <translation>не удаётся открыть окно: файл ключа X «%1» (%2) — не обычный файл размером до 1 МиБ; задайте в XAUTHORITY файл с ключом X-сервера</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the Wayland compositor at &quot;%1&quot; took the connection but did not answer within %2 seconds; check %3 and XDG_RUNTIME_DIR, or set DISPLAY and QT_QPA_PLATFORM=xcb</source>
+        <translation>не удаётся открыть окно: композитор Wayland по адресу «%1» принял соединение, но не ответил за %2 с; проверьте %3 и XDG_RUNTIME_DIR или задайте DISPLAY и QT_QPA_PLATFORM=xcb</translation>
+    </message>
+    <message>
+        <source>cannot open a window: Qt&apos;s platform plugin &quot;%1&quot; does not load (&quot;%2&quot;); install what it needs, or choose another platform with -platform or QT_QPA_PLATFORM</source>
+        <translation>не удаётся открыть окно: модуль платформы Qt «%1» не загружается («%2»); установите то, что ему нужно, или выберите другую платформу в -platform или QT_QPA_PLATFORM</translation>
+    </message>
+    <message>
+        <source>cannot open a window: Qt&apos;s platform &quot;%1&quot; draws without a window system, on the device &quot;%2&quot;, which cannot be opened (%3); start the program in a desktop session, or choose another platform with -platform or QT_QPA_PLATFORM</source>
+        <translation>не удаётся открыть окно: платформа Qt «%1» рисует без оконной системы, на устройстве «%2», а его не удаётся открыть (%3); запустите программу в сеансе рабочего стола или выберите другую платформу в -platform или QT_QPA_PLATFORM</translation>
+    </message>
+    <message>
+        <source>cannot open a window: at Qt&apos;s scale factor %1 it would be less than half its size; check the desktop&apos;s scale setting (Xft.dpi)</source>
+        <translation>не удаётся открыть окно: при масштабе Qt %1 оно было бы меньше половины своего размера; проверьте масштаб рабочего стола (Xft.dpi)</translation>
+    </message>
+    <message>
+        <source>cannot open a window: at Qt&apos;s scale factor %1 it would be less than half its size; correct or unset %2</source>
+        <translation>не удаётся открыть окно: при масштабе Qt %1 оно было бы меньше половины своего размера; исправьте или уберите %2</translation>
     </message>
 </context>
 <context>
