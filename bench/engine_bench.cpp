@@ -72,11 +72,11 @@ int Run(bubble::Trace& t) {
     int steps = 0;
     do {
         if (steps == 0)
-            t.bbStartClick();
+            t.Begin();
         else
-            t.bbNextClick();
+            t.DoStep();
         ++steps;
-    } while (!t.View().Enabled(bubble::Button::Start));
+    } while (t.Running());
     return steps;
 }
 

@@ -7,7 +7,7 @@
 # (5 5 4 3 2), as build/tools/sentences prints them, speaks each with espeak-ng at its default
 # rate into a WAV file (the voice of the language: en, ru), and reads the file's length. Prints
 # per language the number of sentences, the median and the longest time. Then it checks the
-# program's own estimate (control/speech.h), which Auto's pace uses while a screen reader runs:
+# program's own estimate (ui/Speech.h), which Auto's pace uses while a screen reader runs:
 # it speaks the whole utterance (the screen reader's word for a notification, then the
 # sentence) and counts the sentences whose estimate falls short of it.
 set -euo pipefail

@@ -20,7 +20,7 @@ cd "$(dirname "$0")/.."
 build="${1:-build}"
 pairs="${PAIRS:-10}"
 seconds="${AUTO_SECONDS:-20}"
-program="$build/ui/bubble-trace"
+program="$build/startup/bubble-trace"
 floor="$build/bench/bubble-floor"
 probe="$build/bench/startup_probe"
 for f in "$program" "$floor" "$probe"; do

@@ -7,7 +7,7 @@
 // enabled (a disabled button cannot be clicked), an action only while the button that gates it
 // is enabled, and a tick only while the timer is enabled.
 
-#include "run_control.h"
+#include "actions.h"
 
 #include <string_view>
 

@@ -38,10 +38,12 @@ public:
 
 inline constexpr std::string_view kNoTimerMessage = "Not enough timers available";
 
-// The window's listing lines as they show now: the caption of line k (1..26), UTF-8.
+// The window's listing lines as they show now: how many there are, and the caption of line k
+// (counted from 1), UTF-8.
 class ListingLabels {
 public:
     virtual ~ListingLabels() = default;
+    virtual int Lines() const = 0;
     virtual std::string Caption(int line) const = 0;
 };
 

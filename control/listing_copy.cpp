@@ -1,12 +1,10 @@
 #include "listing_copy.h"
 
-#include "listing.h"
-
 namespace bubble {
 
 std::string ListingText(const ListingLabels& labels) {
     std::string text;
-    for (int i = 1; i <= kListingLines; ++i) {
+    for (int i = 1; i <= labels.Lines(); ++i) {
         text += labels.Caption(i);
         text += "\r\n";
     }

@@ -1,6 +1,6 @@
 #pragma once
-// Ctrl+C: the listing as plain text, read from the window's listing labels code1..code26 as
-// they show now, each line followed by CR LF.
+// Ctrl+C: the listing as plain text, read from the window's listing labels (code1..code26 for the
+// fixed listing) as they show now, each line followed by CR LF.
 
 #include "interfaces.h"
 

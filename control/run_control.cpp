@@ -1,120 +1,132 @@
 #include "run_control.h"
 
 #include "events.h"
-
-#include <utility>
+#include "listing_copy.h"
 
 namespace bubble {
 
-RunControl::RunControl(Trace& trace, Timer& timer, ErrorReport& errors, Clipboard& clipboard,
-                       const ListingLabels& listing)
-    : trace_(trace), timer_(timer), errors_(errors), clipboard_(clipboard), listing_(listing) {
-    history_.reserve(kHistory);
+RunControl::RunControl(TracedProgram& program, Timer& timer, ErrorReport& errors,
+                       Clipboard& clipboard, const ListingLabels& listing)
+    : program_(program), timer_(timer), errors_(errors), clipboard_(clipboard), listing_(listing) {}
+
+bool RunControl::Arm() {
+    if (timer_.Enable())
+        return true;
+    errors_.Report(kNoTimerMessage);
+    return false;
 }
 
-bool RunControl::Apply(TimerOrder order) {
-    switch (order) {
-    case TimerOrder::None:
-        return true;
-    case TimerOrder::Disable:
-        timer_.Disable();
-        return true;
-    case TimerOrder::Enable:
-        if (timer_.Enable())
-            return true;
-        errors_.Report(kNoTimerMessage);
-        return false;
-    }
-    return true;
+void RunControl::Ended() {
+    history_.Clear();
+    Auto_ = false;
+    buttons_.SetPattern(Pattern::Idle);
+    timer_.Disable();
 }
 
-TimerOrder RunControl::Step() {
+void RunControl::Step() {
     change_ = Change::Step;
-    const int step = trace_.NextStep();
-    if (step == step::kRandomize || step == step::kStop) {
-        history_.clear(); // a new run, or the end of this one
-    } else {
-        if (history_.size() == kHistory)
-            history_.erase(history_.begin()); // never within one run
-        history_.push_back(trace_);
-    }
-    return trace_.DoStep();
+    history_.Keep(program_);
+    program_.DoStep();
+    if (!program_.Running())
+        Ended();
+    else if (Auto_)
+        Arm();
 }
 
 void RunControl::bbStartClick() {
-    history_.clear();
+    history_.Clear();
     change_ = Change::Step;
-    Apply(trace_.bbStartClick());
+    buttons_.SetPattern(Pattern::Manual);
+    Auto_ = false;
+    program_.Begin();
+    if (!program_.Running())
+        Ended();
 }
 
 void RunControl::bbNextClick() {
-    Apply(Step());
+    Step();
 }
 
 void RunControl::bbStopClick() {
-    history_.clear();
     change_ = Change::Step;
-    Apply(trace_.bbStopClick());
+    program_.Stop();
+    Ended();
 }
 
 void RunControl::bbBackClick() {
-    if (history_.empty())
+    if (!history_.Back(program_))
         return;
-    trace_ = std::move(history_.back());
-    history_.pop_back();
     change_ = Change::Back;
     // The state may have been kept during automatic running: Back leaves it in manual running.
-    trace_.Auto = false;
-    trace_.View().SetPattern(Pattern::Manual);
+    Auto_ = false;
+    buttons_.SetPattern(Pattern::Manual);
     timer_.Disable();
 }
 
 void RunControl::bbAutoClick() {
-    trace_.View().SetPattern(Pattern::Auto);
-    trace_.Auto = true;
-    trace_.Rewind();
-    // Step 0 runs at once and arms the timer. A refused timer ends the click here, so the
-    // error is reported once.
-    if (!Apply(Step()))
+    history_.Clear();
+    change_ = Change::Step;
+    buttons_.SetPattern(Pattern::Auto);
+    Auto_ = true;
+    // The first step runs at once and arms the timer. A refused timer ends the click here, so
+    // the error is reported once.
+    program_.Begin();
+    if (!program_.Running()) {
+        Ended();
         return;
-    Apply(TimerOrder::Enable); // already enabled: the wait goes on
+    }
+    if (!Arm())
+        return;
+    Arm(); // already enabled: the wait goes on
 }
 
 void RunControl::bbPauseAutoClick() {
     change_ = Change::Mode;
-    if (trace_.Auto) {
-        trace_.Auto = false;
+    if (Auto_) {
+        Auto_ = false;
         if (timer_.Enabled())
             timer_.Disable();
-        trace_.View().SetEnabled(Button::Next, true);
+        buttons_.SetEnabled(Button::Next, true);
     } else {
-        trace_.View().SetEnabled(Button::Next, false);
-        trace_.Auto = true;
-        Apply(TimerOrder::Enable);
+        buttons_.SetEnabled(Button::Next, false);
+        Auto_ = true;
+        Arm();
     }
 }
 
 void RunControl::Timer1Timer() {
     timer_.Disable();
-    Apply(Step());
+    Step();
 }
 
 void RunControl::Click(Button b) {
-    switch (b) {
-    case Button::Start:
+    constexpr Command kCommands[] = {Command::Start, Command::Next, Command::Stop, Command::Auto,
+                                     Command::Pause};
+    Run(kCommands[static_cast<int>(b)]);
+}
+
+void RunControl::Run(Command command) {
+    switch (command) {
+    case Command::Start:
         bbStartClick();
         break;
-    case Button::Next:
+    case Command::Next:
         bbNextClick();
         break;
-    case Button::Stop:
+    case Command::Stop:
         bbStopClick();
         break;
-    case Button::Auto:
+    case Command::Auto:
         bbAutoClick();
         break;
-    case Button::PauseAuto:
+    case Command::Pause:
         bbPauseAutoClick();
+        break;
+    case Command::CopyCode:
+        ACopyCodeExecute();
+        break;
+    case Command::Back:
+        bbBackClick();
         break;
     }
 }
@@ -124,19 +136,19 @@ void RunControl::ACopyCodeExecute() {
 }
 
 void RunControl::Execute(const Action& action) {
-    if (!action.gate || trace_.View().Enabled(*action.gate))
-        (this->*action.run)();
+    if (!action.gate || buttons_.Enabled(*action.gate))
+        Run(action.command);
 }
 
 void RunControl::PaceAuto(int ms) {
-    if (trace_.Auto && timer_.Enabled() && ms > timer_.Interval())
+    if (Auto_ && timer_.Enabled() && ms > timer_.Interval())
         timer_.Lengthen(ms);
 }
 
 void RunControl::Deliver(const EventLetter& e) {
     switch (e.kind) {
     case EventKind::Click:
-        if (trace_.View().Enabled(e.button))
+        if (buttons_.Enabled(e.button))
             Click(e.button);
         break;
     case EventKind::Action:

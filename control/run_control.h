@@ -1,34 +1,33 @@
 #pragma once
-// When the trace steps: the five buttons' commands, automatic running with Timer1 and
-// Pause, and the window's actions (the keys and the listing copy).
+// When a traced program steps: the five buttons and their patterns, automatic running with
+// Timer1 and Pause, Back, and the window's actions (the keys and the listing copy). It drives
+// any traced program through TracedProgram, asking it whether a run is going; it never looks at
+// what a step did.
 //
-// Automatic running: Auto runs step 0 at once and enables the timer; each tick disables the
-// timer and runs one step, and every step re-arms the timer while Auto is set, so steps follow
-// one interval apart. Pause switches a running trace between automatic and manual stepping.
-// When the timer is refused, the error is reported once and the trace stands still in
-// automatic running until Pause or Stop.
+// Automatic running: Auto begins a run (its first step at once) and enables the timer; each
+// tick disables the timer and runs one step, and every step re-arms the timer while Auto is set,
+// so steps follow one interval apart. Pause switches a running trace between automatic and
+// manual stepping. The run's end (its last step, Stop) disables the timer and returns the
+// buttons to the idle pattern. When the timer is refused, the error is reported once and the
+// trace stands still in automatic running until Pause or Stop.
 //
-// Back: every step of a run but step 0 first keeps a copy of the whole trace (display, traced
-// variables and random generator), so Back can put the state before the last step back and a
-// Next after it runs that step again with the same numbers. Start, Auto, Stop and the end of a
-// run forget these copies; one run has at most 127 steps, so at most kHistory are kept.
+// Back puts the state before the last step back (History), in manual running; a Next after it
+// runs that step again with the same numbers. Start, Auto, Stop and the end of a run forget the
+// history.
 //
 // It neither sleeps nor reads a clock; the pace is the timer's alone.
 
+#include "actions.h"
+#include "buttons.h"
+#include "history.h"
 #include "interfaces.h"
-#include "listing_copy.h"
-#include "trace.h"
+#include "traced.h"
 
-#include <array>
-#include <cstddef>
-#include <optional>
-#include <string_view>
+#include <cstdint>
 #include <utility>
-#include <vector>
 
 namespace bubble {
 
-struct Action;
 struct EventLetter;
 
 // What a command changed, for those who tell it: a step ran (Stop included), Back went back one
@@ -39,12 +38,8 @@ enum class Change { None, Step, Back, Mode };
 class RunControl {
 public:
     // listing: the window's listing labels, which the listing copy reads.
-    RunControl(Trace& trace, Timer& timer, ErrorReport& errors, Clipboard& clipboard,
+    RunControl(TracedProgram& program, Timer& timer, ErrorReport& errors, Clipboard& clipboard,
                const ListingLabels& listing);
-
-    // The most states Back can go through: more than the 126 steps after step 0 of the
-    // longest run.
-    static constexpr std::size_t kHistory = 128;
 
     void bbStartClick();
     void bbNextClick();
@@ -55,10 +50,10 @@ public:
     // One step back: the state before the last step, in manual running (Auto off, the timer
     // disabled). Nothing when the run has no earlier state.
     void bbBackClick();
-    // States Back can go back to.
-    std::size_t History() const { return history_.size(); }
     // The click handler of this button.
     void Click(Button b);
+    // Runs a command, ungated.
+    void Run(Command command);
 
     // ACopyCodeExecute: the listing, read from the window's labels, onto the clipboard.
     void ACopyCodeExecute();
@@ -79,58 +74,31 @@ public:
     // the timer's interval, or longer when what is being said of the last step needs longer.
     void PaceAuto(int ms);
 
-private:
-    // Carries out a step's timer order; false when the timer was refused (already reported).
-    bool Apply(TimerOrder order);
-    // DoStep, keeping the state before it for Back; the end of a run forgets them all.
-    TimerOrder Step();
+    // Automatic running is on.
+    bool Auto() const { return Auto_; }
+    bool Enabled(Button b) const { return buttons_.Enabled(b); }
+    const Buttons& GetButtons() const { return buttons_; }
+    // States Back can go back to.
+    std::uint64_t History() const { return history_.States(); }
+    const TracedProgram& Program() const { return program_; }
 
-    Trace& trace_;
+private:
+    // Enables the timer; false when it was refused (and reported).
+    bool Arm();
+    // DoStep, keeping the state before it for Back; a step that ends the run ends it here too.
+    void Step();
+    // The run has ended: idle, the timer off, nothing to go back to.
+    void Ended();
+
+    TracedProgram& program_;
     Timer& timer_;
     ErrorReport& errors_;
     Clipboard& clipboard_;
     const ListingLabels& listing_;
-    std::vector<Trace> history_; // oldest first; capacity kHistory, reserved once
+    Buttons buttons_;
+    bool Auto_ = false;
+    bubble::History history_;
     Change change_ = Change::None;
 };
-
-// One action of the window's action list ActionList1: the one place where a key is declared.
-struct Action {
-    std::string_view name;      // the action's name, as the window names it
-    int shortcut;               // key code in the low byte, Ctrl = $4000: 116 is F5
-    std::optional<Button> gate; // acts only while this button is enabled; none: always
-    void (RunControl::*run)();  // what it runs
-};
-
-inline constexpr int kCtrlFlag = 0x4000;
-
-inline constexpr int kBackspace = 8;
-
-// What the window and --help call each action is the window's to say (ui/Layout.h).
-inline constexpr std::array<Action, 6> kActions{{
-    {"aStart", 116, Button::Start, &RunControl::bbStartClick},
-    {"aNext", 119, Button::Next, &RunControl::bbNextClick},
-    {"AStop", 117, Button::Stop, &RunControl::bbStopClick},
-    {"aAuto", 118, Button::Auto, &RunControl::bbAutoClick},
-    {"ACopyCode", kCtrlFlag | 'C', std::nullopt, &RunControl::ACopyCodeExecute},
-    // Back obeys Next's button: it acts in manual running only.
-    {"aBack", kBackspace, Button::Next, &RunControl::bbBackClick},
-}};
-
-// The action of this name; nullptr when there is none.
-constexpr const Action* FindAction(std::string_view name) {
-    for (const Action& a : kActions)
-        if (a.name == name)
-            return &a;
-    return nullptr;
-}
-
-// The action of this shortcut code; nullptr when no action has it.
-constexpr const Action* ActionOfShortcut(int shortcut) {
-    for (const Action& a : kActions)
-        if (a.shortcut == shortcut)
-            return &a;
-    return nullptr;
-}
 
 } // namespace bubble

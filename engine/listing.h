@@ -2,14 +2,12 @@
 // The traced Pascal program, line by line, exactly as the window shows it.
 // Leading blanks are part of the text; lines 8, 10, 16 and 24 end with one blank.
 
-#include "colors.h"
+#include "shape.h"
 
 #include <array>
 #include <string_view>
 
 namespace bubble {
-
-enum class FontGroup { Black, Green };
 
 struct ListingLine {
     std::string_view text;
@@ -51,10 +49,6 @@ inline constexpr std::array<ListingLine, kListingLines> kListing{{
 // Line n, counted from 1 as in the listing.
 constexpr const ListingLine& Listing(int n) {
     return kListing[static_cast<std::size_t>(n - 1)];
-}
-
-constexpr TColor FontColor(FontGroup g) {
-    return g == FontGroup::Green ? clListingGreen : clBlack;
 }
 
 } // namespace bubble

@@ -1,84 +1,85 @@
 #pragma once
-// The step engine: the traced program's variables and the 21 steps that execute it, one
-// visible step per DoStep call, with every change each step makes to the display.
+// The step engine of the fixed listing: its traced variables and the 21 steps that execute it,
+// one visible step per DoStep call.
 //
 // What it does:
-//  - Start (bbStartClick) runs step 0 at once, Next (bbNextClick) runs the next step,
-//    Stop (bbStopClick, and step 20) resets the display and writes the end-of-run message.
-//  - Each call reports what the timer should do (TimerOrder), so that automatic running can
-//    re-arm it after every step while Auto is set.
-//  - LastStep reports what the last step (or Stop) did: each step notes the line it highlights,
-//    the variables it writes and reads and its output as it does them, beside marking them on
-//    the display.
+//  - Begin (Start and Auto) runs step 0 at once, DoStep (Next and the timer) runs the next
+//    step, Stop (and step 20) ends the run with the end-of-run message.
+//  - Each step computes and reports what it did (LastStep): the line it highlights, the
+//    variables it writes and reads with their values, its output. The one paint rule of the
+//    ground floor (Paint in view.h) turns the report into the view; no step paints.
 //
-// What it does not do: own, start or wait for a timer, read a clock, sleep or touch a window.
-// The random numbers come from the Random value given to it, so tests can script them.
+// What it does not do: know buttons, a timer or automatic running, read a clock, sleep or touch
+// a window. The random numbers come from the Random value given to it, so tests can script them.
 //
-// It is a plain value type: copying a Trace copies the whole traced state, the display and the
+// It is a plain value type: copying a Trace copies the whole traced state, the view and the
 // random generator's state, so a copy steps exactly as its original would.
 
-#include "display.h"
 #include "random.h"
-#include "step_report.h"
+#include "report.h"
+#include "shape.h"
 #include "steps.h"
+#include "traced.h"
+#include "view.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace bubble {
 
-enum class TimerOrder {
-    None,    // leave the timer as it is
-    Enable,  // enable it (an already enabled timer keeps its wait)
-    Disable, // disable it, cancelling a pending tick
-};
+// The traced variables, by their place in the fixed listing's shape.
+namespace var {
+inline constexpr int kM = 0;
+inline constexpr int kX = 1;
+inline constexpr int kTemp = 2;
+inline constexpr int kIsSwap = 3;
+} // namespace var
+
+inline constexpr int kCells = 5;
+
+// The fixed listing's shape: its 26 lines, and m[1..5], x, temp, isswap.
+const Shape& FixedShape();
 
 // What Stop writes on the screen, unless the window gives it in another language.
 inline constexpr const char* kEndMessage = "Программа закончена...";
 
-class Trace {
+class Trace final : public ValueProgram<Trace> {
 public:
     // endMessage: what Stop writes on the screen, in the window's language.
-    explicit Trace(Random random = Random::FromDevice(), std::string endMessage = kEndMessage)
-        : random_(random), endMessage_(std::move(endMessage)) {}
+    explicit Trace(Random random = Random::FromDevice(), std::string endMessage = kEndMessage);
 
-    // Automatic running is on; set by the run control, cleared by Start and Stop.
-    bool Auto = false;
-
-    TimerOrder DoStep();
-    TimerOrder bbStartClick();
-    TimerOrder bbNextClick() { return DoStep(); }
-    TimerOrder bbStopClick();
-
-    // NextStep := 0, so that the next DoStep begins a new run (used by Auto).
-    void Rewind() { NextStep_ = 0; }
+    const Shape& GetShape() const override { return FixedShape(); }
+    // NextStep := 0, then step 0.
+    void Begin() override;
+    void DoStep() override;
+    // bbStopClick's effect on the trace; step 20 runs it too.
+    void Stop() override;
+    bool Running() const override { return NextStep_ != 0; }
+    const StepReport& LastStep() const override { return last_; }
+    const View& GetView() const override { return view_; }
 
     int NextStep() const { return NextStep_; }
     std::int32_t M(int i) const { return m_[static_cast<std::size_t>(i)]; }
-    std::int32_t X() const { return x_; }
 
-    // What the last DoStep or Stop did.
-    const StepReport& LastStep() const { return last_; }
-
-    Display& View() { return display_; }
-    const Display& View() const { return display_; }
-
-    // The same traced state, display and generator state.
+    // The same traced state, view and generator state.
     friend bool operator==(const Trace&, const Trace&) = default;
 
 private:
     std::int32_t& m(int i) { return m_[static_cast<std::size_t>(i)]; }
+    // What step `step` does, reported into last_.
     void Execute(int step);
+    void Finish(Ending ending);
 
-    // The step's own record, noted as the step acts: the line it highlights, the variables it
-    // writes and reads (with their values at that moment), what it writes on the screen.
-    void Highlight(int line);
-    void Wrote(Variable v, int index = 0) { Note(v, index, true); }
-    void Read(Variable v, int index = 0) { Note(v, index, false); }
-    void Note(Variable v, int index, bool written);
-    void Printed(Output output, std::int32_t written = 0);
+    // The step's report, noted as the step acts: the line it highlights, the variables it reads
+    // and writes (with their values at that moment), what it writes on the screen.
+    void HighlightLine(int line) { last_.where = {line, 0, line, 0}; }
+    void Wrote(int variable, int index = 0) { Note(variable, index, true); }
+    void Read(int variable, int index = 0) { Note(variable, index, false); }
+    void Note(int variable, int index, bool written);
+    void Printed(Output output, std::string_view text = {});
 
     Random random_;
     std::string endMessage_;
@@ -88,7 +89,7 @@ private:
     std::int32_t x_ = 0;
     std::int32_t temp_ = 0;
     bool isswap_ = false;
-    Display display_;
+    View view_;
 };
 
 } // namespace bubble

@@ -131,6 +131,14 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>go back one step (while Next is available)</source>
         <translation>go back one step (while Next is available)</translation>
     </message>
+    <message>
+        <source>--%1: takes no value, but was given &quot;%2&quot;; write --%1 alone</source>
+        <translation>--%1: takes no value, but was given &quot;%2&quot;; write --%1 alone</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s option &apos;%1&apos; has no value; give one after it, or leave the option out</source>
+        <translation>Qt&apos;s option &apos;%1&apos; has no value; give one after it, or leave the option out</translation>
+    </message>
 </context>
 <context>
     <name>Sentences</name>
@@ -163,36 +171,8 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>Screen cleared.</translation>
     </message>
     <message>
-        <source>m %1 is %2.</source>
-        <translation>m %1 is %2.</translation>
-    </message>
-    <message>
         <source>New line.</source>
         <translation>New line.</translation>
-    </message>
-    <message>
-        <source>isswap is false.</source>
-        <translation>isswap is false.</translation>
-    </message>
-    <message>
-        <source>isswap is true.</source>
-        <translation>isswap is true.</translation>
-    </message>
-    <message>
-        <source>isswap is true, another pass.</source>
-        <translation>isswap is true, another pass.</translation>
-    </message>
-    <message>
-        <source>isswap is false, done.</source>
-        <translation>isswap is false, done.</translation>
-    </message>
-    <message>
-        <source>x is %1, new line.</source>
-        <translation>x is %1, new line.</translation>
-    </message>
-    <message>
-        <source>x is %1.</source>
-        <translation>x is %1.</translation>
     </message>
     <message>
         <source>Программа закончена...</source>
@@ -201,10 +181,6 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     <message>
         <source>Экран</source>
         <translation>Screen</translation>
-    </message>
-    <message>
-        <source>m %1</source>
-        <translation>m %1</translation>
     </message>
     <message>
         <source>unknown</source>
@@ -247,18 +223,6 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>%1 not greater than %2.</translation>
     </message>
     <message>
-        <source>temp gets %1 from m %2.</source>
-        <translation>temp gets %1 from m %2.</translation>
-    </message>
-    <message>
-        <source>m %1 gets %2 from m %3.</source>
-        <translation>m %1 gets %2 from m %3.</translation>
-    </message>
-    <message>
-        <source>m %1 gets %2 from temp.</source>
-        <translation>m %1 gets %2 from temp.</translation>
-    </message>
-    <message>
         <source>Line %1. %2</source>
         <comment>the name of a listing line: its number and its code</comment>
         <translation>Line %1. %2</translation>
@@ -267,6 +231,68 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>notification %1</source>
         <extracomment>What Orca, the screen reader, says before a notification: its name for the role.</extracomment>
         <translation>notification %1</translation>
+    </message>
+    <message>
+        <source>Finished. %1</source>
+        <translation>Finished. %1</translation>
+    </message>
+    <message>
+        <source>Condition true.</source>
+        <translation>Condition true.</translation>
+    </message>
+    <message>
+        <source>Condition false.</source>
+        <translation>Condition false.</translation>
+    </message>
+    <message>
+        <source>%1 is true, done.</source>
+        <translation>%1 is true, done.</translation>
+    </message>
+    <message>
+        <source>%1 is true, another pass.</source>
+        <translation>%1 is true, another pass.</translation>
+    </message>
+    <message>
+        <source>%1 is false, done.</source>
+        <translation>%1 is false, done.</translation>
+    </message>
+    <message>
+        <source>%1 is false, another pass.</source>
+        <translation>%1 is false, another pass.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Done.</translation>
+    </message>
+    <message>
+        <source>Another pass.</source>
+        <translation>Another pass.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, new line.</source>
+        <translation>%1 is %2, new line.</translation>
+    </message>
+    <message>
+        <source>%1 gets %2 from %3.</source>
+        <translation>%1 gets %2 from %3.</translation>
+    </message>
+    <message>
+        <source>%1 is true.</source>
+        <translation>%1 is true.</translation>
+    </message>
+    <message>
+        <source>%1 is false.</source>
+        <translation>%1 is false.</translation>
+    </message>
+    <message>
+        <source>%1 is %2.</source>
+        <translation>%1 is %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>array cell</comment>
+        <extracomment>An array&apos;s cell as it is said: the array&apos;s name and the index, &quot;m 3&quot;.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -327,6 +353,42 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>cannot open a window: Qt&apos;s scale factor is %1, which is not a positive number; correct or unset %2</source>
         <translation>cannot open a window: Qt&apos;s scale factor is %1, which is not a positive number; correct or unset %2</translation>
     </message>
+    <message>
+        <source>not a device</source>
+        <translation>not a device</translation>
+    </message>
+    <message>
+        <source>the window is served by VNC on port %1 of every network interface, without a password: anyone who reaches the port can see and use it</source>
+        <translation>the window is served by VNC on port %1 of every network interface, without a password: anyone who reaches the port can see and use it</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the X server at display &quot;%1&quot; (%2) took the connection but did not answer within %3 seconds; correct %2, or start the program in a desktop session</source>
+        <translation>cannot open a window: the X server at display &quot;%1&quot; (%2) took the connection but did not answer within %3 seconds; correct %2, or start the program in a desktop session</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the X cookie file &quot;%1&quot; (%2) is not a regular file of at most 1 MiB; set XAUTHORITY to the file with the X server&apos;s cookie</source>
+        <translation>cannot open a window: the X cookie file &quot;%1&quot; (%2) is not a regular file of at most 1 MiB; set XAUTHORITY to the file with the X server&apos;s cookie</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the Wayland compositor at &quot;%1&quot; took the connection but did not answer within %2 seconds; check %3 and XDG_RUNTIME_DIR, or set DISPLAY and QT_QPA_PLATFORM=xcb</source>
+        <translation>cannot open a window: the Wayland compositor at &quot;%1&quot; took the connection but did not answer within %2 seconds; check %3 and XDG_RUNTIME_DIR, or set DISPLAY and QT_QPA_PLATFORM=xcb</translation>
+    </message>
+    <message>
+        <source>cannot open a window: Qt&apos;s platform plugin &quot;%1&quot; does not load (&quot;%2&quot;); install what it needs, or choose another platform with -platform or QT_QPA_PLATFORM</source>
+        <translation>cannot open a window: Qt&apos;s platform plugin &quot;%1&quot; does not load (&quot;%2&quot;); install what it needs, or choose another platform with -platform or QT_QPA_PLATFORM</translation>
+    </message>
+    <message>
+        <source>cannot open a window: Qt&apos;s platform &quot;%1&quot; draws without a window system, on the device &quot;%2&quot;, which cannot be opened (%3); start the program in a desktop session, or choose another platform with -platform or QT_QPA_PLATFORM</source>
+        <translation>cannot open a window: Qt&apos;s platform &quot;%1&quot; draws without a window system, on the device &quot;%2&quot;, which cannot be opened (%3); start the program in a desktop session, or choose another platform with -platform or QT_QPA_PLATFORM</translation>
+    </message>
+    <message>
+        <source>cannot open a window: at Qt&apos;s scale factor %1 it would be less than half its size; check the desktop&apos;s scale setting (Xft.dpi)</source>
+        <translation>cannot open a window: at Qt&apos;s scale factor %1 it would be less than half its size; check the desktop&apos;s scale setting (Xft.dpi)</translation>
+    </message>
+    <message>
+        <source>cannot open a window: at Qt&apos;s scale factor %1 it would be less than half its size; correct or unset %2</source>
+        <translation>cannot open a window: at Qt&apos;s scale factor %1 it would be less than half its size; correct or unset %2</translation>
+    </message>
 </context>
 <context>
     <name>bubble::MessageBoxReport</name>
@@ -367,7 +429,6 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     </message>
     <message>
         <source>X:</source>
-        <extracomment>The window&apos;s own heading: the same in every language the window speaks.</extracomment>
         <translation>X:</translation>
     </message>
     <message>
@@ -376,12 +437,10 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     </message>
     <message>
         <source>TEMP:</source>
-        <extracomment>The window&apos;s own heading: the same in every language the window speaks.</extracomment>
         <translation>TEMP:</translation>
     </message>
     <message>
         <source>ISSWAP:</source>
-        <extracomment>The window&apos;s own heading: the same in every language the window speaks.</extracomment>
         <translation>ISSWAP:</translation>
     </message>
     <message>

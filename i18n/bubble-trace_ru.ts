@@ -131,6 +131,14 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>go back one step (while Next is available)</source>
         <translation>вернуться на шаг назад (пока доступна кнопка Next)</translation>
     </message>
+    <message>
+        <source>--%1: takes no value, but was given &quot;%2&quot;; write --%1 alone</source>
+        <translation>--%1: значение не нужно, а дано «%2»; пишите просто --%1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s option &apos;%1&apos; has no value; give one after it, or leave the option out</source>
+        <translation>у параметра Qt «%1» нет значения; укажите его после параметра или уберите параметр</translation>
+    </message>
 </context>
 <context>
     <name>Sentences</name>
@@ -163,36 +171,8 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>Экран очищен.</translation>
     </message>
     <message>
-        <source>m %1 is %2.</source>
-        <translation>m %1 равно %2.</translation>
-    </message>
-    <message>
         <source>New line.</source>
         <translation>Новая строка.</translation>
-    </message>
-    <message>
-        <source>isswap is false.</source>
-        <translation>isswap ложь.</translation>
-    </message>
-    <message>
-        <source>isswap is true.</source>
-        <translation>isswap истина.</translation>
-    </message>
-    <message>
-        <source>isswap is true, another pass.</source>
-        <translation>isswap истина, снова.</translation>
-    </message>
-    <message>
-        <source>isswap is false, done.</source>
-        <translation>isswap ложь, конец.</translation>
-    </message>
-    <message>
-        <source>x is %1, new line.</source>
-        <translation>x равно %1, новая строка.</translation>
-    </message>
-    <message>
-        <source>x is %1.</source>
-        <translation>x равно %1.</translation>
     </message>
     <message>
         <source>Программа закончена...</source>
@@ -201,10 +181,6 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     <message>
         <source>Экран</source>
         <translation>Экран</translation>
-    </message>
-    <message>
-        <source>m %1</source>
-        <translation>m %1</translation>
     </message>
     <message>
         <source>unknown</source>
@@ -247,18 +223,6 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>%1 не больше %2.</translation>
     </message>
     <message>
-        <source>temp gets %1 from m %2.</source>
-        <translation>temp равно %1 из m %2.</translation>
-    </message>
-    <message>
-        <source>m %1 gets %2 from m %3.</source>
-        <translation>m %1 равно %2 из m %3.</translation>
-    </message>
-    <message>
-        <source>m %1 gets %2 from temp.</source>
-        <translation>m %1 равно %2 из temp.</translation>
-    </message>
-    <message>
         <source>Line %1. %2</source>
         <comment>the name of a listing line: its number and its code</comment>
         <translation>Строка %1. %2</translation>
@@ -267,6 +231,68 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>notification %1</source>
         <extracomment>What Orca, the screen reader, says before a notification: its name for the role.</extracomment>
         <translation>уведомление %1</translation>
+    </message>
+    <message>
+        <source>Finished. %1</source>
+        <translation>Выполнено. %1</translation>
+    </message>
+    <message>
+        <source>Condition true.</source>
+        <translation>Условие истинно.</translation>
+    </message>
+    <message>
+        <source>Condition false.</source>
+        <translation>Условие ложно.</translation>
+    </message>
+    <message>
+        <source>%1 is true, done.</source>
+        <translation>%1 истина, конец.</translation>
+    </message>
+    <message>
+        <source>%1 is true, another pass.</source>
+        <translation>%1 истина, снова.</translation>
+    </message>
+    <message>
+        <source>%1 is false, done.</source>
+        <translation>%1 ложь, конец.</translation>
+    </message>
+    <message>
+        <source>%1 is false, another pass.</source>
+        <translation>%1 ложь, снова.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Конец.</translation>
+    </message>
+    <message>
+        <source>Another pass.</source>
+        <translation>Снова.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, new line.</source>
+        <translation>%1 равно %2, новая строка.</translation>
+    </message>
+    <message>
+        <source>%1 gets %2 from %3.</source>
+        <translation>%1 равно %2 из %3.</translation>
+    </message>
+    <message>
+        <source>%1 is true.</source>
+        <translation>%1 истина.</translation>
+    </message>
+    <message>
+        <source>%1 is false.</source>
+        <translation>%1 ложь.</translation>
+    </message>
+    <message>
+        <source>%1 is %2.</source>
+        <translation>%1 равно %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>array cell</comment>
+        <extracomment>An array&apos;s cell as it is said: the array&apos;s name and the index, &quot;m 3&quot;.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -327,6 +353,42 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>cannot open a window: Qt&apos;s scale factor is %1, which is not a positive number; correct or unset %2</source>
         <translation>не удаётся открыть окно: масштаб Qt равен %1, а это не положительное число; исправьте или уберите %2</translation>
     </message>
+    <message>
+        <source>not a device</source>
+        <translation>это не устройство</translation>
+    </message>
+    <message>
+        <source>the window is served by VNC on port %1 of every network interface, without a password: anyone who reaches the port can see and use it</source>
+        <translation>окно доступно по VNC на порту %1 всех сетевых интерфейсов, без пароля: кто доберётся до порта, тот видит окно и управляет им</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the X server at display &quot;%1&quot; (%2) took the connection but did not answer within %3 seconds; correct %2, or start the program in a desktop session</source>
+        <translation>не удаётся открыть окно: X-сервер дисплея «%1» (%2) принял соединение, но не ответил за %3 с; исправьте %2 или запустите программу в сеансе рабочего стола</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the X cookie file &quot;%1&quot; (%2) is not a regular file of at most 1 MiB; set XAUTHORITY to the file with the X server&apos;s cookie</source>
+        <translation>не удаётся открыть окно: файл ключа X «%1» (%2) — не обычный файл размером до 1 МиБ; задайте в XAUTHORITY файл с ключом X-сервера</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the Wayland compositor at &quot;%1&quot; took the connection but did not answer within %2 seconds; check %3 and XDG_RUNTIME_DIR, or set DISPLAY and QT_QPA_PLATFORM=xcb</source>
+        <translation>не удаётся открыть окно: композитор Wayland по адресу «%1» принял соединение, но не ответил за %2 с; проверьте %3 и XDG_RUNTIME_DIR или задайте DISPLAY и QT_QPA_PLATFORM=xcb</translation>
+    </message>
+    <message>
+        <source>cannot open a window: Qt&apos;s platform plugin &quot;%1&quot; does not load (&quot;%2&quot;); install what it needs, or choose another platform with -platform or QT_QPA_PLATFORM</source>
+        <translation>не удаётся открыть окно: модуль платформы Qt «%1» не загружается («%2»); установите то, что ему нужно, или выберите другую платформу в -platform или QT_QPA_PLATFORM</translation>
+    </message>
+    <message>
+        <source>cannot open a window: Qt&apos;s platform &quot;%1&quot; draws without a window system, on the device &quot;%2&quot;, which cannot be opened (%3); start the program in a desktop session, or choose another platform with -platform or QT_QPA_PLATFORM</source>
+        <translation>не удаётся открыть окно: платформа Qt «%1» рисует без оконной системы, на устройстве «%2», а его не удаётся открыть (%3); запустите программу в сеансе рабочего стола или выберите другую платформу в -platform или QT_QPA_PLATFORM</translation>
+    </message>
+    <message>
+        <source>cannot open a window: at Qt&apos;s scale factor %1 it would be less than half its size; check the desktop&apos;s scale setting (Xft.dpi)</source>
+        <translation>не удаётся открыть окно: при масштабе Qt %1 оно было бы меньше половины своего размера; проверьте масштаб рабочего стола (Xft.dpi)</translation>
+    </message>
+    <message>
+        <source>cannot open a window: at Qt&apos;s scale factor %1 it would be less than half its size; correct or unset %2</source>
+        <translation>не удаётся открыть окно: при масштабе Qt %1 оно было бы меньше половины своего размера; исправьте или уберите %2</translation>
+    </message>
 </context>
 <context>
     <name>bubble::MessageBoxReport</name>
@@ -367,7 +429,6 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     </message>
     <message>
         <source>X:</source>
-        <extracomment>The window&apos;s own heading: the same in every language the window speaks.</extracomment>
         <translation>X:</translation>
     </message>
     <message>
@@ -376,12 +437,10 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     </message>
     <message>
         <source>TEMP:</source>
-        <extracomment>The window&apos;s own heading: the same in every language the window speaks.</extracomment>
         <translation>TEMP:</translation>
     </message>
     <message>
         <source>ISSWAP:</source>
-        <extracomment>The window&apos;s own heading: the same in every language the window speaks.</extracomment>
         <translation>ISSWAP:</translation>
     </message>
     <message>

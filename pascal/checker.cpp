@@ -133,11 +133,11 @@ private:
         shape.array = array;
         shape.low = static_cast<int>(low);
         shape.high = static_cast<int>(high);
-        if (routine_ >= 0) {
-            shape.routine =
-                std::string(tree_.routines[static_cast<std::size_t>(routineDecl_)].name);
+        code_.owners.push_back(
+            routine_ >= 0 ? std::string(tree_.routines[static_cast<std::size_t>(routineDecl_)].name)
+                          : std::string());
+        if (routine_ >= 0)
             code_.routines[static_cast<std::size_t>(routine_)].locals.push_back(index);
-        }
         code_.shape.variables.push_back(std::move(shape));
         return index;
     }

@@ -80,6 +80,9 @@ struct Code {
     int slots = 0;      // the machine's values: every variable's, then the for loops' limits
     bool reads = false; // some step reads input
     Shape shape;
+    // Each of the shape's variables: the routine it belongs to, as the program names it, or ""
+    // for the program's own.
+    std::vector<std::string> owners;
 };
 
 struct Compiled {

@@ -38,6 +38,11 @@ public:
     // Why the last run failed (its report is a Stop with Ending::Failed).
     const RuntimeError& Error() const { return machine_.Error(); }
     const Machine& GetMachine() const { return machine_; }
+    // The procedure or function a variable of the shape belongs to, or "" for the program's
+    // own: the boxes of a routine's parameters and variables show its latest call.
+    const std::string& Owner(int variable) const {
+        return machine_.GetCode().owners[static_cast<std::size_t>(variable)];
+    }
 
 private:
     Machine machine_;

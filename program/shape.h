@@ -33,8 +33,6 @@ struct VariableShape {
     bool array = false;
     int low = 0; // an array's bounds
     int high = 0;
-    std::string
-        routine; // a procedure's or function's own variable: its routine; "" for the program's
 
     int Cells() const { return array ? high - low + 1 : 1; }
 };

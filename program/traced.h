@@ -55,6 +55,8 @@ public:
     void Restore(const TracedProgram& snapshot) override {
         static_cast<Derived&>(*this) = static_cast<const Derived&>(snapshot);
     }
+    // No state of its own: programs compare by their own members.
+    friend bool operator==(const ValueProgram&, const ValueProgram&) { return true; }
 };
 
 } // namespace bubble

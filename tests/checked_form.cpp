@@ -14,21 +14,23 @@ namespace {
 // What an event does when it can act, told by the handler it runs.
 enum class Effect { Start, Next, Stop, Auto, Pause, Back, Tick, Copy, Refuse, Unknown };
 
-Effect EffectOf(void (RunControl::*run)()) {
-    if (run == &RunControl::bbStartClick)
+Effect EffectOf(Command command) {
+    switch (command) {
+    case Command::Start:
         return Effect::Start;
-    if (run == &RunControl::bbNextClick)
+    case Command::Next:
         return Effect::Next;
-    if (run == &RunControl::bbStopClick)
+    case Command::Stop:
         return Effect::Stop;
-    if (run == &RunControl::bbAutoClick)
+    case Command::Auto:
         return Effect::Auto;
-    if (run == &RunControl::bbPauseAutoClick)
+    case Command::Pause:
         return Effect::Pause;
-    if (run == &RunControl::bbBackClick)
+    case Command::Back:
         return Effect::Back;
-    if (run == &RunControl::ACopyCodeExecute)
+    case Command::CopyCode:
         return Effect::Copy;
+    }
     return Effect::Unknown; // an action added later: only the rules for every event apply
 }
 
@@ -49,7 +51,7 @@ Effect EffectOf(const Event& e) {
         }
         return Effect::Unknown;
     case Event::Kind::Action:
-        return EffectOf(e.action->run);
+        return EffectOf(e.action->command);
     case Event::Kind::Tick:
         return Effect::Tick;
     case Event::Kind::Refuse:
@@ -58,18 +60,18 @@ Effect EffectOf(const Event& e) {
     return Effect::Unknown;
 }
 
-int PatternOf(const Display& d) {
+int PatternOf(const Buttons& d) {
     for (int p = 0; p < 3; ++p)
         if (d.HasPattern(static_cast<bubble::Pattern>(p)))
             return p;
     return -1;
 }
 
-int HighlightedLines(const Display& d) {
+int HighlightedLines(const View& d) {
     return d.CurrentLine() == 0 ? 0 : 1;
 }
 
-std::string Buttons(const Display& d) {
+std::string Flags(const Buttons& d) {
     std::string s;
     for (int b = 0; b < kButtons; ++b)
         s += d.Enabled(static_cast<Button>(b)) ? '1' : '0';
@@ -134,6 +136,10 @@ void CheckedForm::Reports::Report(std::string_view message) {
     allNoTimer = allNoTimer && message == kNoTimerMessage;
 }
 
+int CheckedForm::Labels::Lines() const {
+    return kListingLines;
+}
+
 std::string CheckedForm::Labels::Caption(int line) const {
     return std::string(Listing(line).text);
 }
@@ -156,23 +162,22 @@ std::string CheckedForm::Apply(const Event& e) {
     recentNext_ = (recentNext_ + 1) % kRecent;
     ++counts_.events;
 
-    traceBefore_ = trace_;
-    const Display& before = traceBefore_.View();
+    before_ = {trace_, control_.GetButtons(), control_.Auto()};
+    const State& before = before_;
     const int due = trace_.NextStep();
-    const bool autoBefore = trace_.Auto;
     const bool timerBefore = timer_.Enabled();
     const std::uint64_t reportsBefore = reports_.count;
 
     bool acted = true;
     switch (e.kind) {
     case Event::Kind::Click:
-        acted = before.Enabled(e.button);
+        acted = before.buttons.Enabled(e.button);
         if (acted)
             control_.Click(e.button);
         break;
     case Event::Kind::Action:
         // Execute checks the gate itself; whether it may act is decided here independently.
-        acted = !e.action->gate || before.Enabled(*e.action->gate);
+        acted = !e.action->gate || before.buttons.Enabled(*e.action->gate);
         control_.Execute(*e.action);
         break;
     case Event::Kind::Tick:
@@ -184,30 +189,33 @@ std::string CheckedForm::Apply(const Event& e) {
         timer_.refuse = e.refuse;
         break;
     }
-    return Check(e, acted, before, due, autoBefore, timerBefore, reportsBefore);
+    return Check(e, acted, before, due, timerBefore, reportsBefore);
 }
 
-std::string CheckedForm::Check(const Event& e, bool acted, const Display& before, int due,
-                               bool autoBefore, bool timerBefore, std::uint64_t reportsBefore) {
-    const Display& d = trace_.View();
+std::string CheckedForm::Check(const Event& e, bool acted, const State& before, int due,
+                               bool timerBefore, std::uint64_t reportsBefore) {
+    const View& d = trace_.GetView();
+    const Buttons& buttons = control_.GetButtons();
+    const bool autoOn = control_.Auto();
+    const bool autoBefore = before.autoOn;
     const int next = trace_.NextStep();
-    const int pattern = PatternOf(d);
+    const int pattern = PatternOf(buttons);
     const std::uint64_t newReports = reports_.count - reportsBefore;
     std::ostringstream fail;
 
     // The rules for every event.
     if (pattern < 0)
-        fail << "the buttons show no pattern: " << Buttons(d);
+        fail << "the buttons show no pattern: " << Flags(buttons);
     else if (next < 0 || next > step::kLast)
         fail << "NextStep " << next << " is outside 0.." << step::kLast;
     else if (HighlightedLines(d) != (pattern == 0 ? 0 : 1))
-        fail << HighlightedLines(d) << " lines highlighted with the buttons " << Buttons(d);
+        fail << HighlightedLines(d) << " lines highlighted with the buttons " << Flags(buttons);
     else if (pattern == 0 && next != 0)
         fail << "NextStep " << next << " in Idle";
-    else if (trace_.Auto != (pattern == 2))
-        fail << "Auto is " << trace_.Auto << " with the buttons " << Buttons(d);
+    else if (autoOn != (pattern == 2))
+        fail << "Auto is " << autoOn << " with the buttons " << Flags(buttons);
     else if (timer_.Enabled() && pattern != 2)
-        fail << "the timer is enabled with the buttons " << Buttons(d);
+        fail << "the timer is enabled with the buttons " << Flags(buttons);
     else if (newReports > 1 || (newReports == 1 && !timer_.refuse) || !reports_.allNoTimer)
         fail << newReports << " error reports from one event (the timer "
              << (timer_.refuse ? "refuses" : "accepts") << ")";
@@ -227,9 +235,9 @@ std::string CheckedForm::Check(const Event& e, bool acted, const Display& before
         ++counts_.idle;
     const bool refused = newReports == 1;
     auto unchanged = [&]() -> std::string {
-        if (!(d == before))
+        if (!(d == before.trace.GetView()) || !(buttons == before.buttons))
             return "the display changed";
-        if (next != due || trace_.Auto != autoBefore || timer_.Enabled() != timerBefore)
+        if (next != due || autoOn != autoBefore || timer_.Enabled() != timerBefore)
             return "NextStep, Auto or the timer changed";
         if (newReports != 0)
             return "an error was reported";
@@ -248,7 +256,7 @@ std::string CheckedForm::Check(const Event& e, bool acted, const Display& before
         if (trace_.LastStep().step != step::kRandomize || next != step::kFillLoop)
             return "a new run did not run step 0 at once";
         if (pattern != (isAuto ? 2 : 1))
-            return "a new run shows the buttons " + Buttons(d);
+            return "a new run shows the buttons " + Flags(buttons);
         if (isAuto && timer_.Enabled() == refused)
             return "Auto left the timer " + std::string(refused ? "enabled" : "disabled");
         if (!isAuto && timer_.Enabled())
@@ -271,19 +279,19 @@ std::string CheckedForm::Check(const Event& e, bool acted, const Display& before
                    std::to_string(trace_.LastStep().step) + " ran";
         ++runSteps_;
         ++counts_.steps;
-        earlier_.push_back(traceBefore_);
+        earlier_.push_back(before.trace);
         if (due == step::kLast) {
             inRun_ = false;
             earlier_.clear();
             ++counts_.finishedRuns;
             if (pattern != 0 || timer_.Enabled())
-                return "the last step left the buttons " + Buttons(d) + " or the timer enabled";
+                return "the last step left the buttons " + Flags(buttons) + " or the timer enabled";
             return CheckFinishedRun();
         }
         if (next == due)
             return "step " + std::to_string(due) + " left NextStep where it was";
-        if (Buttons(d) != Buttons(before))
-            return "a step changed the buttons to " + Buttons(d);
+        if (Flags(buttons) != Flags(before.buttons))
+            return "a step changed the buttons to " + Flags(buttons);
         if (effect == Effect::Tick && timer_.Enabled() == refused)
             return "a tick left the timer " + std::string(refused ? "enabled" : "disabled");
         if (effect == Effect::Next && timer_.Enabled())
@@ -293,7 +301,7 @@ std::string CheckedForm::Check(const Event& e, bool acted, const Display& before
     case Effect::Stop:
         if (pattern != 0 || next != 0 || timer_.Enabled())
             return "Stop did not return to Idle";
-        if (const auto lines = test::ScreenLines(d.Memo1.Text());
+        if (const auto lines = test::ScreenLines(d.Memo1().Text());
             lines.empty() || lines.back() != kEndMessage)
             return "Stop did not write the end message";
         if (inRun_)
@@ -302,13 +310,13 @@ std::string CheckedForm::Check(const Event& e, bool acted, const Display& before
         earlier_.clear();
         return {};
     case Effect::Pause: {
-        if (trace_.Auto == autoBefore || next != due)
+        if (autoOn == autoBefore || next != due)
             return "Pause did not switch Auto alone";
-        Display expected = before;
-        expected.SetPattern(trace_.Auto ? Pattern::Auto : Pattern::Manual);
-        if (!(d == expected))
-            return "Pause changed more than the buttons, or set " + Buttons(d);
-        if (timer_.Enabled() != (trace_.Auto && !refused))
+        Buttons expected = before.buttons;
+        expected.SetPattern(autoOn ? Pattern::Auto : Pattern::Manual);
+        if (!(buttons == expected) || !(trace_ == before.trace))
+            return "Pause changed more than the buttons, or set " + Flags(buttons);
+        if (timer_.Enabled() != (autoOn && !refused))
             return "Pause left the timer " + std::string(timer_.Enabled() ? "enabled" : "disabled");
         return {};
     }
@@ -319,11 +327,9 @@ std::string CheckedForm::Check(const Event& e, bool acted, const Display& before
             const std::string why = unchanged();
             return why.empty() ? why : "Back with no earlier state: " + why;
         }
-        Trace expected = earlier_.back();
+        const Trace expected = earlier_.back();
         earlier_.pop_back();
-        expected.Auto = false;
-        expected.View().SetPattern(Pattern::Manual);
-        if (!(trace_ == expected))
+        if (!(trace_ == expected) || autoOn || !buttons.HasPattern(Pattern::Manual))
             return "Back did not bring back the state before step " +
                    std::to_string(expected.NextStep());
         if (timer_.Enabled() || newReports != 0)
@@ -340,11 +346,11 @@ std::string CheckedForm::Check(const Event& e, bool acted, const Display& before
 }
 
 std::string CheckedForm::CheckFinishedRun() const {
-    const std::vector<std::string> lines = test::ScreenLines(trace_.View().Memo1.Text());
+    const std::vector<std::string> lines = test::ScreenLines(trace_.GetView().Memo1().Text());
     std::ostringstream fail;
     if (lines.size() != 4 || !lines[1].empty() || lines[3] != kEndMessage) {
         fail << "the screen of a finished run is not values, blank, sorted, message: "
-             << trace_.View().Memo1.Text();
+             << trace_.GetView().Memo1().Text();
         return fail.str();
     }
     const std::vector<int> first = Numbers(lines[0]);

@@ -78,11 +78,18 @@ private:
     };
     class Labels final : public ListingLabels {
     public:
+        int Lines() const override;
         std::string Caption(int line) const override;
     };
+    // What an event may change: the trace, the buttons and automatic running.
+    struct State {
+        Trace trace;
+        Buttons buttons;
+        bool autoOn = false;
+    };
 
-    std::string Check(const Event& e, bool acted, const Display& before, int dueStep,
-                      bool autoBefore, bool timerBefore, std::uint64_t reportsBefore);
+    std::string Check(const Event& e, bool acted, const State& before, int dueStep,
+                      bool timerBefore, std::uint64_t reportsBefore);
     std::string CheckFinishedRun() const;
 
     Trace trace_;
@@ -96,7 +103,7 @@ private:
     bool countable_ = false;     // every step of this run was an event the checks know
     int runSteps_ = 0;           // DoStep calls in this run
     bool stalled_ = false;       // the timer was refused in this automatic stretch
-    Trace traceBefore_;          // the state before the event being checked
+    State before_;               // the state before the event being checked
     std::vector<Trace> earlier_; // the state before each step of this run, oldest first
     FormCounts counts_;
     std::vector<std::string> recent_; // ring of the last event names

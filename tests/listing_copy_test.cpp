@@ -25,6 +25,7 @@ struct WindowLabels final : ListingLabels {
         for (int i = 1; i <= kListingLines; ++i)
             captions[static_cast<std::size_t>(i)] = std::string(Listing(i).text);
     }
+    int Lines() const override { return kListingLines; }
     std::string Caption(int line) const override {
         return captions[static_cast<std::size_t>(line)];
     }

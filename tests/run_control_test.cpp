@@ -1,6 +1,8 @@
 #include "events.h"
 #include "fake_timer.h"
+#include "listing.h"
 #include "run_control.h"
+#include "trace.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,7 @@ public:
 
 class Labels final : public ListingLabels {
 public:
+    int Lines() const override { return kListingLines; }
     std::string Caption(int line) const override {
         return "caption of code" + std::to_string(line);
     }
@@ -42,8 +45,8 @@ struct Form {
         control.Timer1Timer();
         return true;
     }
-    bool Shows(Pattern p) const { return trace.View().HasPattern(p); }
-    int Line() const { return trace.View().CurrentLine(); }
+    bool Shows(Pattern p) const { return control.GetButtons().HasPattern(p); }
+    int Line() const { return trace.GetView().CurrentLine(); }
     // Delivers events by their letters (events.h), as the window would.
     void Events(std::string_view letters) {
         for (char e : letters) {
@@ -61,13 +64,21 @@ struct Form {
     RunControl control{trace, timer, reports, clipboard, labels};
 };
 
+// The action the window runs for a key: the one whose shortcut code is exactly the key's.
+const Action* OfShortcut(int shortcut) {
+    for (const Action& a : kActions)
+        if (a.shortcut == shortcut)
+            return &a;
+    return nullptr;
+}
+
 } // namespace
 
 TEST(AutoRun, StepZeroAtOnceStepOneOnFirstTick) {
     Form f;
     f.control.bbAutoClick();
     EXPECT_TRUE(f.Shows(Pattern::Auto));
-    EXPECT_TRUE(f.trace.Auto);
+    EXPECT_TRUE(f.control.Auto());
     EXPECT_EQ(f.Line(), 7);
     EXPECT_EQ(f.trace.NextStep(), step::kFillLoop);
     EXPECT_TRUE(f.timer.Enabled());
@@ -75,7 +86,7 @@ TEST(AutoRun, StepZeroAtOnceStepOneOnFirstTick) {
 
     ASSERT_TRUE(f.Tick());
     EXPECT_EQ(f.Line(), 8);
-    EXPECT_EQ(f.trace.View().xx, (Box{"1", Mark::Written}));
+    EXPECT_EQ(f.trace.GetView().Of(var::kX), (Box{Value::Integer(1), Mark::Written}));
     EXPECT_TRUE(f.timer.Enabled()) << "every step re-arms the timer";
     EXPECT_EQ(f.timer.waits, 2);
 }
@@ -88,9 +99,9 @@ TEST(AutoRun, SortedArrayEndsAfter46TicksInIdle) {
         ++ticks;
     EXPECT_EQ(ticks, 46);
     EXPECT_TRUE(f.Shows(Pattern::Idle));
-    EXPECT_FALSE(f.trace.Auto);
+    EXPECT_FALSE(f.control.Auto());
     EXPECT_FALSE(f.timer.Enabled());
-    EXPECT_TRUE(f.trace.View().Memo1.Text().ends_with(std::string(kEndMessage) + "\r\n"));
+    EXPECT_TRUE(f.trace.GetView().Memo1().Text().ends_with(std::string(kEndMessage) + "\r\n"));
     EXPECT_EQ(f.timer.waits, 46) << "one wait per tick, no extra restarts";
 }
 
@@ -99,7 +110,7 @@ TEST(AutoRun, PauseNextNextPause) {
     f.control.bbAutoClick();
     f.Tick(); // step 1
     f.control.bbPauseAutoClick();
-    EXPECT_FALSE(f.trace.Auto);
+    EXPECT_FALSE(f.control.Auto());
     EXPECT_FALSE(f.timer.Enabled()) << "Pause cancels the pending tick";
     EXPECT_TRUE(f.Shows(Pattern::Manual));
     f.control.bbNextClick();
@@ -108,7 +119,7 @@ TEST(AutoRun, PauseNextNextPause) {
     EXPECT_FALSE(f.timer.Enabled()) << "manual steps do not arm the timer";
 
     f.control.bbPauseAutoClick();
-    EXPECT_TRUE(f.trace.Auto);
+    EXPECT_TRUE(f.control.Auto());
     EXPECT_TRUE(f.Shows(Pattern::Auto));
     EXPECT_TRUE(f.timer.Enabled()) << "the next step follows one interval later";
     EXPECT_EQ(f.trace.NextStep(), step::kDraw) << "nothing runs at once";
@@ -138,9 +149,9 @@ TEST(AutoRun, StopLeavesNoPendingTick) {
             f.control.bbPauseAutoClick();
         f.control.bbStopClick();
         EXPECT_FALSE(f.timer.Enabled());
-        EXPECT_FALSE(f.trace.Auto);
+        EXPECT_FALSE(f.control.Auto());
         EXPECT_TRUE(f.Shows(Pattern::Idle));
-        EXPECT_EQ(f.trace.View().Memo1.Text(), std::string(kEndMessage) + "\r\n");
+        EXPECT_EQ(f.trace.GetView().Memo1().Text(), std::string(kEndMessage) + "\r\n");
     }
 }
 
@@ -151,7 +162,7 @@ TEST(AutoRun, RefusedTimerIsReportedOnceAndTheTraceStandsStill) {
     EXPECT_EQ(f.reports.messages, std::vector<std::string>{"Not enough timers available"});
     EXPECT_EQ(f.trace.NextStep(), step::kFillLoop) << "step 0 ran";
     EXPECT_TRUE(f.Shows(Pattern::Auto));
-    EXPECT_TRUE(f.trace.Auto);
+    EXPECT_TRUE(f.control.Auto());
     EXPECT_FALSE(f.Tick()) << "no tick will come";
 
     // Pause makes Next available again; Pause again tries the timer once more.
@@ -179,7 +190,7 @@ TEST(AutoRun, RefusedTimerInStep17StillWritesTheNewLine) {
     f.Tick(); // runs step 17; re-arming fails
     EXPECT_EQ(f.reports.messages.size(), 1u);
     EXPECT_EQ(f.trace.NextStep(), step::kWriteSorted);
-    EXPECT_EQ(f.trace.View().Memo1.Text(), "    5    4    3    2    2\r\n\r\n\r\n");
+    EXPECT_EQ(f.trace.GetView().Memo1().Text(), "    5    4    3    2    2\r\n\r\n\r\n");
 }
 
 // What each key does in each state, the key named by its shortcut code (116..119 are F5..F8,
@@ -223,7 +234,7 @@ TEST(Keys, WhatEachKeyDoesInEachState) {
             f.Events(c.state == State::Manual ? "SNN" : "SNNP"); // step 3 is due
         const Trace before = f.trace;
         const bool timerBefore = f.timer.Enabled();
-        const Action* action = ActionOfShortcut(c.shortcut);
+        const Action* action = OfShortcut(c.shortcut);
         ASSERT_NE(action, nullptr) << where;
         f.control.Execute(*action);
         EXPECT_TRUE(f.Shows(c.after)) << where;
@@ -237,14 +248,14 @@ TEST(Keys, WhatEachKeyDoesInEachState) {
     }
     // Keys the window does not answer to: other modifiers, other keys.
     for (int shortcut : {0x4000 | F5, 0x2000 | F8, 0x6043, int('C'), 120, 115})
-        EXPECT_EQ(ActionOfShortcut(shortcut), nullptr) << shortcut;
+        EXPECT_EQ(OfShortcut(shortcut), nullptr) << shortcut;
 }
 
 TEST(Keys, F7InIdleIsExactlyAnAutoClick) {
     Form byKey, byClick;
     byKey.control.Execute(*FindAction("aAuto"));
     byClick.control.bbAutoClick();
-    EXPECT_EQ(byKey.trace.View(), byClick.trace.View());
+    EXPECT_EQ(byKey.trace.GetView(), byClick.trace.GetView());
     EXPECT_EQ(byKey.timer.Enabled(), byClick.timer.Enabled());
     EXPECT_EQ(byKey.timer.waits, byClick.timer.waits);
 }
@@ -254,26 +265,23 @@ TEST(Keys, CopyActsInEveryStateAndTouchesNothingElse) {
     Form f({5, 4, 3, 2, 2});
     f.control.bbAutoClick();
     f.Tick();
-    const Display before = f.trace.View();
+    const View before = f.trace.GetView();
     const int waits = f.timer.waits;
     f.control.Execute(*FindAction("ACopyCode"));
     EXPECT_TRUE(f.clipboard.text.starts_with("caption of code1\r\ncaption of code2\r\n"));
     EXPECT_TRUE(f.clipboard.text.ends_with("caption of code26\r\n"));
-    EXPECT_EQ(f.trace.View(), before);
+    EXPECT_EQ(f.trace.GetView(), before);
     EXPECT_TRUE(f.timer.Enabled());
     EXPECT_EQ(f.timer.waits, waits) << "the pending tick keeps its wait";
 }
 
 namespace {
 
-// The trace that events leave, as Back leaves it: manual running.
+// The trace that events leave.
 Trace InManualRunning(std::array<int, 5> values, std::string_view events) {
     Form f(values);
     f.Events(events);
-    Trace t = f.trace;
-    t.Auto = false;
-    t.View().SetPattern(Pattern::Manual);
-    return t;
+    return f.trace;
 }
 
 } // namespace
@@ -318,7 +326,7 @@ TEST(Back, InEveryState) {
         }
         EXPECT_TRUE(f.trace == InManualRunning({2, 2, 3, 4, 5}, c.restored)) << c.state;
         EXPECT_TRUE(f.Shows(Pattern::Manual)) << c.state;
-        EXPECT_FALSE(f.trace.Auto) << c.state;
+        EXPECT_FALSE(f.control.Auto()) << c.state;
         EXPECT_FALSE(f.timer.Enabled()) << c.state;
     }
 }
@@ -347,17 +355,17 @@ TEST(Back, AlternatingWithNextOverTheDrawsDrawsTheSameNumbers) {
     Trace plain(Random::Seeded(20240917));
     Form f;
     f.trace = plain;
-    plain.bbStartClick();
+    plain.Begin();
     f.control.bbStartClick();
     for (int draw = 1; draw <= 5; ++draw) {
         while (f.trace.NextStep() != step::kDraw) {
-            plain.bbNextClick();
+            plain.DoStep();
             f.control.bbNextClick();
         }
         const Trace beforeDraw = f.trace;
-        plain.bbNextClick();
+        plain.DoStep();
         const Trace afterDraw = plain;
-        EXPECT_NE(afterDraw.View().Cell(draw).caption, "?!");
+        EXPECT_NE(afterDraw.GetView().Of(var::kM, draw).Caption(), "?!");
         for (int round = 0; round < 3; ++round) {
             f.control.bbNextClick();
             EXPECT_TRUE(f.trace == afterDraw) << "draw " << draw << " round " << round;
@@ -366,8 +374,8 @@ TEST(Back, AlternatingWithNextOverTheDrawsDrawsTheSameNumbers) {
         }
         f.control.bbNextClick();
     }
-    while (!plain.View().HasPattern(Pattern::Idle)) {
-        plain.bbNextClick();
+    while (plain.Running()) {
+        plain.DoStep();
         f.control.bbNextClick();
         ASSERT_TRUE(f.trace == plain);
     }
@@ -378,16 +386,17 @@ TEST(Back, AlternatingWithNextOverTheDrawsDrawsTheSameNumbers) {
 TEST(Back, AlternatingWithNextOverAnExchange) {
     Form f({5, 5, 4, 3, 2});
     f.Events("S");
-    while (!(f.trace.NextStep() == step::kMoveLeft && f.trace.X() == 2))
+    while (
+        !(f.trace.NextStep() == step::kMoveLeft && f.trace.GetView().Of(var::kX).Caption() == "2"))
         f.control.bbNextClick();
     std::vector<Trace> states{f.trace}; // after step 11, then after 12, 13 and 14
     for (int i = 0; i < 3; ++i) {
         f.control.bbNextClick();
         states.push_back(f.trace);
     }
-    EXPECT_EQ(states[1].View().Cell(2).caption, "4"); // m[2] := m[3]
-    EXPECT_EQ(states[2].View().Cell(3).caption, "5"); // m[3] := temp
-    EXPECT_EQ(states[3].View().lIsSwap, (Box{"T", Mark::Written}));
+    EXPECT_EQ(states[1].GetView().Of(var::kM, 2).Caption(), "4"); // m[2] := m[3]
+    EXPECT_EQ(states[2].GetView().Of(var::kM, 3).Caption(), "5"); // m[3] := temp
+    EXPECT_EQ(states[3].GetView().Of(var::kIsSwap), (Box{Value::Boolean(true), Mark::Written}));
 
     for (int i = 2; i >= 0; --i) {
         f.control.bbBackClick();
@@ -407,7 +416,7 @@ TEST(Back, AlternatingWithNextOverAnExchange) {
     }
 }
 
-// Start, Stop and the end of a run forget the states; no run keeps more than kHistory.
+// Start, Stop and the end of a run forget the states.
 TEST(Back, HistoryIsOneRunAtMost) {
     Form f({5, 4, 3, 3, 2}); // the longest run: 127 steps
     f.Events("SNNN");
@@ -416,13 +425,13 @@ TEST(Back, HistoryIsOneRunAtMost) {
     EXPECT_EQ(f.control.History(), 0u);
     f.Events("S");
     EXPECT_EQ(f.control.History(), 0u);
-    std::size_t most = 0;
+    std::uint64_t most = 0;
     while (!f.Shows(Pattern::Idle)) {
         f.control.bbNextClick();
         most = std::max(most, f.control.History());
     }
     EXPECT_EQ(most, 125u) << "every step after step 0 but the last keeps one state";
-    EXPECT_LE(most, RunControl::kHistory);
+
     EXPECT_EQ(f.control.History(), 0u) << "the end of the run forgets them";
 
     f.Events("ATTTTP"); // Auto's ticks keep states too
@@ -495,4 +504,91 @@ TEST(Changes, PaceAutoLengthensOnlyAPendingAutomaticWait) {
     EXPECT_TRUE(f.Tick());
     EXPECT_EQ(f.trace.NextStep(), step::kDraw);
     EXPECT_TRUE(f.timer.Enabled());
+}
+
+namespace {
+
+// A traced program of any length: its one variable counts the steps of the run.
+class Counter final : public ValueProgram<Counter> {
+public:
+    Counter() {
+        shape_.lines = {{"count"}};
+        shape_.variables = {{"n", Type::Integer}};
+        view_ = View(shape_);
+    }
+    const Shape& GetShape() const override { return shape_; }
+    void Begin() override {
+        n_ = 0;
+        running_ = true;
+        Report();
+    }
+    void DoStep() override {
+        ++n_;
+        Report();
+    }
+    void Stop() override { running_ = false; }
+    bool Running() const override { return running_; }
+    const StepReport& LastStep() const override { return last_; }
+    const View& GetView() const override { return view_; }
+    std::int64_t N() const { return n_; }
+
+private:
+    void Report() {
+        last_.Reset(0, StepKind::Assign);
+        last_.where.line = 1;
+        last_.accesses.push_back({0, 0, true, Value::Integer(n_)});
+        Paint(last_, view_);
+    }
+    Shape shape_;
+    View view_;
+    StepReport last_;
+    std::int64_t n_ = 0;
+    bool running_ = false;
+};
+
+} // namespace
+
+// A run far longer than the checkpoints: Back still reaches every state, one step at a time,
+// and the copies kept stay within their bound.
+TEST(Back, ReachesEveryStepOfALongRunWithBoundedCopies) {
+    Counter program;
+    FakeTimer timer;
+    Reports reports;
+    RecordingClipboard clipboard;
+    Labels labels;
+    RunControl control{program, timer, reports, clipboard, labels};
+    constexpr int kSteps = 20000;
+    control.bbStartClick();
+    for (int i = 0; i < kSteps; ++i)
+        control.bbNextClick();
+    ASSERT_EQ(program.N(), kSteps);
+    EXPECT_EQ(control.History(), std::uint64_t{kSteps});
+    // Back all the way, checking the count and the view at every 37th step, then forward.
+    for (int expected = kSteps - 1; expected >= 0; --expected) {
+        control.bbBackClick();
+        if (expected % 37 == 0 || expected < 5) {
+            ASSERT_EQ(program.N(), expected);
+            ASSERT_EQ(program.GetView().Of(0).Caption(), std::to_string(expected));
+        }
+    }
+    EXPECT_EQ(control.History(), 0u);
+    control.bbBackClick(); // nothing before the first state
+    EXPECT_EQ(program.N(), 0);
+    for (int i = 0; i < 100; ++i)
+        control.bbNextClick();
+    control.bbBackClick();
+    EXPECT_EQ(program.N(), 99);
+}
+
+TEST(Back, CheckpointsStayBounded) {
+    Counter program;
+    History history;
+    program.Begin();
+    for (int i = 0; i < 100000; ++i) {
+        history.Keep(program);
+        program.DoStep();
+        ASSERT_LE(history.Checkpoints(), History::kCheckpoints);
+    }
+    ASSERT_TRUE(history.Back(program));
+    EXPECT_EQ(program.N(), 99999);
 }

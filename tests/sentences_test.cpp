@@ -24,11 +24,11 @@ struct Said {
 std::vector<Said> WholeRun(test::Values values) {
     Trace t(Random::Values(values));
     std::vector<Said> said;
-    t.bbStartClick();
-    said.push_back({t.LastStep().step, Sentences::Step(t)});
-    while (!t.View().HasPattern(Pattern::Idle)) {
-        t.bbNextClick();
-        said.push_back({t.LastStep().step, Sentences::Step(t)});
+    t.Begin();
+    said.push_back({t.LastStep().step, Sentences::Step(t.LastStep(), t.GetShape())});
+    while (t.Running()) {
+        t.DoStep();
+        said.push_back({t.LastStep().step, Sentences::Step(t.LastStep(), t.GetShape())});
     }
     return said;
 }
@@ -142,16 +142,17 @@ private slots:
 
     void nothingBeforeTheFirstStep() {
         const Trace t(Random::Values({5, 4, 3, 2, 2}));
-        QCOMPARE(Sentences::Step(t), QString());
+        QCOMPARE(Sentences::Step(t.LastStep(), t.GetShape()), QString());
     }
 
     // Stop by the button says that it stopped, not the values.
     void stopByTheButton() {
         Trace t(Random::Values({5, 4, 3, 2, 2}));
-        t.bbStartClick();
-        t.bbNextClick();
-        t.bbStopClick();
-        QCOMPARE(Sentences::Step(t), QStringLiteral("Stopped. Программа закончена..."));
+        t.Begin();
+        t.DoStep();
+        t.Stop();
+        QCOMPARE(Sentences::Step(t.LastStep(), t.GetShape()),
+                 QStringLiteral("Stopped. Программа закончена..."));
     }
 
     // Back names the line it went back to, then what that step did; Pause names the mode.
@@ -172,13 +173,13 @@ private slots:
         QFETCH(QStringList, said);
         const Catalog catalog(language);
         Trace t(Random::Values({5, 4, 3, 2, 2}));
-        t.bbStartClick();
+        t.Begin();
         while (t.NextStep() != step::kMoveLeft)
-            t.bbNextClick();
-        QCOMPARE(
-            (QStringList{Sentences::Back(t.LastStep()), Sentences::Mode(true),
-                         Sentences::Mode(false), Sentences::BoxDescription({"T", Mark::Read})}),
-            said);
+            t.DoStep();
+        QCOMPARE((QStringList{Sentences::Back(t.LastStep(), t.GetShape()), Sentences::Mode(true),
+                              Sentences::Mode(false),
+                              Sentences::BoxDescription({Value::Boolean(true), Mark::Read})}),
+                 said);
     }
 
     // Over every array a run can draw, no sentence holds a symbol that a screen reader spells,
@@ -199,14 +200,23 @@ private slots:
     }
 
     void namesAndDescriptions() {
-        QCOMPARE(Sentences::LineName(1), QStringLiteral("Line 1. program lab1;"));
-        QCOMPARE(Sentences::LineName(16), QStringLiteral("Line 16. if m[x] > m[x+1] then"));
-        QCOMPARE(Sentences::VariableName(Variable::M, 3), QStringLiteral("m 3"));
-        QCOMPARE(Sentences::VariableName(Variable::IsSwap), QStringLiteral("ISSWAP"));
+        const Shape& shape = FixedShape();
+        QCOMPARE(Sentences::LineName(1, shape), QStringLiteral("Line 1. program lab1;"));
+        QCOMPARE(Sentences::LineName(16, shape), QStringLiteral("Line 16. if m[x] > m[x+1] then"));
+        QCOMPARE(Sentences::VariableName(shape, var::kM, 3), QStringLiteral("m 3"));
+        QCOMPARE(Sentences::VariableName(shape, var::kIsSwap), QStringLiteral("isswap"));
+        // Descriptions come from the typed value, never from the caption: a string holding "T"
+        // is that string, not true.
         const std::pair<Box, const char*> boxes[] = {
-            {{"?!", Mark::None}, "unknown"},         {{"4", Mark::None}, "4"},
-            {{"4", Mark::Written}, "4, written"},    {{"4", Mark::Read}, "4, read"},
-            {{"T", Mark::Written}, "true, written"}, {{"F", Mark::Read}, "false, read"},
+            {{Value::Unknown(Type::Integer), Mark::None}, "unknown"},
+            {{Value::Unknown(Type::Boolean), Mark::None}, "unknown"},
+            {{Value::Integer(4), Mark::None}, "4"},
+            {{Value::Integer(-4), Mark::Written}, "-4, written"},
+            {{Value::Integer(4), Mark::Read}, "4, read"},
+            {{Value::Boolean(true), Mark::Written}, "true, written"},
+            {{Value::Boolean(false), Mark::Read}, "false, read"},
+            {{Value::String("T"), Mark::None}, "T"},
+            {{Value::String("?!"), Mark::Read}, "?!, read"},
         };
         for (const auto& [box, text] : boxes)
             QCOMPARE(Sentences::BoxDescription(box), QString::fromUtf8(text));

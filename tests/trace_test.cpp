@@ -1,3 +1,4 @@
+#include "listing.h"
 #include "reference.h"
 #include "trace.h"
 #include "trace_format.h"
@@ -20,6 +21,29 @@ Trace Scripted(Values v) {
     return Trace(Random::Values(v));
 }
 
+// Every box unknown and idle, no current line: how the view looks between runs.
+bool Blank(const View& v) {
+    if (v.CurrentLine() != 0)
+        return false;
+    for (int b = 0; b < v.Boxes(); ++b)
+        if (!(v.At(b) == Box{Value::Unknown(v.At(b).value.type), Mark::None}))
+            return false;
+    return true;
+}
+
+// The line and the cells and boxes, as trace-dump shows them.
+std::string Marks(const Trace& t) {
+    const View& v = t.GetView();
+    std::string s = "next=" + std::to_string(t.NextStep()) +
+                    " lines=" + (v.CurrentLine() ? std::to_string(v.CurrentLine()) : "-") + " m=";
+    auto box = [](const Box& b) { return b.Caption() + "/" + MarkLetter(b.mark); };
+    for (int i = 1; i <= kCells; ++i)
+        s += (i > 1 ? "," : "") + box(v.Of(var::kM, i));
+    s += " x=" + box(v.Of(var::kX)) + " temp=" + box(v.Of(var::kTemp)) +
+         " isswap=" + box(v.Of(var::kIsSwap));
+    return s;
+}
+
 std::string Field(const Values& v) {
     std::string s;
     for (int x : v)
@@ -34,11 +58,11 @@ int RunToEnd(Trace& t, std::vector<int>* stepsSeen = nullptr) {
         if (stepsSeen)
             stepsSeen->push_back(t.NextStep());
         if (calls == 0)
-            t.bbStartClick();
+            t.Begin();
         else
-            t.bbNextClick();
+            t.DoStep();
         ++calls;
-    } while (!t.View().Enabled(Button::Start) && calls < 1000);
+    } while (t.Running() && calls < 1000);
     return calls;
 }
 
@@ -52,16 +76,12 @@ TEST(TraceRun, EveryPossibleArrayRunsToTheRightLengthAndOutput) {
 
         Values sorted = v;
         std::sort(sorted.begin(), sorted.end());
-        ASSERT_EQ(t.View().Memo1.Text(),
+        ASSERT_EQ(t.GetView().Memo1().Text(),
                   Field(v) + "\r\n\r\n" + Field(sorted) + "\r\n" + kEndMessage + "\r\n")
             << Field(v);
         for (int i = 1; i <= 5; ++i)
             ASSERT_EQ(t.M(i), sorted[static_cast<std::size_t>(i - 1)]);
-        ASSERT_EQ(t.View(), [&] {
-            Display d; // Idle again: everything as at the start but the screen
-            d.Memo1 = t.View().Memo1;
-            return d;
-        }()) << Field(v);
+        ASSERT_TRUE(Blank(t.GetView())) << Field(v); // as at the start, but the screen
         ASSERT_EQ(t.NextStep(), step::kRandomize);
     }
 }
@@ -85,14 +105,14 @@ TEST(TraceRun, NamedArrays) {
 
 TEST(TraceRun, SortedArrayShowsFalseSwapFlagInItsOnlyPass) {
     Trace t = Scripted({2, 2, 3, 4, 5});
-    t.bbStartClick();
+    t.Begin();
     int passes = 0;
     while (t.NextStep() != step::kSortedLoop) {
         const int due = t.NextStep();
-        t.bbNextClick();
+        t.DoStep();
         if (due == step::kUntil) {
             ++passes;
-            EXPECT_EQ(t.View().lIsSwap, (Box{"F", Mark::Read}));
+            EXPECT_EQ(t.GetView().Of(var::kIsSwap), (Box{Value::Boolean(false), Mark::Read}));
         }
     }
     EXPECT_EQ(passes, 1);
@@ -151,70 +171,72 @@ TEST(TraceSteps, FirstPassWithOneExchange) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         ASSERT_EQ(t.NextStep(), rows[i].step) << "row " << i;
         if (i == 0)
-            t.bbStartClick();
+            t.Begin();
         else
-            t.bbNextClick();
-        std::string line = StateLine('-', t, false);
-        line = line.substr(line.find(" lines="));
-        line = "next=" + std::to_string(t.NextStep()) + line.substr(0, line.find(" screen="));
-        EXPECT_EQ(line, rows[i].state) << "row " << i << ", step " << rows[i].step;
-        EXPECT_TRUE(t.View().HasPattern(Pattern::Manual)) << "row " << i;
+            t.DoStep();
+        EXPECT_EQ(Marks(t), rows[i].state) << "row " << i << ", step " << rows[i].step;
+        EXPECT_TRUE(t.Running()) << "row " << i;
     }
-    EXPECT_EQ(t.View().Memo1.Text(), "    3    2    4    5    5\r\n\r\n");
+    EXPECT_EQ(t.GetView().Memo1().Text(), "    3    2    4    5    5\r\n\r\n");
 }
 
 TEST(TraceSteps, LastOutputStepThenStop) {
     Trace t = Scripted({4, 2, 5, 3, 2});
-    t.bbStartClick();
-    while (!(t.NextStep() == step::kSortedNext && t.X() == 5))
-        t.bbNextClick();
-    t.bbNextClick(); // raises x to 6
+    t.Begin();
+    while (!(t.NextStep() == step::kSortedNext && t.GetView().Of(var::kX).Caption() == "5"))
+        t.DoStep();
+    t.DoStep(); // raises x to 6
     EXPECT_EQ(t.NextStep(), step::kStop);
-    EXPECT_EQ(t.X(), 6);
-    EXPECT_EQ(t.View().xx, (Box{"6", Mark::Written}));
-    EXPECT_EQ(t.View().CurrentLine(), 24);
-    const std::string before = t.View().Memo1.Text();
+    EXPECT_EQ(t.GetView().Of(var::kX), (Box{Value::Integer(6), Mark::Written}));
+    EXPECT_EQ(t.GetView().CurrentLine(), 24);
+    EXPECT_TRUE(t.Running());
+    const std::string before = t.GetView().Memo1().Text();
 
-    EXPECT_EQ(t.bbNextClick(), TimerOrder::Disable);
-    Display idle;
-    idle.Memo1 = t.View().Memo1;
-    EXPECT_EQ(t.View(), idle);
-    EXPECT_EQ(t.View().Memo1.Text(), before + kEndMessage + "\r\n");
+    t.DoStep();
+    EXPECT_FALSE(t.Running());
+    EXPECT_EQ(t.LastStep().ending, Ending::Finished);
+    EXPECT_TRUE(Blank(t.GetView()));
+    EXPECT_EQ(t.GetView().Memo1().Text(), before + kEndMessage + "\r\n");
     EXPECT_EQ(t.NextStep(), step::kRandomize);
-    EXPECT_EQ(t.X(), 6) << "Stop leaves the traced variables alone";
 }
 
 TEST(TraceSteps, StopDuringFirstOutputLoopThenStartAgain) {
     Trace t = Scripted({4, 2, 5, 3, 2});
-    t.bbStartClick();
+    t.Begin();
     int writes = 0;
     while (writes < 2) {
         writes += t.NextStep() == step::kWrite;
-        t.bbNextClick();
+        t.DoStep();
     }
-    EXPECT_EQ(t.bbStopClick(), TimerOrder::Disable);
-    EXPECT_EQ(t.View().Memo1.Text(), std::string("    4    2\r\n") + kEndMessage);
+    t.Stop();
+    EXPECT_FALSE(t.Running());
+    EXPECT_EQ(t.LastStep().ending, Ending::Stopped);
+    EXPECT_EQ(t.GetView().Memo1().Text(), std::string("    4    2\r\n") + kEndMessage);
     EXPECT_EQ(t.M(3), 5) << "Stop does not reset the array";
 
-    t.bbStartClick();
-    EXPECT_EQ(t.View().Memo1.Text(), "");
+    t.Begin();
+    EXPECT_EQ(t.GetView().Memo1().Text(), "");
     EXPECT_EQ(t.M(3), 0) << "step 0 zeroes the array";
-    EXPECT_EQ(t.View().Cell(3).caption, "?!") << "but leaves the captions";
-    t.bbNextClick();
-    t.bbNextClick();
-    EXPECT_EQ(t.View().Cell(1).caption, "4") << "the new run draws from the generator again";
+    EXPECT_EQ(t.GetView().Of(var::kM, 3).Caption(), "?!") << "but leaves the captions";
+    t.DoStep();
+    t.DoStep();
+    EXPECT_EQ(t.GetView().Of(var::kM, 1).Caption(), "4")
+        << "the new run draws from the generator again";
 }
 
-TEST(TraceSteps, TimerOrders) {
+// A run is going from Begin to its last step, which ends it as Stop does.
+TEST(TraceSteps, RunningFromBeginToTheLastStep) {
     Trace t = Scripted({2, 3, 4, 5, 5});
-    EXPECT_EQ(t.bbStartClick(), TimerOrder::None);
-    EXPECT_EQ(t.bbNextClick(), TimerOrder::None);
-    t.Auto = true;
-    for (int i = 0; i < 44; ++i)
-        ASSERT_EQ(t.DoStep(), TimerOrder::Enable) << "step " << t.NextStep();
+    EXPECT_FALSE(t.Running());
+    t.Begin();
+    for (int i = 0; i < 45; ++i) {
+        ASSERT_TRUE(t.Running()) << "step " << t.NextStep();
+        t.DoStep();
+    }
     ASSERT_EQ(t.NextStep(), step::kStop);
-    EXPECT_EQ(t.DoStep(), TimerOrder::Disable);
-    EXPECT_FALSE(t.Auto);
+    ASSERT_TRUE(t.Running());
+    t.DoStep();
+    EXPECT_FALSE(t.Running());
 }
 
 TEST(TraceRandom, DeviceSeededGeneratorGivesEveryValueEvenly) {
@@ -262,27 +284,27 @@ TEST(TraceCopy, CopyAndOriginalStepAlike) {
     for (const Case& c : cases) {
         for (int copyAfter : {0, 1, 4}) { // Next presses before the copy: mid-fill included
             Trace original(c.random);
-            original.bbStartClick();
+            original.Begin();
             for (int i = 0; i < copyAfter; ++i)
-                original.bbNextClick();
+                original.DoStep();
             Trace copy = original;
             for (int i = 0; i < 40; ++i) { // through the fill loop and into the first pass
-                original.bbNextClick();
-                copy.bbNextClick();
+                original.DoStep();
+                copy.DoStep();
             }
             for (int i = 1; i <= 5; ++i)
                 EXPECT_EQ(copy.M(i), original.M(i)) << c.name << " after " << copyAfter;
-            EXPECT_EQ(copy.View(), original.View()) << c.name << " after " << copyAfter;
+            EXPECT_EQ(copy.GetView(), original.GetView()) << c.name << " after " << copyAfter;
             EXPECT_EQ(copy.NextStep(), original.NextStep());
 
             // And a new run of each draws the same again.
-            original.bbStopClick();
-            copy.bbStopClick();
+            original.Stop();
+            copy.Stop();
             for (int i = 0; i < 11; ++i) {
-                original.bbNextClick();
-                copy.bbNextClick();
+                original.DoStep();
+                copy.DoStep();
             }
-            EXPECT_EQ(copy.View(), original.View()) << c.name << " second run";
+            EXPECT_EQ(copy.GetView(), original.GetView()) << c.name << " second run";
         }
     }
 }
@@ -294,122 +316,129 @@ TEST(TraceReport, StepsSayWhatTheyDid) {
         int line;
         std::vector<Access> accesses;
         Output output = Output::None;
-        std::int32_t written = 0;
+        std::string text = {};
     };
-    using V = Variable;
+    // An access of an integer variable, and of isswap.
+    auto I = [](int variable, int index, bool written, std::int64_t v) {
+        return Access{variable, index, written, Value::Integer(v)};
+    };
+    auto B = [](bool written, bool v) {
+        return Access{var::kIsSwap, 0, written, Value::Boolean(v)};
+    };
     const Row rows[] = {
         {0, 7, {}, Output::Clear},
-        {1, 8, {{V::X, 0, true, 1}}},
-        {2, 9, {{V::M, 1, true, 3}}},
-        {3, 8, {{V::X, 0, true, 2}}},
-        {2, 9, {{V::M, 2, true, 2}}},
-        {3, 8, {{V::X, 0, true, 3}}},
-        {2, 9, {{V::M, 3, true, 4}}},
-        {3, 8, {{V::X, 0, true, 4}}},
-        {2, 9, {{V::M, 4, true, 5}}},
-        {3, 8, {{V::X, 0, true, 5}}},
-        {2, 9, {{V::M, 5, true, 5}}},
-        {3, 8, {{V::X, 0, true, 6}}},
-        {4, 10, {{V::X, 0, true, 1}}},
-        {5, 11, {{V::M, 1, false, 3}}, Output::Write, 3},
-        {6, 10, {{V::X, 0, true, 2}}},
-        {5, 11, {{V::M, 2, false, 2}}, Output::Write, 2},
-        {6, 10, {{V::X, 0, true, 3}}},
-        {5, 11, {{V::M, 3, false, 4}}, Output::Write, 4},
-        {6, 10, {{V::X, 0, true, 4}}},
-        {5, 11, {{V::M, 4, false, 5}}, Output::Write, 5},
-        {6, 10, {{V::X, 0, true, 5}}},
-        {5, 11, {{V::M, 5, false, 5}}, Output::Write, 5},
-        {6, 10, {{V::X, 0, true, 6}}},
+        {1, 8, {I(var::kX, 0, true, 1)}},
+        {2, 9, {I(var::kM, 1, true, 3)}},
+        {3, 8, {I(var::kX, 0, true, 2)}},
+        {2, 9, {I(var::kM, 2, true, 2)}},
+        {3, 8, {I(var::kX, 0, true, 3)}},
+        {2, 9, {I(var::kM, 3, true, 4)}},
+        {3, 8, {I(var::kX, 0, true, 4)}},
+        {2, 9, {I(var::kM, 4, true, 5)}},
+        {3, 8, {I(var::kX, 0, true, 5)}},
+        {2, 9, {I(var::kM, 5, true, 5)}},
+        {3, 8, {I(var::kX, 0, true, 6)}},
+        {4, 10, {I(var::kX, 0, true, 1)}},
+        {5, 11, {I(var::kM, 1, false, 3)}, Output::Write, "    3"},
+        {6, 10, {I(var::kX, 0, true, 2)}},
+        {5, 11, {I(var::kM, 2, false, 2)}, Output::Write, "    2"},
+        {6, 10, {I(var::kX, 0, true, 3)}},
+        {5, 11, {I(var::kM, 3, false, 4)}, Output::Write, "    4"},
+        {6, 10, {I(var::kX, 0, true, 4)}},
+        {5, 11, {I(var::kM, 4, false, 5)}, Output::Write, "    5"},
+        {6, 10, {I(var::kX, 0, true, 5)}},
+        {5, 11, {I(var::kM, 5, false, 5)}, Output::Write, "    5"},
+        {6, 10, {I(var::kX, 0, true, 6)}},
         {7, 12, {}, Output::NewLine},
-        {8, 14, {{V::IsSwap, 0, true, 0}}},
-        {9, 15, {{V::X, 0, true, 1}}},
-        {10, 16, {{V::M, 1, false, 3}, {V::M, 2, false, 2}}}, // compares m[1] with m[2]
-        {11, 18, {{V::M, 1, false, 3}, {V::Temp, 0, true, 3}}},
-        {12, 19, {{V::M, 2, false, 2}, {V::M, 1, true, 2}}},
-        {13, 20, {{V::Temp, 0, false, 3}, {V::M, 2, true, 3}}},
-        {14, 21, {{V::IsSwap, 0, true, 1}}},
-        {15, 15, {{V::X, 0, true, 2}}},
-        {10, 16, {{V::M, 2, false, 3}, {V::M, 3, false, 4}}},
+        {8, 14, {B(true, false)}},
+        {9, 15, {I(var::kX, 0, true, 1)}},
+        {10, 16, {I(var::kM, 1, false, 3), I(var::kM, 2, false, 2)}}, // compares m[1] with m[2]
+        {11, 18, {I(var::kM, 1, false, 3), I(var::kTemp, 0, true, 3)}},
+        {12, 19, {I(var::kM, 2, false, 2), I(var::kM, 1, true, 2)}},
+        {13, 20, {I(var::kTemp, 0, false, 3), I(var::kM, 2, true, 3)}},
+        {14, 21, {B(true, true)}},
+        {15, 15, {I(var::kX, 0, true, 2)}},
+        {10, 16, {I(var::kM, 2, false, 3), I(var::kM, 3, false, 4)}},
     };
     Trace t = Scripted({3, 2, 4, 5, 5});
     EXPECT_EQ(t.LastStep().step, -1) << "nothing ran yet";
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const Row& row = rows[i];
         if (i == 0)
-            t.bbStartClick();
+            t.Begin();
         else
-            t.bbNextClick();
+            t.DoStep();
         const StepReport r = t.LastStep();
         EXPECT_EQ(r.step, row.step) << "row " << i;
-        EXPECT_EQ(r.line, row.line) << "row " << i;
-        EXPECT_EQ(std::vector<Access>(r.Accesses().begin(), r.Accesses().end()), row.accesses)
-            << "row " << i << ", step " << row.step;
+        EXPECT_EQ(r.Line(), row.line) << "row " << i;
+        EXPECT_EQ(r.accesses, row.accesses) << "row " << i << ", step " << row.step;
         EXPECT_EQ(r.output, row.output) << "row " << i;
-        EXPECT_EQ(r.written, row.written) << "row " << i;
-        EXPECT_EQ(r.Compares(), row.step == step::kCompare) << "row " << i;
+        EXPECT_EQ(r.text, row.text) << "row " << i;
+        EXPECT_EQ(r.compare == Compare::Greater, row.step == step::kCompare) << "row " << i;
     }
 }
 
 TEST(TraceReport, EndOfOutputAndStop) {
     Trace t = Scripted({4, 2, 5, 3, 2});
-    t.bbStartClick();
+    t.Begin();
     while (t.NextStep() != step::kSortedLoop)
-        t.bbNextClick();
-    t.bbNextClick();
+        t.DoStep();
+    t.DoStep();
     StepReport r = t.LastStep();
     EXPECT_EQ(r.step, step::kSortedLoop);
-    EXPECT_EQ(r.line, 24);
+    EXPECT_EQ(r.Line(), 24);
     EXPECT_EQ(r.output, Output::NewLine);
-    t.bbNextClick(); // the first sorted value
+    t.DoStep(); // the first sorted value
     r = t.LastStep();
     EXPECT_EQ(r.output, Output::Write);
-    EXPECT_EQ(r.written, 2);
-    EXPECT_EQ(r.line, 25);
+    EXPECT_EQ(r.text, "    2");
+    EXPECT_EQ(r.Line(), 25);
 
-    // Stop, by the button or as the last step, highlights nothing, touches nothing and writes
-    // the end-of-run message.
+    // Stop, by the button or as the last step, highlights nothing and writes the end-of-run
+    // message.
     for (bool byButton : {true, false}) {
         Trace s = t;
         if (byButton) {
-            s.bbStopClick();
+            s.Stop();
         } else {
             while (s.NextStep() != step::kStop)
-                s.bbNextClick();
-            s.bbNextClick();
+                s.DoStep();
+            s.DoStep();
         }
         r = s.LastStep();
         EXPECT_EQ(r.step, step::kStop);
-        EXPECT_EQ(r.line, 0);
-        EXPECT_TRUE(r.Accesses().empty());
+        EXPECT_EQ(r.Line(), 0);
+        EXPECT_EQ(r.ending, byButton ? Ending::Stopped : Ending::Finished);
+        // A finished run reads the values it ends with; Stop reads nothing.
+        EXPECT_EQ(r.accesses.size(), byButton ? 0u : 5u);
         EXPECT_EQ(r.output, Output::Message);
+        EXPECT_EQ(r.text, kEndMessage);
     }
 }
 
-// Over every possible array, what each step noted of itself is what the window paints: the one
-// yellow line is the step's line; a cell or box is yellow exactly when the step wrote its
-// variable, light orange exactly when it only read it, and it then shows the value the step
-// noted; every other cell and box has the tooltip colour.
+// Over every possible array, what each step reported is what the view shows: the one yellow
+// line is the step's line; a cell or box is yellow exactly when the step wrote its variable,
+// light orange exactly when it only read it, and a written one shows the value reported; every
+// other cell and box has the tooltip colour.
 TEST(TraceReport, ReportsMatchThePaintedColoursInEveryRun) {
     struct Element {
-        Variable variable;
+        int variable;
         int index;
     };
-    const Element elements[] = {{Variable::M, 1},    {Variable::M, 2},     {Variable::M, 3},
-                                {Variable::M, 4},    {Variable::M, 5},     {Variable::X, 0},
-                                {Variable::Temp, 0}, {Variable::IsSwap, 0}};
+    const Element elements[] = {{var::kM, 1}, {var::kM, 2}, {var::kM, 3},    {var::kM, 4},
+                                {var::kM, 5}, {var::kX, 0}, {var::kTemp, 0}, {var::kIsSwap, 0}};
     for (const Values& v : test::AllArrays()) {
         Trace t = Scripted(v);
-        t.bbStartClick();
+        t.Begin();
         do {
             const StepReport& r = t.LastStep();
-            const Display& d = t.View();
+            const View& d = t.GetView();
             const std::string where = Field(v) + " step " + std::to_string(r.step);
             for (int k = 1; k <= kListingLines; ++k)
-                ASSERT_EQ(d.CodeColor(k), k == r.line ? clYellow : clWhite) << where;
+                ASSERT_EQ(d.LineColor(k), k == r.Line() ? clYellow : clWhite) << where;
             for (const Element& e : elements) {
                 const Access* noted = nullptr;
-                for (const Access& a : r.Accesses())
+                for (const Access& a : r.accesses)
                     if (a.variable == e.variable && a.index == e.index &&
                         (!noted || a.written)) // a variable both read and written shows written
                         noted = &a;
@@ -418,15 +447,12 @@ TEST(TraceReport, ReportsMatchThePaintedColoursInEveryRun) {
                                        : noted->written ? clYellow
                                                         : clLightOrange;
                 ASSERT_EQ(b.Color(), painted)
-                    << where << ", variable " << int(e.variable) << " " << e.index;
-                if (noted) {
-                    ASSERT_EQ(b.caption, e.variable == Variable::IsSwap
-                                             ? std::string(noted->value ? "T" : "F")
-                                             : std::to_string(noted->value))
-                        << where;
+                    << where << ", variable " << e.variable << " " << e.index;
+                if (noted && noted->written) {
+                    ASSERT_EQ(b.value, noted->value) << where;
                 }
             }
-            t.bbNextClick();
-        } while (!t.View().HasPattern(Pattern::Idle));
+            t.DoStep();
+        } while (t.Running());
     }
 }

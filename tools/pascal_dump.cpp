@@ -1,17 +1,20 @@
 #include "pascal_dump.h"
 
 #include "code.h"
+#include "events.h"
+#include "fake_timer.h"
 #include "machine.h"
 #include "pascal_messages.h"
 #include "program.h"
+#include "quoted.h"
 #include "random.h"
+#include "run_control.h"
+#include "trace_format.h"
 
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,57 +58,29 @@ bool ParseScript(std::string_view s, std::vector<int>& out) {
     }
 }
 
-std::string Escaped(std::string_view s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-        case '\r':
-            out += "\\r";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '"':
-            out += "\\\"";
-            break;
-        default:
-            out += c;
-        }
+// trace-dump has no event that copies the listing, and its messages go to standard error.
+class StderrReport final : public ErrorReport {
+public:
+    void Report(std::string_view message) override {
+        std::fprintf(stderr, "trace-dump: %.*s\n", static_cast<int>(message.size()),
+                     message.data());
     }
-    return out;
-}
-
-char MarkLetter(Mark m) {
-    return m == Mark::Written ? 'Y' : m == Mark::Read ? 'O' : 'I';
-}
-
-std::string StateLine(char event, const pascal::Program& p) {
-    const View& v = p.GetView();
-    const Shape& shape = p.GetShape();
-    std::string line(1, event);
-    line += " lines=" + (v.CurrentLine() == 0 ? std::string("-") : std::to_string(v.CurrentLine()));
-    for (std::size_t k = 0; k < shape.variables.size(); ++k) {
-        const VariableShape& s = shape.variables[k];
-        line += ' ';
-        if (!s.routine.empty()) // a routine's own variable: routine.name
-            line += s.routine + '.';
-        line += s.name;
-        line += '=';
-        for (int c = 0; c < s.Cells(); ++c) {
-            if (c > 0)
-                line += ',';
-            const Box& b = v.Of(static_cast<int>(k), s.low + c);
-            line += b.Caption();
-            line += '/';
-            line += MarkLetter(b.mark);
-        }
+};
+class NoClipboard final : public Clipboard {
+public:
+    void SetText(std::string_view) override {}
+};
+class Labels final : public ListingLabels {
+public:
+    explicit Labels(const Shape& shape) : shape_(shape) {}
+    int Lines() const override { return shape_.Lines(); }
+    std::string Caption(int line) const override {
+        return shape_.lines[static_cast<std::size_t>(line - 1)].text;
     }
-    line += " screen=\"" + Escaped(v.Memo1().Text()) + "\"\n";
-    return line;
-}
+
+private:
+    const Shape& shape_;
+};
 
 bool ReadAll(std::FILE* f, std::string& out) {
     char buf[1 << 16];
@@ -161,47 +136,50 @@ int RunToEnd(const std::string& file, std::shared_ptr<const pascal::Code> code, 
     return 0;
 }
 
+// The events drive the program through the run control, as the window's buttons and keys do.
 int Events(std::shared_ptr<const pascal::Code> code, Random random, long long maxSteps,
            const char* events) {
-    pascal::Program p(std::move(code), std::move(random));
-    p.CloseInput();
+    pascal::Program program(std::move(code), std::move(random));
+    program.CloseInput();
+    FakeTimer timer;
+    StderrReport report;
+    NoClipboard clipboard;
+    Labels labels(program.GetShape());
+    RunControl control(program, timer, report, clipboard, labels);
     std::string line;
-    auto run = [&](char e) {
-        if (e == 'S')
-            p.Begin();
-        else if (e == 'N')
-            p.DoStep();
-        else if (e == 'X' && p.Running())
-            p.Stop();
-        line = StateLine(e, p);
+    auto run = [&](const EventLetter& e) {
+        control.Deliver(e);
+        line = StateLine(e.letter, control, timer.Enabled());
+        line += '\n';
         return std::fwrite(line.data(), 1, line.size(), stdout) == line.size();
     };
     bool written = true;
     if (!events) {
-        written = run('S');
-        for (long long n = 1; written && p.Running(); ++n) {
-            if (n > maxSteps && p.GetMachine().NextKind() != StepKind::Stop) {
+        written = run(*FindEventLetter('S'));
+        for (long long n = 1; written && program.Running(); ++n) {
+            if (n > maxSteps && program.GetMachine().NextKind() != StepKind::Stop) {
                 std::fflush(stdout);
                 std::fprintf(stderr, "trace-dump: stopped after %lld steps (--max-steps)\n",
                              maxSteps);
                 return 4;
             }
-            written = run('N');
+            written = run(*FindEventLetter('N'));
         }
     } else {
         const bool fromInput = std::string_view(events) == "-";
         std::size_t i = 0;
         while (written) {
-            int c = fromInput ? std::getc(stdin) : events[i] ? events[i] : EOF;
+            const int c = fromInput ? std::getc(stdin) : events[i] ? events[i] : EOF;
             ++i;
             if (c == EOF)
                 break;
-            if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f')
                 continue;
-            if (c != 'S' && c != 'N' && c != 'X')
-                return Usage("event '" + std::string(1, static_cast<char>(c)) + "' at byte " +
-                             std::to_string(i) + " is not one of S, N, X for a program file");
-            written = run(static_cast<char>(c));
+            const EventLetter* e = FindEventLetter(static_cast<char>(c));
+            if (!e)
+                return Usage("unknown event '" + Quoted(std::string(1, static_cast<char>(c))) +
+                             "' at byte " + std::to_string(i));
+            written = run(*e);
         }
     }
     if (!written || std::fflush(stdout) != 0) {

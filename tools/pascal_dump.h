@@ -10,11 +10,10 @@
 //       "FILE.pas:LINE:COL: ..." on standard error, nothing on standard output).
 //
 //   trace-dump [--max-steps N] [--random R1,R2,...] FILE.pas [EVENTS | -]
-//       one line of state per event: the event, "lines=" and the current line (or -), then
-//       each variable as name=value/mark in declaration order (an array as its cells joined by
-//       commas; a procedure's or function's own variable as routine.name), then screen="...". Until
-//       the run control drives file programs, the events are S (Start), N (Next) and X (Stop);
-//       without EVENTS: S, then N until the run ends. The program reads an empty, closed input.
+//       the program under the run control, as the fixed listing's form of trace-dump runs it:
+//       the same event letters, one line of state per event in the same format (trace_format.h,
+//       without next=). Without EVENTS: S, then N until the run ends. The program reads an
+//       empty, closed input.
 //
 // --random gives what the program's calls of random(n) return, in order, each as it stands
 // (0..n-1 for n > 0, n+1..-1 for n < -1, 0 for random(0) and random(-1)); a run that makes

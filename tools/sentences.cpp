@@ -9,7 +9,7 @@
 
 #include "Sentences.h"
 #include "Translations.h"
-#include "speech.h"
+#include "Speech.h"
 #include "trace.h"
 
 #include <QCoreApplication>
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: sentences V1 V2 V3 V4 V5\n");
         return 2;
     }
-    for (int i = 0; i < bubble::kCells; ++i) {
+    for (int i = 0; i < bubble::Random::kValues; ++i) {
         const int v = std::atoi(argv[i + 1]);
         if (v < 2 || v > 5) {
             std::fprintf(stderr, "sentences: each value is 2, 3, 4 or 5\n");
@@ -33,15 +33,15 @@ int main(int argc, char** argv) {
         values[static_cast<std::size_t>(i)] = v;
     }
     bubble::Trace t(bubble::Random::Values(values), bubble::Sentences::EndMessage().toStdString());
-    t.bbStartClick();
+    t.Begin();
     for (bool more = true; more;) {
-        const QString said = bubble::Sentences::Step(t);
+        const QString said = bubble::Sentences::Step(t.LastStep(), t.GetShape());
         const QString spoken = bubble::Sentences::Spoken(said);
         std::printf("%d\t%s\t%s\n", bubble::SpeechMs(static_cast<std::size_t>(spoken.size())),
                     spoken.toUtf8().constData(), said.toUtf8().constData());
-        more = !t.View().HasPattern(bubble::Pattern::Idle);
+        more = t.Running();
         if (more)
-            t.bbNextClick();
+            t.DoStep();
     }
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -16,7 +16,6 @@
 
 #include "events.h"
 #include "fake_timer.h"
-#include "listing.h"
 #include "pascal_dump.h"
 #include "quoted.h"
 #include "run_control.h"
@@ -52,7 +51,14 @@ public:
 };
 class NoLabels final : public ListingLabels {
 public:
-    std::string Caption(int line) const override { return std::string(Listing(line).text); }
+    explicit NoLabels(const Shape& shape) : shape_(shape) {}
+    int Lines() const override { return shape_.Lines(); }
+    std::string Caption(int line) const override {
+        return shape_.lines[static_cast<std::size_t>(line - 1)].text;
+    }
+
+private:
+    const Shape& shape_;
 };
 
 void Message(const std::string& text) {
@@ -78,23 +84,24 @@ std::string UnknownEvent(std::string_view letter, std::size_t byte, const char* 
 // The window-less form: the trace, its timer and the run control, printing a line per event.
 class Dump {
 public:
-    explicit Dump(const std::array<int, kCells>& values) : trace_(Random::Values(values)) {}
+    explicit Dump(const std::array<int, Random::kValues>& values)
+        : trace_(Random::Values(values)) {}
 
     // Runs one event and prints its line; false when standard output failed.
     bool Run(const EventLetter& e) {
         control_.Deliver(e);
-        line_ = StateLine(e.letter, trace_, timer_.Enabled());
+        line_ = StateLine(e.letter, control_, timer_.Enabled(), trace_.NextStep());
         line_ += '\n';
         return std::fwrite(line_.data(), 1, line_.size(), stdout) == line_.size();
     }
-    bool Idle() const { return trace_.View().HasPattern(Pattern::Idle); }
+    bool Idle() const { return control_.GetButtons().HasPattern(Pattern::Idle); }
 
 private:
     Trace trace_;
     FakeTimer timer_;
     StderrReport report_;
     NoClipboard clipboard_;
-    NoLabels labels_;
+    NoLabels labels_{trace_.GetShape()};
     RunControl control_{trace_, timer_, report_, clipboard_, labels_};
     std::string line_;
 };
@@ -123,8 +130,8 @@ int main(int argc, char** argv) {
         return Usage("five values are needed");
     if (argc > 7)
         return Usage("too many arguments");
-    std::array<int, kCells> values{};
-    for (int i = 0; i < kCells; ++i) {
+    std::array<int, Random::kValues> values{};
+    for (int i = 0; i < Random::kValues; ++i) {
         const std::string_view v = argv[i + 1];
         if (v.size() != 1 || v[0] < '2' || v[0] > '5')
             return Usage("value '" + Quoted(v) + "' is not one of 2, 3, 4, 5");

@@ -3,8 +3,10 @@
 namespace bubble {
 namespace {
 
-std::string BoxText(const Box& b) {
-    return b.caption + "/" + MarkLetter(b.mark);
+void AppendBox(std::string& line, const Box& b) {
+    line += b.Caption();
+    line += '/';
+    line += MarkLetter(b.mark);
 }
 
 } // namespace
@@ -44,26 +46,37 @@ std::string Escaped(std::string_view s) {
     return out;
 }
 
-std::string StateLine(char event, const Trace& t, bool timerEnabled) {
-    const Display& d = t.View();
+std::string StateLine(char event, const RunControl& control, bool timerEnabled, int nextStep) {
+    const TracedProgram& program = control.Program();
+    const View& view = program.GetView();
+    const Shape& shape = program.GetShape();
     std::string line(1, event);
-    line += " next=" + std::to_string(t.NextStep());
-    line += std::string(" auto=") + (t.Auto ? '1' : '0');
+    if (nextStep >= 0)
+        line += " next=" + std::to_string(nextStep);
+    line += std::string(" auto=") + (control.Auto() ? '1' : '0');
     line += std::string(" timer=") + (timerEnabled ? '1' : '0');
     line += " buttons=";
     for (int b = 0; b < kButtons; ++b)
-        line += d.Enabled(static_cast<Button>(b)) ? '1' : '0';
-    line += " lines=" + (d.CurrentLine() == 0 ? std::string("-") : std::to_string(d.CurrentLine()));
-    line += " m=";
-    for (int i = 1; i <= kCells; ++i) {
-        if (i > 1)
-            line += ',';
-        line += BoxText(d.Cell(i));
+        line += control.Enabled(static_cast<Button>(b)) ? '1' : '0';
+    line += " lines=" +
+            (view.CurrentLine() == 0 ? std::string("-") : std::to_string(view.CurrentLine()));
+    for (std::size_t v = 0; v < shape.variables.size(); ++v) {
+        const VariableShape& s = shape.variables[v];
+        line += ' ';
+        line += s.name;
+        line += '=';
+        const int variable = static_cast<int>(v);
+        if (!s.array) {
+            AppendBox(line, view.Of(variable));
+            continue;
+        }
+        for (int i = s.low; i <= s.high; ++i) {
+            if (i > s.low)
+                line += ',';
+            AppendBox(line, view.Of(variable, i));
+        }
     }
-    line += " x=" + BoxText(d.xx);
-    line += " temp=" + BoxText(d.lTemp);
-    line += " isswap=" + BoxText(d.lIsSwap);
-    line += " screen=\"" + Escaped(d.Memo1.Text()) + "\"";
+    line += " screen=\"" + Escaped(view.Memo1().Text()) + "\"";
     return line;
 }
 

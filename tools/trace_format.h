@@ -1,14 +1,16 @@
 #pragma once
-// One line of text for the whole state of a trace, as trace-dump prints it:
-//   <event> next=<NextStep> auto=<0|1> timer=<0|1> buttons=<Start Next Stop Auto Pause>
-//   lines=<yellow listing lines, or -> m=<caption>/<colour>,... x=... temp=... isswap=...
-//   screen="<escaped text>"
-// The letters name the colours the window paints: a cell's or box's mark is Y (written, yellow),
-// O (read, light orange) or I (no part in the step, the tooltip colour).
+// One line of text for the whole state of a traced program under the run control, as
+// trace-dump prints it:
+//   <event> [next=<NextStep>] auto=<0|1> timer=<0|1> buttons=<Start Next Stop Auto Pause>
+//   lines=<yellow listing line, or -> <name>=<caption>/<colour>[,...] ... screen="<escaped text>"
+// next= only for the fixed listing (its step engine's NextStep). The variables come in the
+// order they are declared, an array as its cells separated by commas. The letters name the
+// colours the window paints: a cell's or box's mark is Y (written, yellow), O (read, light
+// orange) or I (no part in the step, the tooltip colour).
 
-#include "trace.h"
+#include "run_control.h"
+#include "view.h"
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,7 @@ namespace bubble {
 
 char MarkLetter(Mark m);
 std::string Escaped(std::string_view s);
-std::string StateLine(char event, const Trace& t, bool timerEnabled);
+// nextStep: the fixed listing's NextStep; negative for a program that has none.
+std::string StateLine(char event, const RunControl& control, bool timerEnabled, int nextStep = -1);
 
 } // namespace bubble

@@ -182,11 +182,10 @@ WindowAccessibility::WindowAccessibility(QWidget& form, const Controls& controls
     }
     Adopt(controls.lines.front().label->parentWidget(), kListingKind);
 
-    for (std::size_t i = 0; i < controls.boxes.size(); ++i) {
-        const BoxView& box = controls.boxes[i];
+    for (const BoxView& box : controls.boxes) {
         box.label->setAccessibleName(box.name);
         Adopt(box.label, kLabel);
-        reported_[i] = box.label->text();
+        reported_.push_back(box.label->text());
     }
 
     controls.memo->setAccessibleName(Sentences::ScreenName());
@@ -203,29 +202,30 @@ WindowAccessibility::WindowAccessibility(QWidget& form, const Controls& controls
     announcer_ = new StepAnnouncer(&form);
 }
 
-void WindowAccessibility::Update(const Display& d) {
+void WindowAccessibility::Update(const View& d) {
     for (const LineView& line : controls_.lines)
         SetDescription(line.label,
                        line.line == d.CurrentLine() ? Sentences::CurrentLine() : QString());
     for (std::size_t i = 0; i < controls_.boxes.size(); ++i) {
         const BoxView& box = controls_.boxes[i];
-        Show(box, d.Of(box.variable, box.index), reported_[i]);
+        Show(box, d.At(box.box), reported_[i]);
     }
 }
 
-QString WindowAccessibility::Announce(Change change, const Trace& trace) {
+QString WindowAccessibility::Announce(Change change, const RunControl& control) {
+    const TracedProgram& program = control.Program();
     QString said;
     switch (change) {
     case Change::None:
         return {};
     case Change::Step:
-        said = Sentences::Step(trace);
+        said = Sentences::Step(program.LastStep(), program.GetShape());
         break;
     case Change::Back:
-        said = Sentences::Back(trace.LastStep());
+        said = Sentences::Back(program.LastStep(), program.GetShape());
         break;
     case Change::Mode:
-        said = Sentences::Mode(trace.Auto);
+        said = Sentences::Mode(control.Auto());
         break;
     }
     announcer_->Announce(said);

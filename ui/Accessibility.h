@@ -22,15 +22,14 @@
 // has no size and paints nothing.
 
 #include "Controls.h"
-#include "display.h"
 #include "run_control.h"
-#include "trace.h"
+#include "view.h"
 
 #include <QObject>
 #include <QString>
 #include <QWidget>
 
-#include <array>
+#include <vector>
 
 namespace bubble {
 
@@ -62,16 +61,16 @@ public:
 
     // Brings values and descriptions up to date with the display, raising an event for each
     // change.
-    void Update(const Display& display);
+    void Update(const View& view);
     // Announces what a command changed, once: the step that ran, where Back went, the mode Pause
     // switched to. Nothing for a command that changed nothing. Answers what it said.
-    QString Announce(Change change, const Trace& trace);
+    QString Announce(Change change, const RunControl& control);
 
 private:
     void Show(const BoxView& view, const Box& b, QString& reported);
 
     const Controls& controls_;
-    std::array<QString, kBoxes> reported_; // each box's caption as last reported, as boxes
+    std::vector<QString> reported_; // each box's caption as last reported, as boxes
     StepAnnouncer* announcer_ = nullptr;
 };
 

@@ -1,11 +1,10 @@
 #pragma once
-// The window's controls that show the display model, kept as they are created: one record per
-// element, with the label that shows it, the model value it shows and the name a screen reader
-// gives it. Render, the accessibility and the listing copy read these records; nothing looks a
-// control up again by name.
+// The window's controls that show a traced program, kept as they are created from the layout
+// plan: one record per element, with the label that shows it, the element of the view it shows
+// and the name a screen reader gives it. Render, the accessibility and the listing copy read
+// these records; nothing looks a control up again by name.
 
-#include "display.h"
-#include "listing.h"
+#include "buttons.h"
 
 #include <QString>
 
@@ -19,26 +18,23 @@ class QWidget;
 
 namespace bubble {
 
-// A listing line: code1..code26.
+// A listing line: code1..code26 for the fixed listing.
 struct LineView {
     QLabel* label = nullptr;
-    int line = 0; // 1..26
+    int line = 0; // counted from 1
     QString name; // what a screen reader calls it
 };
 
-// A cell or a variable box: m1..m5, xx, lTemp, lIsSwap.
+// A cell or a variable box: m1..m5, xx, lTemp, lIsSwap for the fixed listing.
 struct BoxView {
     QLabel* label = nullptr;
-    Variable variable = Variable::M;
-    int index = 0; // 1..5 for a cell, 0 for a box
-    QString name;  // what a screen reader calls it
+    int box = 0;  // the view's box it shows
+    QString name; // what a screen reader calls it
 };
 
-inline constexpr int kBoxes = kCells + 3;
-
 struct Controls {
-    std::array<LineView, kListingLines> lines{};  // line 1 first
-    std::array<BoxView, kBoxes> boxes{};          // m1..m5, then xx, lTemp, lIsSwap
+    std::vector<LineView> lines;                  // line 1 first
+    std::vector<BoxView> boxes;                   // in the order they were created
     std::array<QPushButton*, kButtons> buttons{}; // in the order of kButtonSpecs
     QPlainTextEdit* memo = nullptr;
     std::vector<QWidget*> panels;

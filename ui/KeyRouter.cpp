@@ -1,13 +1,18 @@
 #include "KeyRouter.h"
 
-#include <QAction>
+#include "Look.h"
+#include "actions.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <utility>
+
 namespace bubble {
 
-KeyRouter::KeyRouter(QWidget& window) : QObject(&window), window_(window) {
+KeyRouter::KeyRouter(QWidget& window, std::function<void(const Action&)> run)
+    : QObject(&window), window_(window), run_(std::move(run)) {
     window_.installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { Follow(now); });
@@ -21,12 +26,12 @@ void KeyRouter::Follow(QWidget* focused) {
         watched_->installEventFilter(this);
 }
 
-QAction* KeyRouter::ActionOf(const QKeyEvent& key) const {
+const Action* KeyRouter::ActionOf(const QKeyEvent& key) {
     const QKeyCombination pressed(key.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier),
                                   static_cast<Qt::Key>(key.key()));
-    for (QAction* a : window_.actions())
-        if (!a->shortcut().isEmpty() && a->shortcut()[0] == pressed)
-            return a;
+    for (const Action& a : kActions)
+        if (ShortcutToKeySequence(a.shortcut)[0] == pressed)
+            return &a;
     return nullptr;
 }
 
@@ -35,7 +40,7 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    QAction* action = ActionOf(*key);
+    const Action* action = ActionOf(*key);
     if (!action)
         return QObject::eventFilter(watched, event);
 
@@ -47,7 +52,7 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     // The press, after the bridge has seen it. With AltGr held it is dropped: X reports such a
     // key as the plain key with AltGr, and no key of ours fires then.
     if (!(key->modifiers() & Qt::GroupSwitchModifier))
-        action->trigger();
+        run_(*action);
     return true;
 }
 

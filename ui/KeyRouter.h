@@ -16,26 +16,30 @@
 #include <QObject>
 #include <QPointer>
 
-class QAction;
+#include <functional>
+
 class QKeyEvent;
 class QWidget;
 
 namespace bubble {
 
+struct Action;
+
 class KeyRouter final : public QObject {
 public:
-    // The keys are the shortcuts of the window's actions (QWidget::actions()).
-    explicit KeyRouter(QWidget& window);
+    // The keys are the shortcuts of the window's actions (kActions); run carries one out.
+    KeyRouter(QWidget& window, std::function<void(const Action&)> run);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The window's action whose shortcut this key is, AltGr aside; nullptr when none.
-    QAction* ActionOf(const QKeyEvent& key) const;
+    static const Action* ActionOf(const QKeyEvent& key);
     void Follow(QWidget* focused);
 
     QWidget& window_;
+    std::function<void(const Action&)> run_;
     QPointer<QWidget> watched_; // the focused control, when it is not the window
 };
 

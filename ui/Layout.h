@@ -3,7 +3,8 @@
 // buttons, in the order they are created.
 
 #include "Pictures.h"
-#include "display.h"
+#include "buttons.h"
+#include "colors.h"
 
 #include <QRect>
 #include <QtGlobal>
@@ -11,8 +12,6 @@
 #include <array>
 
 namespace bubble {
-
-struct Action;
 
 struct ButtonSpec {
     const char* name;
@@ -52,29 +51,7 @@ inline const std::array<ButtonSpec, kButtons> kButtonSpecs{{
      Picture::Pause},
 }};
 
-// What the key list (Label9) and --help call each action of kActions, and what --help says it
-// does. The key list names the listed ones by the window's own captions.
-struct ActionText {
-    const char* action; // its name in kActions
-    const char* label;  // in the key list, context bubble::TForm1; null: not listed
-    const char* help;   // in --help, context CommandLine
-};
-inline const std::array<ActionText, 6> kActionTexts{{
-    {"aStart", QT_TRANSLATE_NOOP("bubble::TForm1", "Start"),
-     QT_TRANSLATE_NOOP("CommandLine", "begin a trace and run its first step")},
-    {"aNext", QT_TRANSLATE_NOOP("bubble::TForm1", "Next"),
-     QT_TRANSLATE_NOOP("CommandLine", "run the next step")},
-    {"AStop", QT_TRANSLATE_NOOP("bubble::TForm1", "Stop"),
-     QT_TRANSLATE_NOOP("CommandLine", "end the trace")},
-    {"aAuto", QT_TRANSLATE_NOOP("bubble::TForm1", "Auto"),
-     QT_TRANSLATE_NOOP("CommandLine", "begin a trace that runs by itself, one step per interval")},
-    {"ACopyCode", nullptr, QT_TRANSLATE_NOOP("CommandLine", "copy the listing to the clipboard")},
-    {"aBack", QT_TRANSLATE_NOOP("bubble::TForm1", "Back"),
-     QT_TRANSLATE_NOOP("CommandLine", "go back one step (while Next is available)")},
-}};
-
-// The words of this action; a window whose action has none cannot say what a key does.
-const ActionText& TextOf(const Action& action);
+// What the key list (Label9) and --help call each action, and its words: keys/KeyWords.h.
 
 // Label9, the key list, keeps its right edge where its stored place (615, 32, 180 wide) puts
 // it: it is anchored to the right.

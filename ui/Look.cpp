@@ -9,9 +9,6 @@
 #include <QStyleFactory>
 #include <QWidget>
 
-#include <algorithm>
-#include <utility>
-
 namespace bubble {
 namespace {
 
@@ -107,26 +104,6 @@ QString ButtonKey(Button b) {
         if (a.gate == b)
             return ShortcutToKeySequence(a.shortcut).toString(QKeySequence::NativeText);
     return {};
-}
-
-std::vector<const Action*> ActionsInKeyOrder() {
-    std::vector<const Action*> actions;
-    for (const Action& a : kActions)
-        actions.push_back(&a);
-    auto rank = [](const Action* a) {
-        const int vk = a->shortcut & 0xFF;
-        return std::pair(vk >= 0x70 && vk <= 0x7B ? 0 : 1, a->shortcut);
-    };
-    std::stable_sort(actions.begin(), actions.end(),
-                     [&](const Action* a, const Action* b) { return rank(a) < rank(b); });
-    return actions;
-}
-
-const ActionText& TextOf(const Action& action) {
-    for (const ActionText& t : kActionTexts)
-        if (action.name == t.action)
-            return t;
-    qFatal("no words for the action %.*s", int(action.name.size()), action.name.data());
 }
 
 } // namespace bubble

@@ -1,8 +1,9 @@
 #pragma once
 // How the window's TColor values, system colours and fonts look on this toolkit.
 
+#include "KeyWords.h"
+#include "buttons.h"
 #include "colors.h"
-#include "display.h"
 
 #include <QColor>
 #include <QFont>
@@ -10,13 +11,9 @@
 #include <QPalette>
 #include <QString>
 
-#include <vector>
-
 class QWidget;
 
 namespace bubble {
-
-struct Action;
 
 // The application's style: Fusion, with the classic 17-pixel scroll bars, so that the
 // listing's 327 pixels of lines fit exactly beside one; and its font, the window's.
@@ -46,9 +43,5 @@ QKeySequence ShortcutToKeySequence(int shortcut);
 // The key of the first action this button gates, as the desktop writes it ("F8"); empty when
 // no action obeys the button. A button's tip and its accessible name show it.
 QString ButtonKey(Button b);
-
-// The window's actions in the order key lists name them: the function keys in key order, then
-// the other keys in code order (Backspace, then Ctrl+C).
-std::vector<const Action*> ActionsInKeyOrder();
 
 } // namespace bubble

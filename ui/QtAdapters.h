@@ -32,6 +32,7 @@ private:
 class QtListing final : public ListingLabels {
 public:
     explicit QtListing(const Controls& controls) : controls_(controls) {}
+    int Lines() const override { return static_cast<int>(controls_.lines.size()); }
     std::string Caption(int line) const override;
 
 private:

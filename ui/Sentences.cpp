@@ -1,9 +1,5 @@
 #include "Sentences.h"
 
-#include "listing.h"
-#include "steps.h"
-#include "trace.h"
-
 #include <QStringList>
 
 #include <string_view>
@@ -15,75 +11,73 @@ QString Trimmed(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).trimmed();
 }
 
-// The step's accesses of this kind, in the order it made them.
-const Access* Find(const StepReport& r, bool written, int nth = 0) {
-    for (const Access& a : r.Accesses())
-        if (a.written == written && nth-- == 0)
-            return &a;
-    return nullptr;
-}
-
 } // namespace
 
-QString Sentences::Step(const Trace& trace) {
-    const StepReport& r = trace.LastStep();
-    if (r.step < 0)
+QString Sentences::Step(const StepReport& r, const Shape& shape) {
+    if (r.kind == StepKind::None)
         return {};
-    if (r.step == step::kStop) {
-        if (!r.finished)
+    if (r.kind == StepKind::Stop) {
+        if (r.ending != Ending::Finished)
             return tr("Stopped. %1").arg(EndMessage());
-        QStringList sorted;
-        for (int i = 1; i <= kCells; ++i)
-            sorted << QString::number(trace.M(i));
-        return tr("Sorted %1. %2").arg(sorted.join(QLatin1Char(' ')), EndMessage());
+        QStringList values;
+        for (const Access& a : r.accesses)
+            values << SpokenValue(a.value);
+        if (shape.result < 0 || values.isEmpty())
+            return tr("Finished. %1").arg(EndMessage());
+        return tr("Sorted %1. %2").arg(values.join(QLatin1Char(' ')), EndMessage());
     }
-    return tr("Line %1. %2").arg(r.line).arg(Body(r));
+    return tr("Line %1. %2").arg(r.Line()).arg(Body(r, shape));
 }
 
-QString Sentences::Back(const StepReport& r) {
-    return tr("Back to line %1. %2").arg(r.line).arg(Body(r));
+QString Sentences::Back(const StepReport& r, const Shape& shape) {
+    return tr("Back to line %1. %2").arg(r.Line()).arg(Body(r, shape));
 }
 
 QString Sentences::Mode(bool automatic) {
     return automatic ? tr("Automatic stepping.") : tr("Manual stepping.");
 }
 
-QString Sentences::Body(const StepReport& r) {
-    const Access* wrote = Find(r, true);
-    const Access* read = Find(r, false);
-    const Access* second = Find(r, false, 1);
-    switch (r.step) {
-    case step::kRandomize:
+QString Sentences::Body(const StepReport& r, const Shape& shape) {
+    const Access* wrote = r.First(true);
+    const Access* read = r.First(false);
+    const Access* second = r.First(false, 1);
+    auto name = [&shape](const Access* a) { return VariableName(shape, a->variable, a->index); };
+    switch (r.kind) {
+    case StepKind::Begin:
         return tr("Screen cleared.");
-    case step::kDraw:
-        return tr("m %1 is %2.").arg(wrote->index).arg(wrote->value);
-    case step::kWrite:
-    case step::kWriteSorted:
-        return tr("Write %1.").arg(read->value);
-    case step::kWriteln:
+    case StepKind::Write:
+        return tr("Write %1.").arg(read ? SpokenValue(read->value) : Trimmed(r.text));
+    case StepKind::Writeln:
         return tr("New line.");
-    case step::kPass:
-        return tr("isswap is false.");
-    case step::kCompare:
-        return read->value > second->value
-                   ? tr("%1 greater than %2.").arg(read->value).arg(second->value)
-                   : tr("%1 not greater than %2.").arg(read->value).arg(second->value);
-    case step::kSaveLeft:
-        return tr("temp gets %1 from m %2.").arg(wrote->value).arg(read->index);
-    case step::kMoveLeft:
-        return tr("m %1 gets %2 from m %3.").arg(wrote->index).arg(wrote->value).arg(read->index);
-    case step::kPutRight:
-        return tr("m %1 gets %2 from temp.").arg(wrote->index).arg(wrote->value);
-    case step::kSwapped:
-        return tr("isswap is true.");
-    case step::kUntil:
-        return read->value != 0 ? tr("isswap is true, another pass.")
-                                : tr("isswap is false, done.");
-    case step::kSortedLoop:
-        return tr("x is %1, new line.").arg(wrote->value);
-    default: // the loops' steps set x
-        return tr("x is %1.").arg(wrote ? wrote->value : 0);
+    case StepKind::If:
+        if (r.compare == Compare::Greater && read && second)
+            return r.outcome ? tr("%1 greater than %2.")
+                                   .arg(SpokenValue(read->value), SpokenValue(second->value))
+                             : tr("%1 not greater than %2.")
+                                   .arg(SpokenValue(read->value), SpokenValue(second->value));
+        return r.outcome ? tr("Condition true.") : tr("Condition false.");
+    case StepKind::Until:
+        if (read && read->value.type == Type::Boolean)
+            return read->value.boolean()
+                       ? (r.outcome ? tr("%1 is true, done.") : tr("%1 is true, another pass."))
+                             .arg(name(read))
+                       : (r.outcome ? tr("%1 is false, done.") : tr("%1 is false, another pass."))
+                             .arg(name(read));
+        return r.outcome ? tr("Done.") : tr("Another pass.");
+    default:
+        break;
     }
+    if (!wrote)
+        return {};
+    // An assignment, or a for loop setting its counter.
+    if (r.output == Output::NewLine)
+        return tr("%1 is %2, new line.").arg(name(wrote), SpokenValue(wrote->value));
+    if (read && !second)
+        return tr("%1 gets %2 from %3.").arg(name(wrote), SpokenValue(wrote->value), name(read));
+    if (wrote->value.type == Type::Boolean)
+        return wrote->value.boolean() ? tr("%1 is true.").arg(name(wrote))
+                                      : tr("%1 is false.").arg(name(wrote));
+    return tr("%1 is %2.").arg(name(wrote), SpokenValue(wrote->value));
 }
 
 QString Sentences::EndMessage() {
@@ -94,34 +88,31 @@ QString Sentences::ScreenName() {
     return tr("Экран");
 }
 
-QString Sentences::LineName(int line) {
+QString Sentences::LineName(int line, const Shape& shape) {
     return tr("Line %1. %2", "the name of a listing line: its number and its code")
         .arg(line)
-        .arg(Trimmed(Listing(line).text));
+        .arg(Trimmed(shape.lines[static_cast<std::size_t>(line - 1)].text));
 }
 
-QString Sentences::VariableName(Variable v, int index) {
-    switch (v) {
-    case Variable::M:
-        return tr("m %1").arg(index);
-    case Variable::X:
-        return QStringLiteral("X");
-    case Variable::Temp:
-        return QStringLiteral("TEMP");
-    case Variable::IsSwap:
-        return QStringLiteral("ISSWAP");
-    }
-    return {};
+QString Sentences::VariableName(const Shape& shape, int variable, int index) {
+    const VariableShape& v = shape.variables[static_cast<std::size_t>(variable)];
+    const QString name = QString::fromStdString(v.name);
+    if (!v.array)
+        return name;
+    //: An array's cell as it is said: the array's name and the index, "m 3".
+    return tr("%1 %2", "array cell").arg(name).arg(index);
+}
+
+QString Sentences::SpokenValue(const Value& v) {
+    if (!v.known)
+        return tr("unknown");
+    if (v.type == Type::Boolean)
+        return v.boolean() ? tr("true") : tr("false");
+    return QString::fromStdString(v.Caption());
 }
 
 QString Sentences::BoxDescription(const Box& box) {
-    QString value = QString::fromStdString(box.caption);
-    if (box.caption == "?!")
-        value = tr("unknown");
-    else if (box.caption == "T")
-        value = tr("true");
-    else if (box.caption == "F")
-        value = tr("false");
+    const QString value = SpokenValue(box.value);
     switch (box.mark) {
     case Mark::Written:
         return tr("%1, written").arg(value);

@@ -1,18 +1,20 @@
 #pragma once
-// The words that people hear and read about the trace: what a step did, where Back went, which
-// mode Pause switched to, how the run ended, and the names and descriptions of the listing
-// lines, cells and boxes. Every text is a whole template of the translation system, so that a
-// language can put the words in its own order; the engine only reports facts (StepReport).
+// The words that people hear and read about a traced program: what a step did, where Back went,
+// which mode Pause switched to, how the run ended, and the names and descriptions of the listing
+// lines, cells and boxes. They are made from the step report's kind and values and the shape's
+// names, for any traced program. Every text is a whole template of the translation system, so
+// that a language can put the words in its own order; the programs only report facts.
 //
 // The sentences are made to be heard: short, and free of the symbols that a screen reader
 // spells out at its default punctuation level (brackets, parentheses, colons, equals signs,
-// comparison signs, dashes): "Line 19. m 1 is 4, from m 2."
+// comparison signs, dashes): "Line 19. m 1 gets 4 from m 2."
 //
 // Needs Qt Core only, so the tests and tools can use it without a window.
 
-#include "display.h"
-#include "step_report.h"
-#include "trace.h"
+#include "report.h"
+#include "shape.h"
+#include "value.h"
+#include "view.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -23,11 +25,11 @@ class Sentences {
     Q_DECLARE_TR_FUNCTIONS(Sentences)
 
 public:
-    // What the trace's last step did, starting with its line: "Line 9. m 1 is 5."; for Stop,
-    // how the run ended (at the end of a run, with the array's sorted values).
-    static QString Step(const Trace& trace);
-    // Back went back to the state the step r left: "Back to line 18. temp is 5, from m 1."
-    static QString Back(const StepReport& r);
+    // What the last step did, starting with its line: "Line 9. m 1 is 5."; for the end of a
+    // run, how it ended (a finished run that states a result says its values).
+    static QString Step(const StepReport& r, const Shape& shape);
+    // Back went back to the state the step r left: "Back to line 18. temp gets 5 from m 1."
+    static QString Back(const StepReport& r, const Shape& shape);
     // Pause switched to this mode.
     static QString Mode(bool automatic);
 
@@ -35,9 +37,11 @@ public:
     static QString EndMessage();
     // What the screen and the listing lines are called: "Line 9. m[x] := random(4)+2;".
     static QString ScreenName();
-    static QString LineName(int line);
-    // "m 3", "X", "TEMP", "ISSWAP"; index counts only for m.
-    static QString VariableName(Variable v, int index = 0);
+    static QString LineName(int line, const Shape& shape);
+    // A variable as the sentences say it: "x", and an array's cell "m 3".
+    static QString VariableName(const Shape& shape, int variable, int index = 0);
+    // A value as it is spoken: "5", "true", "unknown".
+    static QString SpokenValue(const Value& v);
     // A cell or box: its value as it is spoken, then what the step did to it: "4, written".
     static QString BoxDescription(const Box& box);
     static QString CurrentLine();
@@ -50,7 +54,7 @@ public:
 
 private:
     // What the step did, without its line: "m 1 is 5."
-    static QString Body(const StepReport& r);
+    static QString Body(const StepReport& r, const Shape& shape);
 };
 
 } // namespace bubble

@@ -7,9 +7,8 @@
 #include "Layout.h"
 #include "Look.h"
 #include "Sentences.h"
-#include "speech.h"
+#include "Speech.h"
 
-#include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -26,12 +25,8 @@ namespace bubble {
 namespace {
 
 void ShowBox(QLabel* l, const Box& b) {
-    l->setText(QString::fromStdString(b.caption));
+    l->setText(QString::fromStdString(b.Caption()));
     SetColor(l, QPalette::Window, b.Color());
-}
-
-QString FromView(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 // The control the window owns under this name; a window without it cannot run, in any build.
@@ -53,7 +48,8 @@ QPoint CentredTopLeft(const QRect& desktop, const QSize& window) {
 TForm1::TForm1(Random random, int timerInterval, QWidget* parent)
     : QWidget(parent), trace_(random, Sentences::EndMessage().toStdString()),
       Timer1(new QTimer(this)), timer_(*Timer1, timerInterval), report_(this),
-      control_(trace_, timer_, report_, clipboard_, listing_), keys_(*this) {
+      control_(trace_, timer_, report_, clipboard_, listing_),
+      keys_(*this, [this](const Action& action) { Execute(action); }) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Сортировка массива простыми обменами, сортировка пузырьком"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -69,25 +65,13 @@ TForm1::TForm1(Random random, int timerInterval, QWidget* parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
-    CreateControls();
-    CreateActions();
+    CreateControls(FixedPlan(trace_.GetShape()));
+    ShowKeys();
     a11y_ = new WindowAccessibility(*this, controls_);
     FormCreate();
 }
 
-void TForm1::CreateActions() {
-    auto* ActionList1 = new QObject(this);
-    ActionList1->setObjectName(QStringLiteral("ActionList1"));
-    for (const Action& action : kActions) {
-        auto* a = new QAction(FromView(action.name), ActionList1);
-        a->setObjectName(FromView(action.name));
-        a->setShortcut(ShortcutToKeySequence(action.shortcut));
-        a->setShortcutContext(Qt::WindowShortcut);
-        a->setAutoRepeat(true);
-        addAction(a);
-        connect(a, &QAction::triggered, this, [this, &action] { Execute(action); });
-    }
-
+void TForm1::ShowKeys() {
     // Each button names the first key it gates; Label9 lists the listed keys in key order, by
     // the names on the keys (Qt's portable names: the same in every language, as the rest of
     // the list).
@@ -113,8 +97,6 @@ void TForm1::FormCreate() {
         mm[static_cast<std::size_t>(i)] = Owned<QLabel>(*this, QStringLiteral("m%1").arg(i));
     for (int j = 1; j <= kListingLines; ++j)
         codem[static_cast<std::size_t>(j)] = Owned<QLabel>(*this, QStringLiteral("code%1").arg(j));
-    trace_.Rewind();
-    trace_.View().SetPattern(Pattern::Idle);
     Render();
 }
 
@@ -164,15 +146,15 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::Render() {
-    const Display& d = trace_.View();
+    const View& d = trace_.GetView();
     for (const LineView& line : controls_.lines)
-        SetColor(line.label, QPalette::Window, d.CodeColor(line.line));
+        SetColor(line.label, QPalette::Window, d.LineColor(line.line));
     for (const BoxView& box : controls_.boxes)
-        ShowBox(box.label, d.Of(box.variable, box.index));
+        ShowBox(box.label, d.At(box.box));
 
     for (std::size_t i = 0; i < kButtonSpecs.size(); ++i) {
         QPushButton* b = controls_.buttons[i];
-        const bool on = d.Enabled(kButtonSpecs[i].button);
+        const bool on = control_.Enabled(kButtonSpecs[i].button);
         if (b->isEnabled() != on || b->icon().isNull() == on) {
             // A disabled button shows its caption alone, centred, with no picture.
             b->setIcon(on ? ButtonIcon(kButtonSpecs[i].picture) : QIcon());
@@ -180,7 +162,7 @@ void TForm1::Render() {
         }
     }
 
-    if (const std::string& text = d.Memo1.Text(); text != shownScreen_) {
+    if (const std::string& text = d.Memo1().Text(); text != shownScreen_) {
         // A screen that only grew gets its new tail, so only the lines it touches repaint;
         // anything else (step 0 clears it) is shown afresh.
         const bool grew = !shownScreen_.empty() && text.starts_with(shownScreen_) &&
@@ -204,7 +186,7 @@ void TForm1::Render() {
 
 void TForm1::Show() {
     Render();
-    const QString said = a11y_->Announce(control_.TakeChange(), trace_);
+    const QString said = a11y_->Announce(control_.TakeChange(), control_);
     if (screenReader_ && !said.isEmpty())
         control_.PaceAuto(SpeechMs(static_cast<std::size_t>(Sentences::Spoken(said).size())));
 }

@@ -8,7 +8,9 @@
 
 #include "Controls.h"
 #include "KeyRouter.h"
+#include "LayoutPlan.h"
 #include "QtAdapters.h"
+#include "listing.h"
 #include "run_control.h"
 #include "trace.h"
 
@@ -47,8 +49,9 @@ public:
     std::array<QLabel*, kCells + 1> mm{};
     std::array<QLabel*, kListingLines + 1> codem{};
 
-    bool Auto() const { return trace_.Auto; }
+    bool Auto() const { return control_.Auto(); }
     const Trace& State() const { return trace_; }
+    const RunControl& Control() const { return control_; }
 
 public slots:
     void bbStartClick() { Click(Button::Start); }
@@ -74,8 +77,10 @@ private:
     // The window has a fixed size, but a compositor may maximize it all the same (on Wayland,
     // Qt's own title bar offers the button), and then it must take the size it is given.
     void FollowWindowState(Qt::WindowStates states);
-    void CreateControls();
-    void CreateActions();
+    // Builds the controls of a layout plan, and their records.
+    void CreateControls(const LayoutPlan& plan);
+    // The key list (Label9) and the buttons' tooltips, from the window's actions.
+    void ShowKeys();
     void FormCreate();
     void Render();
     // After a command: the window shows its result, and what it changed is told once.

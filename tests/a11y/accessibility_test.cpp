@@ -269,7 +269,7 @@ private slots:
         for (int i = 0; i < kListingLines; ++i) {
             QAccessibleInterface* line = listing->child(i);
             QVERIFY(line);
-            QCOMPARE(line->text(QAccessible::Name), Sentences::LineName(i + 1));
+            QCOMPARE(line->text(QAccessible::Name), Sentences::LineName(i + 1, FixedShape()));
             QCOMPARE(listing->indexOfChild(line), i);
             QCOMPARE(line->parent(), listing);
         }

@@ -18,7 +18,7 @@ nothing beside it. It prints what Orca spoke and how long each key took to be he
 
 Run inside private-session.sh (a HOME, X server and D-Bus session of its own), about 45 s:
     ctest --test-dir build -R orca_test --output-on-failure
-    tests/a11y/private-session.sh tests/a11y/orca_test.py build/ui/bubble-trace
+    tests/a11y/private-session.sh tests/a11y/orca_test.py build/startup/bubble-trace
 With ORCA_TEST_LOGS=DIR it leaves Orca's debug log (orca.log), Speech Dispatcher's and
 PulseAudio's logs in DIR. Exit status 0 when every check holds, 1 otherwise.
 """

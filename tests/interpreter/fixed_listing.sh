@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The fixed listing saved as a file traces as the fixed program does: for all 1,024 arrays,
-# trace-dump --random on the file and trace-dump V1..V5 give the same lines and the same values
-# and marks of m, x, temp and isswap, step for step until the run ends. Only the screen differs
-# (the fixed trace writes one more empty line), so it is left out.
+# trace-dump --random on the file and trace-dump V1..V5 give the same buttons, lines and the same
+# values and marks of m, x, temp and isswap, step for step until the run ends. Only the screen
+# differs (the fixed trace writes one more empty line), so it is left out, and the fixed
+# engine's own step number.
 set -euo pipefail
 dump=$1
 listing=$2
@@ -10,7 +11,7 @@ differ=0
 for a in 2 3 4 5; do for b in 2 3 4 5; do for c in 2 3 4 5; do for d in 2 3 4 5; do
   for e in 2 3 4 5; do
     fixed=$("$dump" $a $b $c $d $e |
-      sed -E 's/ next=[0-9]+ auto=. timer=. buttons=[01]+//; s/ screen=.*//')
+      sed -E 's/ next=[0-9]+//; s/ screen=.*//')
     file=$("$dump" --random $((a - 2)),$((b - 2)),$((c - 2)),$((d - 2)),$((e - 2)) "$listing" |
       sed -E 's/ screen=.*//')
     if [ "$fixed" != "$file" ]; then

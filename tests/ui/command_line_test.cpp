@@ -1,12 +1,17 @@
 // bubble-trace's command line and start-up, run as a process: what it accepts, Qt's own options,
 // its answers to bad input, --help and --version (also when they cannot be written), and the one
-// line it gives where no usable window can be opened. Some rows need an X server: the test starts
-// its own Xvfb, which asks for a cookie (as every desktop's X server does).
+// line it gives where no usable window can be opened, also in hostile environments (a display or
+// compositor that never speaks, cookie files that never end, platforms without a window system),
+// each within a time bound. Some rows need an X server: the test starts its own Xvfb, which asks
+// for a cookie (as every desktop's X server does).
 
 #include "CommandLine.h"
+#include "KeyWords.h"
+#include "Look.h"
 #include "StartupCheck.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QProcess>
@@ -14,6 +19,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <arpa/inet.h>
+#include <iconv.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace bubble;
 
@@ -23,13 +36,15 @@ struct Outcome {
     int status = -1;
     QString out;
     QString err;
+    QByteArray errBytes;
 };
 
 enum class Binary {
-    Installed, // the program as built, with every platform plugin of the system
-    FewPlugins // a copy whose qt.conf gives it only the xcb, offscreen and minimal plugins
+    Installed,  // the program as built, with every platform plugin of the system
+    FewPlugins, // a copy whose qt.conf gives it only the xcb, offscreen and minimal plugins
+    BrokenXcb,  // a copy whose only xcb plugin does not load, beside offscreen
 };
-enum class Output { Pipe, Full, Closed };
+enum class Stdout { Pipe, Full, Closed };
 
 const QString kValues =
     QStringLiteral("; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2");
@@ -51,7 +66,10 @@ constexpr const char* kChoosing[] = {"DISPLAY",
                                      "QT_ENABLE_HIGHDPI_SCALING",
                                      "XAUTHORITY",
                                      "DBUS_SESSION_BUS_ADDRESS",
-                                     "QT_LOGGING_RULES"};
+                                     "QT_LOGGING_RULES",
+                                     "QT_QPA_FB_DRM",
+                                     "TMPDIR",
+                                     "LOCPATH"};
 
 class EnvironmentGuard {
 public:
@@ -97,6 +115,65 @@ QByteArray WildcardAuthority(const QByteArray& cookie) {
            field(cookie);
 }
 
+// A listening socket that never accepts and never speaks; -1 if it cannot be had.
+int SilentTcp(int& port) {
+    for (port = 6100; port < 6400; ++port) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<quint16>(port));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd, 8) == 0)
+            return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
+int SilentUnix(const QString& path, int backlog) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    const QByteArray p = QFile::encodeName(path);
+    std::copy(p.begin(), p.end(), a.sun_path);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, backlog) != 0)
+        return -1;
+    return fd;
+}
+
+// Fills the backlog of the socket at path with connections that stay open.
+QList<int> FillBacklog(const QString& path) {
+    QList<int> fds;
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    const QByteArray p = QFile::encodeName(path);
+    std::copy(p.begin(), p.end(), a.sun_path);
+    for (int i = 0; i < 64; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+            ::close(fd);
+            break;
+        }
+        fds << fd;
+    }
+    return fds;
+}
+
+// UTF-8 text in another encoding, as a terminal of that locale shows it.
+QByteArray Encoded(const QString& text, const char* encoding) {
+    const QByteArray utf8 = text.toUtf8();
+    const iconv_t cd = ::iconv_open((QByteArray(encoding) + "//TRANSLIT").constData(), "UTF-8");
+    QByteArray out(utf8.size() * 4, '\0');
+    char* in = const_cast<char*>(utf8.constData());
+    char* to = out.data();
+    std::size_t inLeft = static_cast<std::size_t>(utf8.size());
+    std::size_t toLeft = static_cast<std::size_t>(out.size());
+    ::iconv(cd, &in, &inLeft, &to, &toLeft);
+    ::iconv_close(cd);
+    out.resize(out.size() - static_cast<qsizetype>(toLeft));
+    return out;
+}
+
 } // namespace
 
 class CommandLineTest : public QObject {
@@ -109,12 +186,21 @@ class CommandLineTest : public QObject {
     QString display_;     // ":N" of the test's X server; empty without one
     QString xauth_;       // its cookie file
     QString freeDisplay_; // a display number no server has
+    QString broken_;      // the copy whose xcb plugin does not load
+    QString silentX_;     // "127.0.0.1:N", where something takes connections and never speaks
+    QString vncPort_;     // a port for the vnc rows
+    QString locales_;     // KOI8-R and CP1251 locales made by the test; empty if none could be
+    QList<int> sockets_;  // the silent sockets and what fills their backlog
 
     QString Fill(QString s) const {
         return s.replace(QStringLiteral("{x}"), display_)
             .replace(QStringLiteral("{xauth}"), xauth_)
             .replace(QStringLiteral("{free}"), freeDisplay_)
-            .replace(QStringLiteral("{runtime}"), runtime_);
+            .replace(QStringLiteral("{runtime}"), runtime_)
+            .replace(QStringLiteral("{silentx}"), silentX_)
+            .replace(QStringLiteral("{vnc}"), vncPort_)
+            .replace(QStringLiteral("{locales}"), locales_)
+            .replace(QStringLiteral("{work}"), work_.path());
     }
 
     bool NeedsX(const QStringList& env, const QStringList& args) const {
@@ -122,29 +208,37 @@ class CommandLineTest : public QObject {
     }
 
     // Runs the program with the environment of this process, less every variable that chooses
-    // a platform, plugin, scale or bus, plus env ("NAME=value"); in the C locale.
+    // a platform, plugin, scale or bus, plus env ("NAME=value"; "-NAME" unsets it); in the C
+    // locale, with a TMPDIR and a working folder of the test's own (tmp/ and cwd/, left empty).
     Outcome Run(const QStringList& args, const QStringList& env = {},
-                Binary binary = Binary::Installed, Output output = Output::Pipe) const {
+                Binary binary = Binary::Installed, Stdout output = Stdout::Pipe) const {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         for (const char* name : kChoosing)
             e.remove(QString::fromLatin1(name));
         e.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         e.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_);
+        e.insert(QStringLiteral("TMPDIR"), work_.filePath(QStringLiteral("tmp")));
         for (const QString& entry : env) {
+            if (entry.startsWith(QLatin1Char('-'))) {
+                e.remove(entry.mid(1));
+                continue;
+            }
             const qsizetype equals = entry.indexOf(QLatin1Char('='));
             e.insert(entry.left(equals), Fill(entry.mid(equals + 1)));
         }
         QStringList filled;
         for (const QString& a : args)
             filled << Fill(a);
-        const QString program = binary == Binary::FewPlugins
-                                    ? fewPlugins_ + QStringLiteral("/bubble-trace")
-                                    : QStringLiteral(BUBBLE_TRACE_EXE);
+        const QString program =
+            binary == Binary::FewPlugins  ? fewPlugins_ + QStringLiteral("/bubble-trace")
+            : binary == Binary::BrokenXcb ? broken_ + QStringLiteral("/bubble-trace")
+                                          : QStringLiteral(BUBBLE_TRACE_EXE);
         QProcess p;
         p.setProcessEnvironment(e);
-        if (output == Output::Full)
+        p.setWorkingDirectory(work_.filePath(QStringLiteral("cwd")));
+        if (output == Stdout::Full)
             p.setStandardOutputFile(QStringLiteral("/dev/full"));
-        if (output == Output::Closed)
+        if (output == Stdout::Closed)
             p.start(QStringLiteral("/bin/sh"),
                     QStringList{QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" >&-"),
                                 program} +
@@ -159,7 +253,8 @@ class CommandLineTest : public QObject {
         }
         o.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
         o.out = QString::fromUtf8(p.readAllStandardOutput());
-        o.err = QString::fromUtf8(p.readAllStandardError());
+        o.errBytes = p.readAllStandardError();
+        o.err = QString::fromUtf8(o.errBytes);
         return o;
     }
 
@@ -210,6 +305,54 @@ private slots:
                                 fewPlugins_ + QStringLiteral("/plugins/platforms/") +
                                     QLatin1String(plugin)));
 
+        QVERIFY(QDir().mkdir(work_.filePath(QStringLiteral("tmp"))));
+        QVERIFY(QDir().mkdir(work_.filePath(QStringLiteral("cwd"))));
+
+        // The copy whose only xcb plugin does not load, beside the offscreen one.
+        broken_ = work_.filePath(QStringLiteral("broken"));
+        QVERIFY(QDir().mkpath(broken_ + QStringLiteral("/plugins/platforms")));
+        QVERIFY(QFile::copy(QStringLiteral(BUBBLE_TRACE_EXE),
+                            broken_ + QStringLiteral("/bubble-trace")));
+        QFile brokenConf(broken_ + QStringLiteral("/qt.conf"));
+        QVERIFY(brokenConf.open(QIODevice::WriteOnly));
+        brokenConf.write("[Paths]\nPlugins=" + (broken_ + QStringLiteral("/plugins")).toUtf8() +
+                         "\n");
+        brokenConf.close();
+        QVERIFY(QFile::copy(QStringLiteral(BUBBLE_BROKEN_PLUGIN),
+                            broken_ + QStringLiteral("/plugins/platforms/libqxcb.so")));
+        QVERIFY(QFile::link(system + QStringLiteral("libqoffscreen.so"),
+                            broken_ + QStringLiteral("/plugins/platforms/libqoffscreen.so")));
+
+        // What never speaks: an X display over TCP, a compositor, a compositor whose backlog
+        // is full; and a cookie file that is a FIFO.
+        int port = 0;
+        const int tcp = SilentTcp(port);
+        QVERIFY(tcp >= 0);
+        sockets_ << tcp;
+        silentX_ = QStringLiteral("127.0.0.1:%1").arg(port - 6000);
+        for (const char* name : {"wayland-silent", "wayland-full"}) {
+            const int fd = SilentUnix(runtime_ + QLatin1Char('/') + QLatin1String(name), 0);
+            QVERIFY(fd >= 0);
+            sockets_ << fd;
+        }
+        sockets_ << FillBacklog(runtime_ + QStringLiteral("/wayland-full"));
+        QVERIFY(::mkfifo(QFile::encodeName(work_.filePath(QStringLiteral("fifo"))).constData(),
+                         0600) == 0);
+        vncPort_ = QString::number(15900 + QCoreApplication::applicationPid() % 1000);
+
+        // Russian in KOI8-R and in CP1251, made here (localedef, from the locales package).
+        const QString localedef = QStandardPaths::findExecutable(QStringLiteral("localedef"));
+        const QString locales = work_.filePath(QStringLiteral("locales"));
+        bool made = !localedef.isEmpty() && QDir().mkdir(locales);
+        for (const char* charset : {"KOI8-R", "CP1251"})
+            made =
+                made && QProcess::execute(localedef, {QStringLiteral("-i"), QStringLiteral("ru_RU"),
+                                                      QStringLiteral("-f"), QLatin1String(charset),
+                                                      locales + QStringLiteral("/ru_RU.") +
+                                                          QLatin1String(charset)}) == 0;
+        if (made)
+            locales_ = locales;
+
         for (int n = 4000; freeDisplay_.isEmpty(); ++n)
             if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
                 !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
@@ -218,6 +361,8 @@ private slots:
     }
 
     void cleanupTestCase() {
+        for (int fd : sockets_)
+            ::close(fd);
         if (xvfb_.state() != QProcess::NotRunning) {
             xvfb_.terminate();
             xvfb_.waitForFinished(5000);
@@ -551,6 +696,184 @@ private slots:
         QCOMPARE(o.out, QString());
     }
 
+    // Hostile environments: each ends within the time bound (a hang guard, not a measure of
+    // speed) with its status and one line of the program's own ("" for none; a message ending
+    // in '*' is the line's beginning), and leaves nothing in TMPDIR or the working folder.
+    // Rows that open a window end at an unknown option, after Qt has opened its platform.
+    void hostile_data() {
+        QTest::addColumn<QStringList>("env");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("binary");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        const QString x = QStringLiteral("DISPLAY={x}");
+        const QString cookie = QStringLiteral("XAUTHORITY={xauth}");
+        const QString offscreen = QStringLiteral("QT_QPA_PLATFORM=offscreen");
+        // An unknown option is read only after Qt has opened its platform.
+        const QStringList afterQt{QStringLiteral("--bad")};
+        const QString afterQtLine = "unknown option '--bad'" + kOptions;
+        const auto row = [](const char* tag, QStringList env, QStringList args, Binary binary,
+                            int status, const QString& message) {
+            QTest::newRow(tag) << env << args << int(binary) << status << message;
+        };
+        const Binary installed = Binary::Installed;
+        const QString cookieFile =
+            QStringLiteral("cannot open a window: the X cookie file \"%1\" (XAUTHORITY) is not a "
+                           "regular file of at most 1 MiB; set XAUTHORITY to the file with the X "
+                           "server's cookie");
+        const QString device = QStringLiteral(
+            "cannot open a window: Qt's platform \"%1\" draws without a window system, on the "
+            "device \"%2\", which cannot be opened (No such file or directory); start the "
+            "program in a desktop session, or choose another platform with -platform or "
+            "QT_QPA_PLATFORM");
+        const QString smaller = QStringLiteral(
+            "cannot open a window: at Qt's scale factor %1 it would be less than half its size; "
+            "correct or unset %2");
+
+        row("XAUTHORITY=/dev/zero", {x, "XAUTHORITY=/dev/zero"}, {}, installed, 1,
+            cookieFile.arg("/dev/zero"));
+        row("XAUTHORITY names a FIFO", {x, "XAUTHORITY={work}/fifo"}, {}, installed, 1,
+            cookieFile.arg("{work}/fifo"));
+        row("a display that never speaks", {"DISPLAY={silentx}"}, {}, installed, 1,
+            "cannot open a window: the X server at display \"{silentx}\" (DISPLAY) took the "
+            "connection but did not answer within 5 seconds; correct DISPLAY, or start the "
+            "program in a desktop session");
+        row("a compositor that never speaks", {"WAYLAND_DISPLAY=wayland-silent"}, {}, installed, 1,
+            "cannot open a window: the Wayland compositor at \"{runtime}/wayland-silent\" took "
+            "the connection but did not answer within 5 seconds; check WAYLAND_DISPLAY and "
+            "XDG_RUNTIME_DIR, or set DISPLAY and QT_QPA_PLATFORM=xcb");
+        row("a silent compositor beside a working X display",
+            {x, cookie, "WAYLAND_DISPLAY=wayland-silent"}, afterQt, installed, 2, afterQtLine);
+        row("a silent compositor before X in -platform",
+            {x, cookie, "WAYLAND_DISPLAY=wayland-silent"}, {"-platform", "wayland;xcb", "--bad"},
+            installed, 2, afterQtLine);
+        row("a compositor whose backlog is full", {"WAYLAND_DISPLAY=wayland-full"}, {}, installed,
+            1,
+            "cannot open a window: no Wayland compositor answers at \"{runtime}/wayland-full\"; "
+            "check WAYLAND_DISPLAY and XDG_RUNTIME_DIR");
+        row("linuxfb without its framebuffer", {"QT_QPA_PLATFORM=linuxfb:fb={work}/fb9"}, {},
+            installed, 1, device.arg("linuxfb", "{work}/fb9"));
+        for (const char* platform : {"eglfs", "minimalegl", "vkkhrdisplay"})
+            row(platform, {QStringLiteral("QT_QPA_PLATFORM=") + QLatin1String(platform)}, {},
+                installed, 1, device.arg(QLatin1String(platform), "/dev/dri/card0"));
+        row("an xcb plugin that does not load", {x, cookie}, {}, Binary::BrokenXcb, 1,
+            "cannot open a window: Qt's platform plugin \"xcb\" does not load (\"*");
+        row("--help under linuxfb", {"QT_QPA_PLATFORM=linuxfb"}, {"--help"}, installed, 0, "");
+        row("--version under linuxfb", {"QT_QPA_PLATFORM=linuxfb"}, {"--version"}, installed, 0,
+            "");
+        row("--values 1 under linuxfb", {"QT_QPA_PLATFORM=linuxfb"}, {"--values", "1"}, installed,
+            2, "--values: \"1\" has 1 value" + kValues);
+        row("--version=3", {"QT_QPA_PLATFORM=linuxfb"}, {"--version=3"}, installed, 2,
+            "--version: takes no value, but was given \"3\"; write --version alone");
+        row("--help=x", {offscreen}, {"--help=x"}, installed, 2,
+            "--help: takes no value, but was given \"x\"; write --help alone");
+        // (Qt's vnc plugin leaves its screen's memory to the end of the process: the sanitizer
+        // build's leak check is told so.)
+        row("vnc", {"QT_QPA_PLATFORM=vnc:port={vnc}", "ASAN_OPTIONS=detect_leaks=0"}, afterQt,
+            installed, 2,
+            "the window is served by VNC on port {vnc} of every network interface, without a "
+            "password: anyone who reaches the port can see and use it\n*");
+        row("QT_FONT_DPI=1", {x, cookie, "QT_FONT_DPI=1"}, {}, installed, 1,
+            smaller.arg("0.0104167", "QT_FONT_DPI=\"1\""));
+        row("QT_FONT_DPI=6", {x, cookie, "QT_FONT_DPI=6"}, {}, installed, 1,
+            smaller.arg("0.0625", "QT_FONT_DPI=\"6\""));
+        row("QT_SCALE_FACTOR=0.0001", {x, cookie, "QT_SCALE_FACTOR=0.0001"}, {}, installed, 1,
+            smaller.arg("0.0001", "QT_SCALE_FACTOR=\"0.0001\""));
+        row("QT_SCALE_FACTOR=0.1", {x, cookie, "QT_SCALE_FACTOR=0.1"}, {}, installed, 1,
+            smaller.arg("0.1", "QT_SCALE_FACTOR=\"0.1\""));
+        row("a bad option without XDG_RUNTIME_DIR", {offscreen, "-XDG_RUNTIME_DIR"}, {"--bad"},
+            installed, 2, "unknown option '--bad'" + kOptions);
+        row("a bad option with a relative XDG_RUNTIME_DIR", {offscreen, "XDG_RUNTIME_DIR=run"},
+            {"--bad"}, installed, 2, "unknown option '--bad'" + kOptions);
+        row("a bad option with a runtime folder of mode 0755",
+            {offscreen, "XDG_RUNTIME_DIR={work}/tmp"}, {"--bad"}, installed, 2,
+            "unknown option '--bad'" + kOptions);
+        row("-display without its value", {x, cookie}, {"-display"}, installed, 2,
+            "Qt's option '-display' has no value; give one after it, or leave the option out");
+        row("-style without its value", {offscreen}, {"-style"}, installed, 2,
+            "Qt's option '-style' has no value; give one after it, or leave the option out");
+    }
+    void hostile() {
+        QFETCH(QStringList, env);
+        QFETCH(QStringList, args);
+        QFETCH(int, binary);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        if (NeedsX(env, args) && display_.isEmpty())
+            QSKIP("no Xvfb");
+        if (message.contains(QStringLiteral("/dev/dri/card0")) &&
+            QFile::exists(QStringLiteral("/dev/dri/card0")))
+            QSKIP("this machine has a DRM device: what Qt does with it is Qt's");
+        QElapsedTimer timer;
+        timer.start();
+        const Outcome o = Run(args, env, static_cast<Binary>(binary));
+        const qint64 ms = timer.elapsed();
+        qInfo("%s: status %d in %lld ms", QTest::currentDataTag(), o.status, ms);
+        QVERIFY2(ms < 15000, "a hang");
+        QCOMPARE(o.status, status);
+        const QString line =
+            message.isEmpty() ? QString() : Fill(QStringLiteral("bubble-trace: ") + message);
+        if (line.endsWith(QLatin1Char('*')))
+            QVERIFY2(o.err.startsWith(line.chopped(1)), qPrintable(o.err));
+        else
+            QCOMPARE(o.err, line.isEmpty() ? line : line + QLatin1Char('\n'));
+        if (status == 0)
+            QVERIFY(!o.out.isEmpty());
+        for (const char* folder : {"tmp", "cwd"})
+            QVERIFY2(QDir(work_.filePath(QLatin1String(folder)))
+                         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                         .isEmpty(),
+                     folder);
+    }
+
+    // At the smallest scales that pass, the window is drawn without a crash (Fusion's scroll bars
+    // divided by zero at QT_FONT_DPI=1 to 6): it still runs after a second and a half.
+    void smallestScalesDraw() {
+        if (display_.isEmpty())
+            QSKIP("no Xvfb");
+        for (const char* scale : {"QT_FONT_DPI=48", "QT_SCALE_FACTOR=0.5"}) {
+            QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+            for (const char* name : kChoosing)
+                e.remove(QString::fromLatin1(name));
+            e.insert(QStringLiteral("DISPLAY"), display_);
+            e.insert(QStringLiteral("XAUTHORITY"), xauth_);
+            e.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+            e.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_);
+            const QString setting = QLatin1String(scale);
+            e.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+            QProcess p;
+            p.setProcessEnvironment(e);
+            p.start(QStringLiteral(BUBBLE_TRACE_EXE), QStringList{});
+            QVERIFY2(!p.waitForFinished(1500), scale);
+            p.terminate();
+            if (!p.waitForFinished(5000)) {
+                p.kill();
+                p.waitForFinished();
+            }
+        }
+    }
+
+    // Where the terminal's encoding is not UTF-8, the messages come in that encoding.
+    void messagesInTheTerminalsEncoding_data() {
+        QTest::addColumn<QString>("charset");
+        QTest::newRow("KOI8-R") << QStringLiteral("KOI8-R");
+        QTest::newRow("CP1251") << QStringLiteral("CP1251");
+    }
+    void messagesInTheTerminalsEncoding() {
+        QFETCH(QString, charset);
+        if (locales_.isEmpty())
+            QSKIP("localedef could not make the KOI8-R and CP1251 locales");
+        const Outcome o =
+            Run({QStringLiteral("--values"), QStringLiteral("1")},
+                {QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("LOCPATH={locales}"),
+                 QStringLiteral("LC_ALL=ru_RU.") + charset, QStringLiteral("LANGUAGE=")});
+        QCOMPARE(o.status, 2);
+        const QString line = QStringLiteral(
+            "bubble-trace: --values: в «1» одно значение; укажите пять целых чисел от 2 до 5 "
+            "через запятую, например 5,5,4,3,2\n");
+        QCOMPARE(o.errBytes, Encoded(line, charset.toLatin1().constData()));
+    }
+
     // A scale that leaves the window usable is no problem, even one that makes it larger than
     // the offscreen screen (800×600).
     void usableScale() {
@@ -592,6 +915,13 @@ private slots:
         }
     }
 
+    // --help names each key as the window's own key sequence does, in Qt's portable text.
+    void helpNamesTheWindowsKeys() {
+        for (const Action& a : kActions)
+            QCOMPARE(KeyName(a.shortcut),
+                     ShortcutToKeySequence(a.shortcut).toString(QKeySequence::PortableText));
+    }
+
     void versionIsTheProjectVersion() {
         for (const char* option : {"--version", "-v"}) {
             for (const QStringList& env :
@@ -611,16 +941,16 @@ private slots:
         QTest::addColumn<int>("output");
         QTest::addColumn<QString>("message");
         QTest::newRow("--help to a full disk")
-            << "--help" << int(Output::Full)
+            << "--help" << int(Stdout::Full)
             << "cannot write the help to standard output: No space left on device";
         QTest::newRow("--version to a full disk")
-            << "--version" << int(Output::Full)
+            << "--version" << int(Stdout::Full)
             << "cannot write the version to standard output: No space left on device";
         QTest::newRow("--help to a closed output")
-            << "--help" << int(Output::Closed)
+            << "--help" << int(Stdout::Closed)
             << "cannot write the help to standard output: Bad file descriptor";
         QTest::newRow("--version to a closed output")
-            << "--version" << int(Output::Closed)
+            << "--version" << int(Stdout::Closed)
             << "cannot write the version to standard output: Bad file descriptor";
     }
     void writeFailures() {
@@ -629,7 +959,7 @@ private slots:
         QFETCH(QString, message);
         for (const QStringList& env :
              {QStringList{}, QStringList{QStringLiteral("QT_QPA_PLATFORM=offscreen")}}) {
-            const Outcome o = Run({option}, env, Binary::Installed, static_cast<Output>(output));
+            const Outcome o = Run({option}, env, Binary::Installed, static_cast<Stdout>(output));
             QCOMPARE(o.err, QStringLiteral("bubble-trace: ") + message + QLatin1Char('\n'));
             QCOMPARE(o.status, 1);
         }

@@ -41,7 +41,7 @@ template <class W> W* Child(const QWidget& form, const char* name) {
 }
 
 // The enabled flags of bbStart, bbNext, bbStop, bbAuto and bbPauseAuto, as "10010".
-inline QString Buttons(const QWidget& form) {
+inline QString ButtonFlags(const QWidget& form) {
     QString s;
     for (const char* b : {"bbStart", "bbNext", "bbStop", "bbAuto", "bbPauseAuto"})
         s += Child<QPushButton>(form, b)->isEnabled() ? '1' : '0';
@@ -53,7 +53,7 @@ inline bool Shows(const QWidget& form, Pattern p) {
     QString flags;
     for (bool on : kPatterns[static_cast<std::size_t>(p)])
         flags += on ? '1' : '0';
-    return Buttons(form) == flags;
+    return ButtonFlags(form) == flags;
 }
 
 // The listing as the clipboard must hold it: every line followed by CR LF.

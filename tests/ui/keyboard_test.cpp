@@ -23,13 +23,13 @@ void Enter(TForm1& form, State state) {
 }
 
 struct Outcome {
-    QString buttons; // as Buttons() gives them
+    QString buttons; // as ButtonFlags() gives them
     int nextStep;
     bool operator==(const Outcome&) const = default;
 };
 
 Outcome OutcomeOf(const TForm1& form) {
-    return {Buttons(form), form.State().NextStep()};
+    return {ButtonFlags(form), form.State().NextStep()};
 }
 
 char* toString(const Outcome& o) {
@@ -75,7 +75,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), button);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QVERIFY2(Shows(*form, Pattern(after)), qPrintable(Buttons(*form)));
+        QVERIFY2(Shows(*form, Pattern(after)), qPrintable(ButtonFlags(*form)));
         QCOMPARE(form->State().NextStep(), nextStep);
     }
 

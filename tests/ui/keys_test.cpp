@@ -2,7 +2,6 @@
 
 #include "fixture.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTimer>
@@ -219,7 +218,7 @@ private slots:
 
     void copyReadsTheLabels() {
         form->codem[26]->setText(QStringLiteral("end. { edited }"));
-        Child<QAction>(*form, "ACopyCode")->trigger();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
         QVERIFY(QGuiApplication::clipboard()->text().endsWith(
             QStringLiteral("\r\nend. { edited }\r\n")));
     }

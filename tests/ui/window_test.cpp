@@ -406,7 +406,7 @@ private slots:
             while (!Shows(*form, Pattern::Idle) && steps < 200) {
                 form->bbNextClick();
                 ++steps;
-                QString expected = QString::fromStdString(form->State().View().Memo1.Text());
+                QString expected = QString::fromStdString(form->State().GetView().Memo1().Text());
                 expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
                 QCOMPARE(ScreenText(*form), expected);
                 // One block a line, as the memo's own line breaks make them.

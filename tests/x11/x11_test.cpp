@@ -142,8 +142,8 @@ private slots:
         RunTool("xdotool", {"key", "BackSpace"});
         QTRY_COMPARE(form->State().NextStep(), step::kDraw);
         Trace afterStep1(Scripted({5, 4, 3, 2, 2}));
-        afterStep1.bbStartClick();
-        afterStep1.bbNextClick();
+        afterStep1.Begin();
+        afterStep1.DoStep();
         QVERIFY(form->State() == afterStep1);
         QCOMPARE(form->mm[1]->text(), QStringLiteral("?!"));
         QCOMPARE(form->codem[8]->palette().color(QPalette::Window), QColor(Qt::yellow));
@@ -203,10 +203,10 @@ private slots:
         QVERIFY2(presses.presses >= 3, qPrintable(QString::number(presses.presses)));
         // Each of them took one step: a trace that took 3 + presses steps by hand looks the same.
         Trace reference(Scripted({5, 4, 3, 2, 2}));
-        reference.bbStartClick();
+        reference.Begin();
         for (int i = 0; i < 3 + presses.presses; ++i)
-            reference.bbNextClick();
-        QVERIFY(reference.View() == form->State().View());
+            reference.DoStep();
+        QVERIFY(reference.GetView() == form->State().GetView());
         QCOMPARE(reference.NextStep(), form->State().NextStep());
     }
 

@@ -1,8 +1,6 @@
 #include "CommandLine.h"
 
-#include "Layout.h"
-
-#include "Look.h"
+#include "KeyWords.h"
 #include "quoted.h"
 #include "run_control.h"
 
@@ -28,6 +26,24 @@ constexpr int kMaxValue = 5;
 constexpr std::size_t kShownBytes = 100; // of an argument in a message
 
 const QString kProgram = QStringLiteral("bubble-trace");
+
+// Qt's own options that take a value (QGuiApplication, QApplication and the xcb plugin, Qt 6.4).
+const QStringList kQtOptionsWithValues{QStringLiteral("platform"),
+                                       QStringLiteral("platformpluginpath"),
+                                       QStringLiteral("platformtheme"),
+                                       QStringLiteral("plugin"),
+                                       QStringLiteral("qwindowgeometry"),
+                                       QStringLiteral("qwindowtitle"),
+                                       QStringLiteral("qwindowicon"),
+                                       QStringLiteral("session"),
+                                       QStringLiteral("style"),
+                                       QStringLiteral("stylesheet"),
+                                       QStringLiteral("geometry"),
+                                       QStringLiteral("title"),
+                                       QStringLiteral("icon"),
+                                       QStringLiteral("display"),
+                                       QStringLiteral("name"),
+                                       QStringLiteral("visual")};
 
 CommandLine Error(const QString& line) {
     CommandLine c;
@@ -128,7 +144,7 @@ QString TypedOption(const QStringList& arguments, const QString& name) {
 QString KeysText() {
     QStringList lines;
     for (const Action* a : ActionsInKeyOrder()) {
-        const QString key = ShortcutToKeySequence(a->shortcut).toString(QKeySequence::PortableText);
+        const QString key = KeyName(a->shortcut);
         const ActionText& text = TextOf(*a);
         const QString help = CommandLineText::tr(text.help);
         const QString what =
@@ -170,6 +186,22 @@ CommandLine ParseCommandLine(const QStringList& arguments, Reading reading) {
     for (const QCommandLineOption& o : {help, version, values, interval})
         parser.addOption(o);
 
+    // --help=x and --version=x: QCommandLineParser would answer in its own words.
+    for (qsizetype i = 1; i < arguments.size() && arguments[i] != QStringLiteral("--"); ++i) {
+        const QString& a = arguments[i];
+        const qsizetype equals = a.indexOf(QLatin1Char('='));
+        if (!a.startsWith(QLatin1Char('-')) || equals < 0)
+            continue;
+        const QString name = OptionName(a);
+        for (const QStringList& option :
+             {QStringList{QStringLiteral("h"), QStringLiteral("help")},
+              QStringList{QStringLiteral("v"), QStringLiteral("version")}})
+            if (option.contains(name))
+                return Error(CommandLineText::tr("--%1: takes no value, but was given \"%2\"; "
+                                                 "write --%1 alone")
+                                 .arg(option.last(), Escaped(a.mid(equals + 1), '"')));
+    }
+
     if (!parser.parse(arguments)) {
         // An option that takes a value came last, without one.
         const QString last = arguments.size() > 1 ? arguments.last() : QString();
@@ -187,6 +219,11 @@ CommandLine ParseCommandLine(const QStringList& arguments, Reading reading) {
                     .arg(QString::number(kMinTimerInterval), QString::number(kMaxTimerInterval)));
         const QStringList unknown = parser.unknownOptionNames();
         if (reading == Reading::AfterQt) {
+            // Qt takes its options out only with their values: one left last had none.
+            if (lastIsOption && kQtOptionsWithValues.contains(OptionName(last)))
+                return Error(CommandLineText::tr("Qt's option '%1' has no value; give one after "
+                                                 "it, or leave the option out")
+                                 .arg(Escaped(last, '\'')));
             if (!unknown.isEmpty())
                 return Error(CommandLineText::tr(
                                  "unknown option '%1'; the options are --values, --interval, "

@@ -47,10 +47,10 @@ enum class Reading {
     // The application object has taken Qt's options out: anything else that is not the
     // program's own is an error.
     AfterQt,
-    // No window can be opened, so no application object with a platform ever read them: only
-    // --help, --version and the values of the program's own options are checked; other options
-    // and arguments are left alone, as they may be Qt's or its platform plugin's.
-    NoWindow,
+    // No application object with a platform has read them yet: only --help, --version and the
+    // values of the program's own options are checked; other options and arguments are left
+    // alone, as they may be Qt's or its platform plugin's.
+    BeforeQt,
 };
 
 // arguments as main receives them (or as Qt left them), the program's name first.

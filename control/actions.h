@@ -1,0 +1,46 @@
+#pragma once
+// The window's action list ActionList1: the one place where a key is declared, with the button
+// that gates it and the command it runs. What the window and --help call each action is said in
+// keys/KeyWords.h.
+
+#include "buttons.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace bubble {
+
+// What a button or an action runs.
+enum class Command { Start, Next, Stop, Auto, Pause, CopyCode, Back };
+
+struct Action {
+    std::string_view name;      // the action's name, as the window names it
+    int shortcut;               // key code in the low byte, Ctrl = $4000: 116 is F5
+    std::optional<Button> gate; // acts only while this button is enabled; none: always
+    Command command;
+};
+
+inline constexpr int kCtrlFlag = 0x4000;
+
+inline constexpr int kBackspace = 8;
+
+inline constexpr std::array<Action, 6> kActions{{
+    {"aStart", 116, Button::Start, Command::Start},
+    {"aNext", 119, Button::Next, Command::Next},
+    {"AStop", 117, Button::Stop, Command::Stop},
+    {"aAuto", 118, Button::Auto, Command::Auto},
+    {"ACopyCode", kCtrlFlag | 'C', std::nullopt, Command::CopyCode},
+    // Back obeys Next's button: it acts in manual running only.
+    {"aBack", kBackspace, Button::Next, Command::Back},
+}};
+
+// The action of this name; nullptr when there is none.
+constexpr const Action* FindAction(std::string_view name) {
+    for (const Action& a : kActions)
+        if (a.name == name)
+            return &a;
+    return nullptr;
+}
+
+} // namespace bubble

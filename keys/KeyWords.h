@@ -1,0 +1,48 @@
+#pragma once
+// The window's keys in words: what the key list (Label9) and --help call each action of
+// kActions, what --help says it does, and the keys' own names. Qt Core only, so that the
+// window (ui/) and the start-up's --help (startup/) read the same words without the start-up
+// reaching into the window.
+
+#include "run_control.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <vector>
+
+namespace bubble {
+
+// The key list names the listed actions by the window's own captions.
+struct ActionText {
+    const char* action; // its name in kActions
+    const char* label;  // in the key list, context bubble::TForm1; null: not listed
+    const char* help;   // in --help, context CommandLine
+};
+inline const std::array<ActionText, 6> kActionTexts{{
+    {"aStart", QT_TRANSLATE_NOOP("bubble::TForm1", "Start"),
+     QT_TRANSLATE_NOOP("CommandLine", "begin a trace and run its first step")},
+    {"aNext", QT_TRANSLATE_NOOP("bubble::TForm1", "Next"),
+     QT_TRANSLATE_NOOP("CommandLine", "run the next step")},
+    {"AStop", QT_TRANSLATE_NOOP("bubble::TForm1", "Stop"),
+     QT_TRANSLATE_NOOP("CommandLine", "end the trace")},
+    {"aAuto", QT_TRANSLATE_NOOP("bubble::TForm1", "Auto"),
+     QT_TRANSLATE_NOOP("CommandLine", "begin a trace that runs by itself, one step per interval")},
+    {"ACopyCode", nullptr, QT_TRANSLATE_NOOP("CommandLine", "copy the listing to the clipboard")},
+    {"aBack", QT_TRANSLATE_NOOP("bubble::TForm1", "Back"),
+     QT_TRANSLATE_NOOP("CommandLine", "go back one step (while Next is available)")},
+}};
+
+// The words of this action; a window whose action has none cannot say what a key does.
+const ActionText& TextOf(const Action& action);
+
+// The window's actions in the order key lists name them: the function keys in key order, then
+// the other keys in code order (Backspace, then Ctrl+C).
+std::vector<const Action*> ActionsInKeyOrder();
+
+// A shortcut code's key as Qt's portable text names it ("F5", "Backspace", "Ctrl+C"): the same
+// in every language. The window's own key sequences give the same names.
+QString KeyName(int shortcut);
+
+} // namespace bubble

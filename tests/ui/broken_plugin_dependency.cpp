@@ -1,0 +1,3 @@
+int BrokenPluginDependency() {
+    return 1;
+}
