@@ -96,8 +96,10 @@ private:
         Declare(c.name, c.line, c.column);
         const VType t = Expression(c.value);
         const Expr& e = code_.exprs[static_cast<std::size_t>(c.value)];
-        if (t == VType::String)
-            Fail(Problem::Unsupported, e.line, e.column, "string constants");
+        if (t == VType::String && e.kind == ExprKind::String) { // the literal, kept by place
+            Scope()[Lowered(c.name)] = {SymbolKind::Constant, t, 0, c.value};
+            return;
+        }
         if (e.kind != ExprKind::Constant)
             Fail(Problem::WrongType, e.line, e.column, {}, "constant", "");
         Scope()[Lowered(c.name)] = {SymbolKind::Constant, t, e.number, -1};
@@ -267,6 +269,10 @@ private:
             return VType::Boolean;
         if (t == "char")
             return VType::Char;
+        if (t == "string") {
+            code_.strings = true;
+            return VType::String;
+        }
         if (IsUnsupportedName(t))
             Fail(Problem::Unsupported, line, column, std::string(name));
         Fail(Problem::NotDeclared, line, column, std::string(name));
@@ -316,8 +322,11 @@ private:
             if (child >= 0 && e.kind != ExprKind::Constant && e.kind != ExprKind::UserCall &&
                 e.kind != ExprKind::Call)
                 calls = calls || At(child).calls;
-        if (e.kind == ExprKind::Call)
+        if (e.kind == ExprKind::Call && e.b >= 0)
             calls = At(e.b).calls;
+        if (e.kind == ExprKind::Call && e.b < 0)
+            for (int k = 0; k < e.count; ++k)
+                calls = calls || At(code_.args[static_cast<std::size_t>(e.a + k)]).calls;
         if (e.kind == ExprKind::UserCall)
             for (int k = 0; k < e.count; ++k)
                 calls = calls || At(code_.args[static_cast<std::size_t>(e.a + k)]).calls;
@@ -353,6 +362,7 @@ private:
         case ExprKind::Variable:
         case ExprKind::Element:
         case ExprKind::UserCall:
+        case ExprKind::CharAt:
             return e.type;
         }
         return e.type;
@@ -364,6 +374,12 @@ private:
             const Symbol& s = *found;
             if (s.kind == SymbolKind::Routine) // a function without arguments: a call
                 return UserCall(e, s.variable);
+            if (s.kind == SymbolKind::Constant && s.type == VType::String) {
+                e.kind = ExprKind::String;
+                e.string = At(s.variable).string;
+                e.type = VType::String;
+                return e.type;
+            }
             if (s.kind == SymbolKind::Constant) {
                 MakeConstant(e, s.type, s.value);
                 return e.type;
@@ -399,6 +415,23 @@ private:
         if (!found)
             Unknown(e.name, e.line, e.column);
         const Symbol& s = *found;
+        if (s.kind == SymbolKind::Variable &&
+            !code_.variables[static_cast<std::size_t>(s.variable)].array &&
+            code_.variables[static_cast<std::size_t>(s.variable)].type == VType::String) {
+            // s[i]: a character of a string, 0..255 as Free Pascal's short string has them
+            const VType t = Expression(e.a);
+            const Expr& index = At(e.a);
+            if (!IsInteger(t))
+                Fail(Problem::WrongType, index.line, index.column, {}, "integer", TypeName(t));
+            if (index.kind == ExprKind::Constant &&
+                (index.number < 0 || index.number > static_cast<std::int64_t>(Code::kMaxString)))
+                FailRange(Problem::ConstantRange, index, index.number, 0,
+                          static_cast<std::int64_t>(Code::kMaxString));
+            e.kind = ExprKind::CharAt;
+            e.symbol = s.variable;
+            e.type = VType::Char;
+            return e.type;
+        }
         if (s.kind != SymbolKind::Variable ||
             !code_.variables[static_cast<std::size_t>(s.variable)].array)
             Fail(Problem::NotAnArray, e.line, e.column, std::string(e.name));
@@ -422,6 +455,8 @@ private:
                 Fail(Problem::NotARoutine, e.line, e.column, std::string(e.name));
             return UserCall(e, found->variable);
         }
+        if (n == "length" || n == "copy" || n == "pos")
+            return TextCall(e, n);
         Op op = Op::None;
         if (n == "abs")
             op = Op::Abs;
@@ -499,6 +534,25 @@ private:
                                                  : VType::Int64,
                          r);
         }
+        return e.type;
+    }
+
+    // length(s), copy(s, index, count), pos(sub, s).
+    VType TextCall(Expr& e, const std::string& n) {
+        const int want = n == "copy" ? 3 : n == "pos" ? 2 : 1;
+        if (e.count != want)
+            Fail(Problem::Arguments, e.line, e.column, std::string(e.name));
+        for (int k = 0; k < want; ++k) {
+            const int arg = code_.args[static_cast<std::size_t>(e.a + k)];
+            const VType t = Expression(arg);
+            const bool text = t == VType::String || t == VType::Char;
+            const bool number = n == "copy" && k > 0;
+            if (number ? !IsInteger(t) : !text)
+                Fail(Problem::WrongType, At(arg).line, At(arg).column, {},
+                     number ? "integer" : "string", TypeName(t));
+        }
+        e.op = n == "length" ? Op::Length : n == "copy" ? Op::Copy : Op::Pos;
+        e.type = n == "copy" ? VType::String : VType::Int32;
         return e.type;
     }
 
@@ -587,6 +641,20 @@ private:
         const bool ints = IsInteger(l) && IsInteger(r);
         const bool bools = l == VType::Boolean && r == VType::Boolean;
         const bool chars = l == VType::Char && r == VType::Char;
+        const bool texts = (l == VType::String || l == VType::Char) &&
+                           (r == VType::String || r == VType::Char) && !chars;
+        if (texts || (chars && e.op == Op::Add)) {
+            // Joining or comparing strings (a character is a string of one here; two
+            // characters joined are a string too): computed in the run, never folded.
+            if (e.op == Op::Add)
+                e.type = VType::String;
+            else if (e.op == Op::Equal || e.op == Op::NotEqual || e.op == Op::Less ||
+                     e.op == Op::LessEqual || e.op == Op::Greater || e.op == Op::GreaterEqual)
+                e.type = VType::Boolean;
+            else
+                Mismatch(e, l, r);
+            return e.type;
+        }
         switch (e.op) {
         case Op::Add:
         case Op::Sub:
@@ -605,8 +673,6 @@ private:
             e.type = bools ? VType::Boolean : VType::Int64;
             break;
         default: // comparisons
-            if (l == VType::String || r == VType::String)
-                Fail(Problem::Unsupported, e.line, e.column, "string comparisons");
             if (!ints && !bools && !chars)
                 Mismatch(e, l, r);
             e.type = VType::Boolean;
@@ -698,7 +764,8 @@ private:
                 Fail(Problem::NotAVariable, e.line, e.column, std::string(e.name));
         }
         Expression(index);
-        if (e.kind != ExprKind::Variable && e.kind != ExprKind::Element)
+        if (e.kind != ExprKind::Variable && e.kind != ExprKind::Element &&
+            e.kind != ExprKind::CharAt)
             Fail(Problem::NotAVariable, e.line, e.column, std::string(e.name));
         if (e.kind == ExprKind::Variable && !forCounter)
             for (int counter : counters_)
@@ -711,7 +778,7 @@ private:
     void Assignable(VType t, int value) {
         const VType v = Expression(value);
         const Expr& x = At(value);
-        if (Kind(v) != Kind(t))
+        if (Kind(v) != Kind(t) && !(t == VType::String && v == VType::Char))
             Fail(Problem::WrongType, x.line, x.column, {}, TypeName(t), TypeName(v));
         if (x.kind == ExprKind::Constant && !Fits(t, x.number))
             FailRange(Problem::ConstantRange, x, x.number, LowOf(t), HighOf(t));
@@ -729,7 +796,8 @@ private:
         case StmtKind::Empty:
             return;
         case StmtKind::Assign:
-            Assignable(Target(s.target).type, s.a);
+            Target(s.target);
+            Assignable(At(s.target).type, s.a);
             return;
         case StmtKind::Call:
             CallStatement(s);
@@ -841,7 +909,10 @@ private:
         if (n == "read" || n == "readln") {
             for (int a : s.args) {
                 const Variable& v = Target(a);
-                if (!IsInteger(v.type) && v.type != VType::Char)
+                if (At(a).kind == ExprKind::CharAt)
+                    Fail(Problem::Unsupported, At(a).line, At(a).column,
+                         "reading into a character of a string");
+                if (!IsInteger(v.type) && v.type != VType::Char && v.type != VType::String)
                     Fail(Problem::WrongType, At(a).line, At(a).column, {}, "integer",
                          TypeName(v.type));
             }
@@ -852,7 +923,8 @@ private:
             if (count < 1 || count > 2)
                 Fail(Problem::Arguments, s.nameLine, s.nameColumn, std::string(s.name));
             const Variable& v = Target(s.args[0]);
-            if (!IsInteger(v.type) && v.type != VType::Char)
+            if ((!IsInteger(v.type) && v.type != VType::Char) ||
+                At(s.args[0]).kind == ExprKind::CharAt)
                 Fail(Problem::WrongType, At(s.args[0]).line, At(s.args[0]).column, {}, "integer",
                      TypeName(v.type));
             if (count == 2) {

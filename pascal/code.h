@@ -76,9 +76,12 @@ struct Code {
     std::vector<CaseEntry> cases;
     std::vector<RoutineCode> routines;
     std::vector<Step> steps;
-    int entry = 0;      // the first step
-    int slots = 0;      // the machine's values: every variable's, then the for loops' limits
-    bool reads = false; // some step reads input
+    // The longest string: Free Pascal's string here is its short string.
+    static constexpr std::size_t kMaxString = 255;
+    int entry = 0;        // the first step
+    int slots = 0;        // the machine's values: every variable's, then the for loops' limits
+    bool reads = false;   // some step reads input
+    bool strings = false; // some variable is a string
     Shape shape;
     // Each of the shape's variables: the routine it belongs to, as the program names it, or ""
     // for the program's own.

@@ -99,6 +99,8 @@ Machine::Machine(std::shared_ptr<const Code> code, Random random)
 
 void Machine::Reset() {
     values_.assign(static_cast<std::size_t>(code_->slots), 0);
+    if (code_->strings)
+        texts_.assign(static_cast<std::size_t>(code_->slots), std::string());
     frames_.assign(1, Frame{});
     memo_.clear();
     next_ = code_->entry;
@@ -251,6 +253,15 @@ std::int64_t Machine::Eval(int index) {
                 return x; // false and ..., true or ...: decided
             return Eval(e.b);
         }
+        const VType lt = code_->exprs[static_cast<std::size_t>(e.a)].type;
+        const VType rt = code_->exprs[static_cast<std::size_t>(e.b)].type;
+        if (e.type == VType::Boolean && (lt == VType::String || rt == VType::String)) {
+            std::string a, b;
+            EvalText(e.a, a);
+            EvalText(e.b, b);
+            const int c = a.compare(b);
+            return Holds(e.op, c < 0 ? -1 : c > 0 ? 1 : 0, 0);
+        }
         if (e.type == VType::Boolean && e.op != Op::Xor) {
             // A comparison whose right side calls a function and whose left does not: Free
             // Pascal makes the call first.
@@ -269,6 +280,8 @@ std::int64_t Machine::Eval(int index) {
         return r;
     }
     case ExprKind::Call: {
+        if (e.op == Op::Length || e.op == Op::Pos)
+            return TextNumber(e);
         const Expr& arg = code_->exprs[static_cast<std::size_t>(e.b)];
         const std::int64_t x = Eval(e.b);
         std::int64_t r = 0;
@@ -316,6 +329,22 @@ std::int64_t Machine::Eval(int index) {
             Fail(f, e.line, e.column);
         return r;
     }
+    case ExprKind::CharAt: {
+        const Variable& v = code_->variables[static_cast<std::size_t>(e.symbol)];
+        ++indexDepth_;
+        const std::int64_t i = Eval(e.a);
+        --indexDepth_;
+        if (i < 0 || i > static_cast<std::int64_t>(Code::kMaxString))
+            Fail(Fault::Index, e.line, e.column, i, 0, static_cast<std::int64_t>(Code::kMaxString));
+        const std::string& t = texts_[Base(v)];
+        if (indexDepth_ == 0)
+            NoteText(v, 0, false, t);
+        if (i == 0) // the length, as a short string keeps it
+            return static_cast<std::int64_t>(t.size());
+        return i <= static_cast<std::int64_t>(t.size())
+                   ? static_cast<unsigned char>(t[static_cast<std::size_t>(i - 1)])
+                   : 0;
+    }
     case ExprKind::UserCall: {
         // The arguments first, so that the calls and draws in them take their results in the
         // order they were made; then this call's own result, or the call.
@@ -348,6 +377,94 @@ std::int64_t Machine::Remembered(std::int64_t value) {
     return value;
 }
 
+void Machine::NoteText(const Variable& v, std::int64_t index, bool written,
+                       const std::string& text) {
+    const std::size_t before = report_->accesses.size();
+    Note(v, index, written, 0);
+    if (report_->accesses.size() == before)
+        return; // a read noted before
+    Access& a = report_->accesses.back();
+    a.value.type = Type::String;
+    a.value.text = text;
+}
+
+// The text of a string expression, appended to out: a literal, a character, a variable or
+// element, a join of two, copy.
+void Machine::EvalText(int index, std::string& out) {
+    const Expr& e = code_->exprs[static_cast<std::size_t>(index)];
+    switch (e.kind) {
+    case ExprKind::String:
+        out += e.string;
+        return;
+    case ExprKind::Variable:
+    case ExprKind::Element:
+        if (e.type == VType::String) {
+            const Variable* v = nullptr;
+            std::int64_t i = 0;
+            const std::size_t address = AddressOf(e, v, i);
+            if (indexDepth_ == 0)
+                NoteText(*v, i, false, texts_[address]);
+            out += texts_[address];
+            return;
+        }
+        break;
+    case ExprKind::Binary:
+        if (e.type == VType::String) {
+            EvalText(e.a, out);
+            EvalText(e.b, out);
+            if (out.size() > Code::kMaxString) // a short string keeps its first 255
+                out.resize(Code::kMaxString);
+            return;
+        }
+        break;
+    case ExprKind::Call:
+        if (e.op == Op::Copy) {
+            // Free Pascal's copy: an index below 1 starts at the first character.
+            std::string s;
+            EvalText(code_->args[static_cast<std::size_t>(e.a)], s);
+            std::int64_t from = Eval(code_->args[static_cast<std::size_t>(e.a + 1)]);
+            std::int64_t count = Eval(code_->args[static_cast<std::size_t>(e.a + 2)]);
+            const auto length = static_cast<std::int64_t>(s.size());
+            if (count < 0)
+                count = 0;
+            from = from > 1 ? from - 1 : 0;
+            if (from >= length)
+                return;
+            if (count > length - from)
+                count = length - from;
+            out.append(s, static_cast<std::size_t>(from), static_cast<std::size_t>(count));
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    out += static_cast<char>(Eval(index)); // a character
+}
+
+std::int64_t Machine::TextNumber(const Expr& e) {
+    std::string a;
+    EvalText(code_->args[static_cast<std::size_t>(e.a)], a);
+    if (e.op == Op::Length)
+        return static_cast<std::int64_t>(a.size());
+    std::string b;
+    EvalText(code_->args[static_cast<std::size_t>(e.a + 1)], b);
+    if (a.empty())
+        return 0;
+    const std::size_t at = b.find(a);
+    return at == std::string::npos ? 0 : static_cast<std::int64_t>(at) + 1;
+}
+
+// read of a string takes the rest of the line, up to its end (not taken) or 255 characters.
+std::string Machine::ReadLine() {
+    const std::string& in = input_->text;
+    const std::size_t start = inputAt_;
+    while (inputAt_ < in.size() && in[inputAt_] != '\n' && in[inputAt_] != '\r' &&
+           inputAt_ - start < Code::kMaxString)
+        ++inputAt_;
+    return in.substr(start, inputAt_ - start);
+}
+
 std::size_t Machine::LimitSlot(const pascal::Step& s) const {
     return static_cast<std::size_t>(s.limit) + (s.localLimit ? frames_.back().base : 0);
 }
@@ -378,10 +495,17 @@ bool Machine::InputSuffices(const pascal::Step& s) const {
     for (int k = 0; k < s.count; ++k) {
         const Expr& t = code_->exprs[static_cast<std::size_t>(
             code_->items[static_cast<std::size_t>(s.first + k)].expr)];
-        if (code_->variables[static_cast<std::size_t>(t.symbol)].type == VType::Char) {
+        const VType type = code_->variables[static_cast<std::size_t>(t.symbol)].type;
+        if (type == VType::Char) {
             if (at >= end)
                 return false;
             ++at;
+            continue;
+        }
+        if (type == VType::String) { // the rest of the line: its end must have come
+            at = in.find_first_of("\r\n", at);
+            if (at == std::string::npos)
+                return false;
             continue;
         }
         while (at < end && Blank(in[at]))
@@ -437,6 +561,12 @@ void Machine::Read(const pascal::Step& s, StepReport& r) {
         const std::size_t address = AddressOf(t, v, index);
         if (k < frames_[frame].done)
             continue; // read before the step called a function in an index
+        if (v->type == VType::String) {
+            texts_[address] = ReadLine();
+            frames_[frame].done = k + 1;
+            NoteText(*v, index, true, texts_[address]);
+            continue;
+        }
         const std::int64_t value =
             v->type == VType::Char ? ReadChar() : ReadInteger(*v, s.where.line, s.where.column);
         values_[address] = value;
@@ -450,12 +580,45 @@ void Machine::Read(const pascal::Step& s, StepReport& r) {
     }
 }
 
+// s := text, and s[i] := c.
+void Machine::AssignText(const pascal::Step& s, const Expr& t) {
+    const Variable* v = nullptr;
+    std::int64_t index = 0;
+    const std::size_t address = AddressOf(t, v, index);
+    if (t.kind == ExprKind::CharAt) {
+        ++indexDepth_;
+        const std::int64_t i = Eval(t.a);
+        --indexDepth_;
+        if (i < 0 || i > static_cast<std::int64_t>(Code::kMaxString))
+            Fail(Fault::Index, t.line, t.column, i, 0, static_cast<std::int64_t>(Code::kMaxString));
+        const std::int64_t c = Eval(s.a);
+        std::string& text = texts_[address];
+        if (i == 0) // s[0] is a short string's length
+            text.resize(static_cast<std::size_t>(c));
+        else if (i <= static_cast<std::int64_t>(text.size()))
+            text[static_cast<std::size_t>(i - 1)] = static_cast<char>(c);
+        NoteText(*v, 0, true, text);
+        return;
+    }
+    std::string value;
+    EvalText(s.a, value);
+    if (value.size() > Code::kMaxString)
+        value.resize(Code::kMaxString);
+    texts_[address] = value;
+    NoteText(*v, index, true, value);
+}
+
 void Machine::Run(const pascal::Step& s, StepReport& r) {
     switch (s.kind) {
     case StepKind::Assign: {
+        const Expr& t = code_->exprs[static_cast<std::size_t>(s.target)];
+        if (t.type == VType::String || t.kind == ExprKind::CharAt) {
+            AssignText(s, t);
+            next_ = s.next;
+            return;
+        }
         // As Free Pascal: the target's place first (its index), then the value; but a value
         // that calls a function comes before an index that does not.
-        const Expr& t = code_->exprs[static_cast<std::size_t>(s.target)];
         const bool valueFirst =
             s.op == Op::None && code_->exprs[static_cast<std::size_t>(s.a)].calls &&
             !(t.kind == ExprKind::Element && code_->exprs[static_cast<std::size_t>(t.a)].calls);
@@ -556,6 +719,13 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
                 const std::int64_t w = item.width >= 0 ? Eval(item.width) : 0;
                 if (!again)
                     AppendField(r.text, x.string, w);
+            } else if (x.type == VType::String) {
+                std::string text;
+                EvalText(item.expr, text);
+                const std::int64_t w = item.width >= 0 ? Eval(item.width) : 0;
+                if (again)
+                    continue;
+                AppendField(r.text, text, w);
             } else {
                 const std::int64_t v = Eval(item.expr);
                 const std::int64_t w = item.width >= 0 ? Eval(item.width) : 0;
@@ -644,6 +814,8 @@ void Machine::Enter(int routine, std::size_t args, int returnTo, bool keepsResul
     f.memoStart = memo_.size();
     f.keepsResult = keepsResult;
     values_.resize(f.base + static_cast<std::size_t>(rc.frame), 0);
+    if (code_->strings)
+        texts_.resize(values_.size());
     frames_.push_back(f);
     // The report: what computing the arguments read, the parameters given, the routine's
     // other variables not yet written, and what the statement wrote before the call.
@@ -665,7 +837,10 @@ void Machine::Enter(int routine, std::size_t args, int returnTo, bool keepsResul
             continue;
         }
         for (std::int64_t i = v.array ? v.low : 0; i <= (v.array ? v.high : 0); ++i) {
-            Note(v, i, true, 0);
+            if (v.type == VType::String)
+                NoteText(v, i, true, std::string());
+            else
+                Note(v, i, true, 0);
             r.accesses.back().value.known = false;
         }
     }
@@ -688,6 +863,8 @@ void Machine::Return(const pascal::Step& s, StepReport& r) {
         Note(v, 0, false, result);
     }
     values_.resize(f.base);
+    if (code_->strings)
+        texts_.resize(f.base);
     memo_.resize(f.memoStart);
     frames_.pop_back();
     if (f.keepsResult)
@@ -700,9 +877,13 @@ void Machine::Return(const pascal::Step& s, StepReport& r) {
             const Variable& v = code_->variables[static_cast<std::size_t>(k)];
             if (v.byRef || k == rc.resultVariable)
                 continue;
-            for (std::int64_t i = v.array ? v.low : 0; i <= (v.array ? v.high : 0); ++i)
-                Note(v, i, true,
-                     values_[Base(v) + static_cast<std::size_t>(v.array ? i - v.low : 0)]);
+            for (std::int64_t i = v.array ? v.low : 0; i <= (v.array ? v.high : 0); ++i) {
+                const std::size_t at = Base(v) + static_cast<std::size_t>(v.array ? i - v.low : 0);
+                if (v.type == VType::String)
+                    NoteText(v, i, true, texts_[at]);
+                else
+                    Note(v, i, true, values_[at]);
+            }
         }
     (void)r;
 }

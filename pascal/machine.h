@@ -78,12 +78,17 @@ private:
     bool Test(int e, StepReport& r);
     std::size_t LimitSlot(const pascal::Step& s) const;
     std::int64_t Remembered(std::int64_t value);
+    void EvalText(int e, std::string& out);
+    std::int64_t TextNumber(const Expr& e);
+    void NoteText(const Variable& v, std::int64_t index, bool written, const std::string& text);
+    std::string ReadLine();
     std::int64_t& Slot(const Expr& target, const Variable*& v, std::int64_t& index);
     void Store(int target, std::int64_t value, int line, int column);
     void Note(const Variable& v, std::int64_t index, bool written, std::int64_t value);
     [[noreturn]] void Fail(Fault f, int line, int column, std::int64_t value = 0,
                            std::int64_t low = 0, std::int64_t high = 0);
     void Run(const pascal::Step& s, StepReport& r);
+    void AssignText(const pascal::Step& s, const Expr& t);
     void Read(const pascal::Step& s, StepReport& r);
     std::int64_t ReadInteger(const Variable& v, int line, int column);
     std::int64_t ReadChar();
@@ -91,6 +96,7 @@ private:
 
     std::shared_ptr<const Code> code_;
     std::vector<std::int64_t> values_;
+    std::vector<std::string> texts_; // string variables' values, at their places in values_
     int next_ = 0;
     bool running_ = false;
     std::int64_t steps_ = 0;

@@ -174,8 +174,13 @@ private:
                         if (Is(Tok::Array))
                             Unsupported(Peek(), "arrays of arrays");
                     }
-                    Refused(Peek());
-                    const Token& typeName = Expect(Tok::Identifier);
+                    // string is a reserved word of Free Pascal's, and a type here.
+                    const bool text = Is(Tok::Reserved) && Lowered(Peek().text) == "string";
+                    if (!text)
+                        Refused(Peek());
+                    const Token& typeName = text ? Next() : Expect(Tok::Identifier);
+                    if (text && Is(Tok::LBracket))
+                        Unsupported(Peek(), "strings of a fixed length");
                     if (IsUnsupportedName(typeName.text))
                         Unsupported(typeName, std::string(typeName.text));
                     type.typeName = typeName.text;
@@ -210,6 +215,8 @@ private:
     const Token& TypeName() {
         if (Is(Tok::Array))
             Unsupported(Peek(), "array parameters");
+        if (Is(Tok::Reserved) && Lowered(Peek().text) == "string")
+            Unsupported(Peek(), "string parameters and results");
         Refused(Peek());
         const Token& t = Expect(Tok::Identifier);
         if (IsUnsupportedName(t.text))
@@ -631,6 +638,8 @@ private:
                 if (Is(Tok::Comma))
                     Unsupported(Peek(), "arrays of more than one dimension");
                 Expect(Tok::RBracket);
+                if (Is(Tok::LBracket))
+                    Unsupported(Peek(), "a character of a string in an array");
             } else if (Accept(Tok::LParen)) {
                 e.kind = ExprKind::Call;
                 std::vector<int> args;

@@ -25,6 +25,7 @@ enum class ExprKind : unsigned char {
     Variable, // symbol: a scalar variable's slot
     Element,  // symbol: an array's variable, a: the index
     UserCall, // symbol: a function of the program; a, count: its arguments in Tree::args
+    CharAt,   // symbol: a string variable, a: the index of its character
 };
 
 enum class Op : unsigned char {
@@ -56,6 +57,9 @@ enum class Op : unsigned char {
     Succ,
     Pred,
     Upcase,
+    Length,
+    Copy,
+    Pos,
 };
 
 // The static type of an expression. Integer expressions are computed in 64 bits; Int32 marks

@@ -265,6 +265,18 @@ const StepCase kStepCases[] = {
      {"3 w:c=y <= T", "3 r:c out:'Y'", "3 w:c=z <= T", "3 r:c out:'Z'", "3 w:c={ <= F",
       "4 w:c=a w:d=\n", "5 r:d r:c out:'10 b\n'", "6 end"},
      "a\nb"},
+    {"strings: joined, compared, read to the line's end, a character written in place",
+     "const hi = 'hi';\n"
+     "var s, t: string;\n"
+     "begin\n"
+     "  readln(s);\n"
+     "  t := hi + ' ' + s;\n"
+     "  t[1] := 'H';\n"
+     "  writeln(t:9, length(t), s < t, copy(t, 4, 2), pos('o', t))\n"
+     "end.\n",
+     {"4 w:s=you", "5 r:s w:t=hi you", "6 w:t=Hi you", "7 r:t r:s out:'   Hi you6FALSEyo5\n'",
+      "8 end"},
+     "you\r\nnext"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pascal, StepRule, testing::ValuesIn(kStepCases));
@@ -407,7 +419,10 @@ const RefusalCase kRefusals[] = {
     {"real numbers", "var x: integer;\nbegin\n  writeln(1.5)\nend.\n", Problem::Unsupported, 3, 11,
      "real numbers"},
     {"a real type", "var x: real;\nbegin\nend.\n", Problem::Unsupported, 1, 8, "real"},
-    {"strings", "var s: string;\nbegin\nend.\n", Problem::Unsupported, 1, 8, "string"},
+    {"strings of a fixed length", "var s: string[10];\nbegin\nend.\n", Problem::Unsupported, 1, 14,
+     "strings of a fixed length"},
+    {"string parameters", "procedure p(s: string);\nbegin\nend;\nbegin\nend.\n",
+     Problem::Unsupported, 1, 16, "string parameters and results"},
     {"goto", "begin\n  goto 1\nend.\n", Problem::Unsupported, 2, 3, "goto"},
     {"nested procedures",
      "procedure p;\n  procedure q;\n  begin\n  end;\nbegin\nend;\nbegin\nend.\n",
