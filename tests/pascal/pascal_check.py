@@ -124,7 +124,12 @@ def stdout_diff(expected, got, limit=30):
     lines = list(difflib.unified_diff(a, b, "fpc", "trace-dump", n=2))
     if not lines:  # differ only in bytes that decode alike, or in the final newline
         return f"    fpc:        {expected[-80:]!r}\n    trace-dump: {got[-80:]!r}\n"
-    shown = [("    " + repr(l.rstrip("\n"))[1:-1] + "\n") for l in lines[:limit]]
+    shown = []
+    for l in lines[:limit]:
+        if l.startswith(("---", "+++", "@@")):
+            shown.append("    " + l.rstrip("\n") + "\n")
+        else:  # line ends, tabs and trailing blanks shown as \n, \t, ' '
+            shown.append(f"    {l[0]}{repr(l[1:])[1:-1]}\n")
     if len(lines) > limit:
         shown.append(f"    ... {len(lines) - limit} more diff lines\n")
     return "".join(shown)
@@ -153,8 +158,9 @@ def compare(fpc_out, tracer_out, exact_stdout=True, tracer_must_stop_at=None):
         return c
 
     if fpc_out.status != tracer_out.status:
-        fail(f"ends: fpc {fpc_out.status} ({fpc_out.what}), tracer {tracer_out.status} "
-             f"({tracer_out.what or 'exit status ' + str(tracer_out.code)})")
+        fail(f"ends: fpc {fpc_out.status}" + (f" ({fpc_out.what})" if fpc_out.what else "")
+             + f", tracer {tracer_out.status}"
+             + (f" ({tracer_out.what})" if tracer_out.what else ""))
     elif fpc_out.status == RUNTIME:
         if tracer_out.line is None:
             fail(f"runtime error: the tracer's message names no line of the file: {tracer_out.what!r}")
