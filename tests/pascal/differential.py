@@ -347,6 +347,11 @@ def main():
     if not fpc:
         print("fpc is not installed (Debian: apt-get install fpc): skipped")
         return 77
+    if args.trace_dump and not args.fpc_only:
+        why = pc.tracer_preflight(args.trace_dump)
+        if why:
+            print(why)
+            return 1
     print(f"differential: seed {seed}, {args.count} programs", flush=True)
     started = time.monotonic()
 

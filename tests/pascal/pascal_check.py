@@ -181,6 +181,22 @@ def compare(fpc_out, tracer_out, exact_stdout=True, tracer_must_stop_at=None):
                            f"({tracer_out.what})")
         if tracer_out.stdout:
             fail(f"the tracer wrote to stdout though it cannot run: {_show(tracer_out.stdout)!r}")
-    if fpc_out.status != REFUSED and exact_stdout and fpc_out.stdout != tracer_out.stdout:
+    if REFUSED not in (fpc_out.status, tracer_out.status) and exact_stdout \
+            and fpc_out.stdout != tracer_out.stdout:
         fail("stdout differs:\n" + stdout_diff(fpc_out.stdout, tracer_out.stdout))
     return c
+
+
+def tracer_preflight(trace_dump):
+    """None when `trace-dump --output` runs a plain program, else why not (one clear message
+    instead of a failure per program)."""
+    import tempfile
+    with tempfile.TemporaryDirectory(prefix="pascal-preflight-") as workdir:
+        path = os.path.join(workdir, "hello.pas")
+        with open(path, "w") as f:
+            f.write("program hello;\nbegin\n  writeln('hello');\nend.\n")
+        out = run_tracer(trace_dump, path, b"")
+    if out.status == NORMAL and out.stdout == b"hello\n":
+        return None
+    return (f"{trace_dump} --output does not run a three-line program: {out.status}, "
+            f"stdout {out.stdout[:200]!r}, stderr {out.stderr[:300]!r}")

@@ -143,6 +143,11 @@ def main():
     if not fpc:
         print("fpc is not installed (Debian: apt-get install fpc): skipped")
         return 77
+    if args.trace_dump and not args.fpc_only:
+        why = pc.tracer_preflight(args.trace_dump)
+        if why:
+            print(why)
+            return 1
     programs = [Program(p) for p in (args.files or default_programs())]
 
     def one(prog):
