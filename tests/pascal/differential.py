@@ -6,13 +6,15 @@ by Free Pascal and traced by `trace-dump --output`, and compares them as run_cor
 The programs mix integers, booleans and one-dimensional arrays with odd bounds; if, while,
 repeat and for with bounded iteration; div and mod with divisors that may be zero; values
 near integer's limits, so that stores out of range (201) and 64-bit overflow (215) happen;
-writes with widths; nested expressions with and/or/not. Every loop has its own counter, so
-each program ends.
+writes with widths; nested expressions with and/or/not; read and readln from an input of
+its own (blanks, tabs, empty lines, CRLF, now and then a word or too large a number). Every
+loop has its own counter, so each program ends.
 
 Usage: differential.py TRACE_DUMP [--seed S] [--count N] [--save DIR]
        differential.py --fpc-only [--seed S] [--count N]   (only checks the generator)
 A program on which the two sides part is written to DIR (default: differential-failures/ in
-the current directory) for replay: run_corpus.py TRACE_DUMP DIR/NAME.pas.
+the current directory), with its input as NAME.in, for replay: run_corpus.py TRACE_DUMP
+DIR/NAME.pas. `--print K` prints program K of a seed.
 Exit status 0 when all agree, 1 when any differ, 77 when fpc is not installed."""
 
 import argparse
@@ -53,6 +55,7 @@ class Generator:
         self.used_counters = set()
         self.lines = []
         self.budget = 0        # statements left to generate
+        self.reads = rng.random() < 0.35  # a program that reads gets an input of its own
 
     # --- expressions -------------------------------------------------------------------------
 
@@ -208,6 +211,16 @@ class Generator:
         elif x < 0.38:
             target = r.choice(self.bools)
             self.emit(indent, f"{target} := {self.bool_expr(2)};")
+        elif x < 0.42 and self.reads:
+            targets = []
+            for _ in range(r.randint(1, 2)):
+                if r.random() < 0.25:
+                    arr = [a for a in self.arrays if not a[3]]
+                    targets.append(self.cell(r.choice(arr)) if arr else r.choice(self.ints))
+                else:
+                    targets.append(r.choice(self.ints))
+            call = r.choice(["read", "readln", "readln"])
+            self.emit(indent, f"{call}({', '.join(targets)});")
         elif x < 0.55:
             items = [self.write_item() for _ in range(r.randint(0, 4))]
             call = r.choice(["writeln", "writeln", "write"])
@@ -321,9 +334,31 @@ class Generator:
         return "\n".join(text) + "\n"
 
 
+def make_input(rng):
+    """Numbers between blanks, tabs and line ends (empty lines, CRLF); now and then a number
+    beyond integer's range or a word (201 and 106), and sometimes too few (0 at the end)."""
+    out = []
+    for _ in range(rng.randint(0, 14)):
+        x = rng.random()
+        if x < 0.03:
+            word = rng.choice(["abc", "12x", "-", "1.5", "+"])
+        elif x < 0.06:
+            word = str(rng.choice([2147483648, -2147483649, 99999999999]))
+        elif x < 0.2:
+            word = str(rng.choice([INT_MAX, -INT_MAX - 1, 0, -7, 46341]))
+        else:
+            word = rng.choice(["", "+", "-", ""]) + str(rng.randint(0, 30))
+        out.append(word)
+        out.append(rng.choice([" ", " ", "  ", "\t", "\n", "\n", "\n\n", "\r\n", " \n"]))
+    return "".join(out).encode()
+
+
 def generate(seed, k):
+    """Program K of a run: its text and its standard input."""
     rng = random.Random(f"{seed}-{k}")
-    return Generator(rng).program(f"d{k}")
+    g = Generator(rng)
+    source = g.program(f"d{k}")
+    return source, make_input(rng) if g.reads else b""
 
 
 def main():
@@ -339,7 +374,10 @@ def main():
     args = ap.parse_args()
     seed = args.seed if args.seed is not None else int(time.time()) % 1000000
     if args.print is not None:
-        sys.stdout.write(generate(seed, args.print))
+        source, stdin = generate(seed, args.print)
+        sys.stdout.write(source)
+        if stdin:
+            sys.stdout.write(f"{{ its input: {stdin!r} }}\n")
         return 0
     if not args.fpc_only and not args.trace_dump:
         ap.error("give the path of trace-dump, or --fpc-only")
@@ -356,38 +394,42 @@ def main():
     started = time.monotonic()
 
     def one(k):
-        source = generate(seed, k)
+        source, stdin = generate(seed, k)
         with tempfile.TemporaryDirectory(prefix="pascal-diff-") as workdir:
             path = os.path.join(workdir, f"d{k}.pas")
             with open(path, "w", encoding="utf-8") as f:
                 f.write(source)
-            fpc_out = pc.run_fpc(fpc, path, b"", workdir)
+            fpc_out = pc.run_fpc(fpc, path, stdin, workdir)
             if fpc_out.status == pc.REFUSED:
-                return k, "invalid", [f"fpc does not compile it: {fpc_out.what}"], source, fpc_out
+                return k, "invalid", [f"fpc does not compile it: {fpc_out.what}"], source, \
+                    stdin, fpc_out
             if args.fpc_only:
-                return k, "pass", [], source, fpc_out
-            tracer = pc.run_tracer(args.trace_dump, path, b"")
+                return k, "pass", [], source, stdin, fpc_out
+            tracer = pc.run_tracer(args.trace_dump, path, stdin)
             c = pc.compare(fpc_out, tracer)
-            return k, ("pass" if c.ok else "fail"), c.problems, source, fpc_out
+            return k, ("pass" if c.ok else "fail"), c.problems, source, stdin, fpc_out
 
     counts = collections.Counter()
     endings = collections.Counter()
     bad = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        for k, kind, problems, source, fpc_out in pool.map(one, range(args.count)):
+        for k, kind, problems, source, stdin, fpc_out in pool.map(one, range(args.count)):
             counts[kind] += 1
             endings[fpc_out.what.split(" at ")[0] if fpc_out.status == pc.RUNTIME
                     else fpc_out.status] += 1
             if kind != "pass":
-                bad.append((k, kind, problems, source))
+                bad.append((k, kind, problems, source, stdin))
 
     if bad:
         os.makedirs(args.save, exist_ok=True)
-    for k, kind, problems, source in bad:
+    for k, kind, problems, source, stdin in bad:
         path = os.path.join(args.save, f"d{k}.pas")
         with open(path, "w", encoding="utf-8") as f:
             # on the program's own line, so that the lines keep their numbers
             f.write(f"{{ differential.py --seed {seed}: program {k} }} " + source)
+        if stdin:  # beside it, as run_corpus.py expects
+            with open(os.path.join(args.save, f"d{k}.in"), "wb") as f:
+                f.write(stdin)
         print(f"{'FAIL' if kind == 'fail' else 'INVALID (generator)'} program {k}: written to {path}")
         for p in problems:
             print("  " + p.rstrip("\n"))
