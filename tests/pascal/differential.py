@@ -138,6 +138,13 @@ class Generator:
         return f"({self.int_expr(depth)} {op} {self.int_expr(depth)})"
 
     def bool_atom(self, depth):
+        """An operand of and/or that is not a constant: fpc drops the other operand of
+        "x or true" and "x and false" while compiling, so an error in it never happens
+        (corpus/constant_operand.pas shows that on its own)."""
+        a = self.any_bool_atom(depth)
+        return a if self.has_var(a) else self.r.choice(self.bools)
+
+    def any_bool_atom(self, depth):
         r = self.r
         x = r.random()
         if x < 0.45:

@@ -1,4 +1,4 @@
-{ refused: 4:11 -- records. }
+{ refused: 3:1 -- records; the type section that declares one is refused at its keyword. }
 program refused_record;
 type
   point = record

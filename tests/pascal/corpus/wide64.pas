@@ -14,5 +14,5 @@ begin
   c := (c + c) div 2;
   writeln(c);
   writeln(a * b * 900);
-  writeln(abs(a * b), ' ', sqr(a));
+  writeln(abs(a * b), ' ', sqr(a div 10));
 end.
