@@ -134,8 +134,15 @@ class Generator:
         return f"({self.int_expr(depth - 1)})"
 
     def compare(self, depth):
+        """Never a side that is the literal 2147483647: fpc decides "a[i] <= 2147483647" while
+        compiling and never reads a[i] (corpus/constant_compare.pas)."""
         op = self.r.choice(["<", "<=", ">", ">=", "=", "<>"])
-        return f"({self.int_expr(depth)} {op} {self.int_expr(depth)})"
+        a, b = self.int_expr(depth), self.int_expr(depth)
+        if a.strip("()") == str(INT_MAX):
+            a = self.int_var()
+        if b.strip("()") == str(INT_MAX):
+            b = self.int_var()
+        return f"({a} {op} {b})"
 
     def bool_atom(self, depth):
         """An operand of and/or that is not a constant: fpc drops the other operand of
@@ -196,8 +203,12 @@ class Generator:
                 item = f"({item})"
         else:
             return f"'{r.choice(TEXTS)}'" + (f":{r.randint(0, 8)}" if r.random() < 0.3 else "")
-        if r.random() < 0.4:
+        x = r.random()
+        if x < 0.3:
             item += f":{r.randint(0, 12)}"
+        elif x < 0.4:
+            # a width from a variable; a negative one counts as none
+            item += f":{r.choice(self.ints + self.counters)} mod {r.randint(5, 14)}"
         return item
 
     def statement(self, indent, depth):
