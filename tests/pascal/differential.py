@@ -42,7 +42,7 @@ class Generator:
     (fpc would evaluate it while compiling and refuse an overflow or a division by zero that
     the run should meet), literal indices within bounds, and no store to a loop counter."""
 
-    def __init__(self, rng):
+    def __init__(self, rng, extras=False):
         self.r = rng
         self.ints = [f"v{i}" for i in range(rng.randint(3, 5))]
         self.bools = [f"b{i}" for i in range(rng.randint(1, 2))]
@@ -56,6 +56,7 @@ class Generator:
         self.lines = []
         self.budget = 0        # statements left to generate
         self.reads = rng.random() < 0.35  # a program that reads gets an input of its own
+        self.extras = extras
 
     # --- expressions -------------------------------------------------------------------------
 
@@ -217,6 +218,8 @@ class Generator:
         self.budget -= 1
         x = r.random()
         loops_ok = depth < 3 and self.free_counters and self.budget > 2
+        if self.extras and r.random() < 0.2:
+            return self.extra_statement(indent, depth)
         if x < 0.3:
             target = r.choice(self.ints)
             if r.random() < 0.3:
@@ -269,10 +272,10 @@ class Generator:
             self.emit(indent, f"{c} := 0;")
             self.emit(indent, f"while ({c} < {limit}) and ({self.bool_expr(1)}) do")
             self.emit(indent, "begin")
+            self.emit(indent + 1, f"{c} := {c} + 1;")  # first, so that continue counts too
             self.counters.append(c)
             self.body(indent + 1, depth + 1)
             self.counters.pop()
-            self.emit(indent + 1, f"{c} := {c} + 1;")
             self.emit(indent, "end;")
             self.free_counters.append(c)
             return True
@@ -281,13 +284,54 @@ class Generator:
             limit = r.randint(1, 6)
             self.emit(indent, f"{c} := 0;")
             self.emit(indent, "repeat")
+            self.emit(indent + 1, f"{c} := {c} + 1;")
             self.counters.append(c)
             self.body(indent + 1, depth + 1)
             self.counters.pop()
-            self.emit(indent + 1, f"{c} := {c} + 1;")
             self.emit(indent, f"until ({c} >= {limit}) or {self.bool_atom(1)};")
             self.free_counters.append(c)
             return True
+
+    def int_target(self):
+        arrays = [a for a in self.arrays if not a[3]]
+        if arrays and self.r.random() < 0.4:
+            return self.cell(self.r.choice(arrays))
+        return self.r.choice(self.ints)
+
+    def extra_statement(self, indent, depth):
+        """case, inc and dec, break and continue: beyond the core language (--extras)."""
+        r = self.r
+        x = r.random()
+        if x < 0.3 and self.counters:
+            word = r.choice(["break", "continue"])
+            self.emit(indent, f"if {self.bool_expr(1)} then {word};")
+        elif x < 0.6:
+            fn = r.choice(["inc", "dec"])
+            step = f", {self.int_expr(2)}" if r.random() < 0.5 else ""
+            self.emit(indent, f"{fn}({self.int_target()}{step});")
+        elif depth < 3:
+            selector = self.int_expr(2)
+            if not self.has_var(selector):  # fpc types a literal selector by its value
+                selector = self.int_var()
+            self.emit(indent, f"case {selector} of")
+            values = sorted(r.sample(range(-3, 12), r.randint(2, 6)))
+            labels = []
+            for i, v in enumerate(values):
+                following = values[i + 1] if i + 1 < len(values) else 99
+                labels.append(f"{v}..{v + 2}" if following > v + 2 and r.random() < 0.25
+                              else str(v))
+            r.shuffle(labels)
+            while labels:
+                arm = [labels.pop() for _ in range(min(len(labels), r.randint(1, 2)))]
+                self.emit(indent + 1, ", ".join(arm) + ":")
+                self.block(indent + 2, depth + 1)
+            if r.random() < 0.5:
+                self.emit(indent + 1, "else")
+                self.body(indent + 2, depth + 1)
+            self.emit(indent, "end;")
+        else:
+            self.emit(indent, f"inc({self.int_target()});")
+        return False
 
     def take_counter(self):
         c = self.free_counters.pop(self.r.randrange(len(self.free_counters)))
@@ -371,10 +415,10 @@ def make_input(rng):
     return "".join(out).encode()
 
 
-def generate(seed, k):
+def generate(seed, k, extras=False):
     """Program K of a run: its text and its standard input."""
-    rng = random.Random(f"{seed}-{k}")
-    g = Generator(rng)
+    rng = random.Random(f"{seed}-{k}" + ("-extras" if extras else ""))
+    g = Generator(rng, extras)
     source = g.program(f"d{k}")
     return source, make_input(rng) if g.reads else b""
 
@@ -389,10 +433,12 @@ def main():
                     help="where programs that differ are written")
     ap.add_argument("--fpc-only", action="store_true", help="only check that fpc compiles them")
     ap.add_argument("--print", type=int, metavar="K", help="print program K of the seed and stop")
+    ap.add_argument("--extras", action="store_true",
+                    help="also case, inc and dec, break and continue")
     args = ap.parse_args()
     seed = args.seed if args.seed is not None else int(time.time()) % 1000000
     if args.print is not None:
-        source, stdin = generate(seed, args.print)
+        source, stdin = generate(seed, args.print, args.extras)
         sys.stdout.write(source)
         if stdin:
             sys.stdout.write(f"{{ its input: {stdin!r} }}\n")
@@ -412,7 +458,7 @@ def main():
     started = time.monotonic()
 
     def one(k):
-        source, stdin = generate(seed, k)
+        source, stdin = generate(seed, k, args.extras)
         with tempfile.TemporaryDirectory(prefix="pascal-diff-") as workdir:
             path = os.path.join(workdir, f"d{k}.pas")
             with open(path, "w", encoding="utf-8") as f:
@@ -444,7 +490,8 @@ def main():
         path = os.path.join(args.save, f"d{k}.pas")
         with open(path, "w", encoding="utf-8") as f:
             # on the program's own line, so that the lines keep their numbers
-            f.write(f"{{ differential.py --seed {seed}: program {k} }} " + source)
+            extras = " --extras" if args.extras else ""
+            f.write(f"{{ differential.py --seed {seed}{extras}: program {k} }} " + source)
         if stdin:  # beside it, as run_corpus.py expects
             with open(os.path.join(args.save, f"d{k}.in"), "wb") as f:
                 f.write(stdin)
