@@ -435,7 +435,7 @@ def main():
     ap.add_argument("--print", type=int, metavar="K", help="print program K of the seed and stop")
     ap.add_argument("--extras", action="store_true",
                     help="also case, inc and dec, break and continue")
-    args = ap.parse_args()
+    args = ap.parse_intermixed_args()
     seed = args.seed if args.seed is not None else int(time.time()) % 1000000
     if args.print is not None:
         source, stdin = generate(seed, args.print, args.extras)

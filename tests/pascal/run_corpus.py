@@ -132,7 +132,7 @@ def main():
                     help="check only that fpc does what each program's header expects")
     ap.add_argument("--jobs", type=int, default=2)
     ap.add_argument("-v", "--verbose", action="store_true", help="one line per program")
-    args = ap.parse_args()
+    args = ap.parse_intermixed_args()
     if args.fpc_only and args.trace_dump:
         args.files.insert(0, args.trace_dump)
         args.trace_dump = None
