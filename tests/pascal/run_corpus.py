@@ -38,7 +38,7 @@ class Program:
         self.name = os.path.relpath(path, ROOT)
         with open(path, "rb") as f:
             self.source = f.read()
-        text = self.source.decode("utf-8", "replace")
+        text = self.source.decode("utf-8", "replace").lstrip("\ufeff")
         m = re.match(r"\s*\{(.*?)\}", text, re.S)
         header = m.group(1) if m else ""
 
