@@ -44,7 +44,10 @@ class Generator:
 
     def __init__(self, rng, extras=False):
         self.r = rng
+        self.extras = extras
         self.ints = [f"v{i}" for i in range(rng.randint(3, 5))]
+        self.wides = [f"w{i}" for i in range(rng.randint(1, 2))] if extras else []  # int64
+        self.ints += self.wides
         self.bools = [f"b{i}" for i in range(rng.randint(1, 2))]
         self.arrays = []  # (name, lo, hi, is_bool)
         for k in range(rng.randint(1, 2)):
@@ -101,7 +104,7 @@ class Generator:
 
     @staticmethod
     def has_var(e):
-        return re.search(r"\b[vcab]\d", e) is not None
+        return re.search(r"\b[vcabw]\d", e) is not None
 
     def int_expr(self, depth=3):
         r = self.r
@@ -109,7 +112,10 @@ class Generator:
             return self.int_var() if r.random() < 0.7 else self.literal()
         k = r.random()
         if k < 0.55:
-            op = r.choice(["+", "-", "*", "+", "-", "*", "div", "mod"])
+            ops = ["+", "-", "*", "+", "-", "*", "div", "mod"]
+            if self.extras:
+                ops += ["and", "or", "xor"]  # bit by bit on integers, * 's precedence or + 's
+            op = r.choice(ops)
             a = self.int_expr(depth - 1)
             if op in ("div", "mod"):
                 # a divisor that is a variable may be zero; a literal one never is
@@ -124,7 +130,8 @@ class Generator:
             return f"({text})" if r.random() < 0.5 else text
         if k < 0.65:
             e = self.int_expr(depth - 1)
-            return f"-({e})" if self.has_var(e) else f"-{self.int_var()}"
+            sign = "not " if self.extras and r.random() < 0.3 else "-"
+            return f"{sign}({e})" if self.has_var(e) else f"{sign}{self.int_var()}"
         if k < 0.68:
             # beyond 64 bits unless the variable is 0, 1 or -1: runtime error 215
             return f"{self.int_var()} * {r.choice(BIG)} * {r.choice(BIG)}"
@@ -299,7 +306,8 @@ class Generator:
         return self.r.choice(self.ints)
 
     def extra_statement(self, indent, depth):
-        """case, inc and dec, break and continue: beyond the core language (--extras)."""
+        """case, inc and dec, break and continue: beyond the core language (--extras), as are
+        int64 variables and the bitwise operators on integers."""
         r = self.r
         x = r.random()
         if x < 0.3 and self.counters:
@@ -388,7 +396,10 @@ class Generator:
             self.statement(1, 0)
         body = self.lines[body_start:]
         decl = ["program " + name + ";", "var"]
-        decl.append("  " + ", ".join(self.ints + sorted(self.used_counters)) + ": integer;")
+        narrow = [v for v in self.ints if v not in self.wides]
+        decl.append("  " + ", ".join(narrow + sorted(self.used_counters)) + ": integer;")
+        if self.wides:
+            decl.append("  " + ", ".join(self.wides) + ": int64;")
         decl.append("  " + ", ".join(self.bools) + ": boolean;")
         for name_, lo, hi, is_bool in self.arrays:
             decl.append(f"  {name_}: array[{lo}..{hi}] of {'boolean' if is_bool else 'integer'};")
@@ -434,7 +445,8 @@ def main():
     ap.add_argument("--fpc-only", action="store_true", help="only check that fpc compiles them")
     ap.add_argument("--print", type=int, metavar="K", help="print program K of the seed and stop")
     ap.add_argument("--extras", action="store_true",
-                    help="also case, inc and dec, break and continue")
+                    help="also case, inc and dec, break and continue, int64, and/or/xor/not on "
+                         "integers")
     args = ap.parse_intermixed_args()
     seed = args.seed if args.seed is not None else int(time.time()) % 1000000
     if args.print is not None:
