@@ -138,7 +138,7 @@ def stdout_diff(expected, got, limit=30):
 def compare(fpc_out, tracer_out, exact_stdout=True, tracer_must_stop_at=None):
     """Compares the two runs. EXACT_STDOUT false: the output depends on random values, so only
     how the runs ended counts. TRACER_MUST_STOP_AT: a line where the tracer stops with an error
-    although fpc goes on (sqr and abs overflow); its output must then be a prefix of fpc's."""
+    although fpc goes on (sqr and abs wrap there); its output must then be a prefix of fpc's."""
     c = Comparison(True)
 
     def fail(msg):
@@ -147,7 +147,7 @@ def compare(fpc_out, tracer_out, exact_stdout=True, tracer_must_stop_at=None):
 
     if tracer_must_stop_at is not None:
         if tracer_out.status != RUNTIME:
-            fail(f"ends: fpc wraps silently and the tracer should stop with an error on line "
+            fail(f"ends: fpc goes on, and the tracer should stop with an error on line "
                  f"{tracer_must_stop_at}; the tracer: {tracer_out.status}\n    {tracer_out.what}")
         elif tracer_out.line != tracer_must_stop_at:
             fail(f"error line: expected {tracer_must_stop_at}, tracer {tracer_out.line}: "

@@ -6,8 +6,10 @@ the same error line.
 
 A program's first comment may hold, at the start of a line:
   refused: L:C        the tracer refuses it before the run, at line L, column C (fpc compiles it)
-  compile error: L:C  a beginner's mistake; fpc stops at L:C and so must the tracer
-  stops: L            fpc wraps silently here (sqr, abs); the tracer stops with an error on line L
+  compile error: L:C  a beginner's mistake; fpc stops at L:C, the tracer must stop on line L
+                      (a different column is only noted: it may name the mistake better)
+  stops: L            a known difference: fpc goes on (sqr and abs wrap silently), the tracer
+                      stops with an error on line L after the same output
   optional:           a construct beyond the core language: a refusal is counted, not failed
   exact:              uses random, but what it writes does not depend on the values
 A program that calls random without `exact:` is compared only by how it ends. NAME.in beside a
