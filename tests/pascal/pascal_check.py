@@ -17,8 +17,9 @@ FPC_FLAGS = ["-Mobjfpc", "-Sc-", "-Cr", "-Co", "-Ci", "-gl", "-vew"]
 NORMAL, RUNTIME, REFUSED = "normal", "runtime error", "cannot run"
 
 # fpc: "prog.pas(5,3) Fatal: Syntax error, ..." or "prog.pas(6,11) Error: Identifier not found"
-FPC_DIAGNOSTIC = re.compile(r"^(?P<file>[^()\s]+)\((?P<line>\d+),(?P<col>\d+)\) (?:Error|Fatal): (?P<what>.*)$",
-                            re.M)
+# or, at the end of the file, with the line alone: "prog.pas(5) Fatal: ..."
+FPC_DIAGNOSTIC = re.compile(
+    r"^(?P<file>[^()\s]+)\((?P<line>\d+)(?:,(?P<col>\d+))?\) (?:Error|Fatal): (?P<what>.*)$", re.M)
 # The compiled program's backtrace: "  $00000000004010F4  main,  line 7 of prog.pas"
 FPC_BACKTRACE_LINE = re.compile(r"\bline (\d+) of ")
 FPC_RUNTIME_ERROR = re.compile(r"^Runtime error (\d+)", re.M)
@@ -62,7 +63,8 @@ def fpc_compile(fpc, source, workdir):
     m = FPC_DIAGNOSTIC.search(text)
     out = Outcome(REFUSED, stderr=proc.stdout, what=text.strip().splitlines()[0] if text.strip() else "")
     if m:
-        out.line, out.col, out.what = int(m["line"]), int(m["col"]), m.group(0)
+        out.line, out.what = int(m["line"]), m.group(0)
+        out.col = int(m["col"]) if m["col"] else None
     return None, out
 
 
@@ -175,7 +177,7 @@ def compare(fpc_out, tracer_out, exact_stdout=True, tracer_must_stop_at=None):
         if fpc_out.line != tracer_out.line:
             fail(f"compile error line: fpc {fpc_out.line}:{fpc_out.col} ({fpc_out.what}), "
                  f"tracer {tracer_out.line}:{tracer_out.col} ({tracer_out.what})")
-        elif fpc_out.col != tracer_out.col:
+        elif fpc_out.col is not None and fpc_out.col != tracer_out.col:
             c.notes.append(f"compile error column: fpc {fpc_out.line}:{fpc_out.col} "
                            f"({fpc_out.what}), tracer {tracer_out.line}:{tracer_out.col} "
                            f"({tracer_out.what})")

@@ -6,7 +6,8 @@ the same error line.
 
 A program's first comment may hold, at the start of a line:
   refused: L:C        the tracer refuses it before the run, at line L, column C (fpc compiles it)
-  compile error: L:C  a beginner's mistake; fpc stops at L:C, the tracer must stop on line L
+  compile error: L:C  a beginner's mistake; fpc stops at L:C (or at line L: "compile error: L"
+                      when fpc gives no column), the tracer must stop on line L
                       (a different column is only noted: it may name the mistake better)
   stops: L            a known difference: fpc goes on (sqr and abs wrap silently), the tracer
                       stops with an error on line L after the same output
@@ -49,8 +50,9 @@ class Program:
 
         r = directive("refused", r"\s*(\d+):(\d+)")
         self.refused = (int(r.group(1)), int(r.group(2))) if r else None
-        e = directive("compile error", r"\s*(\d+):(\d+)")
-        self.compile_error = (int(e.group(1)), int(e.group(2))) if e else None
+        e = directive("compile error", r"\s*(\d+)(?::(\d+))?")
+        self.compile_error = (int(e.group(1)), int(e.group(2)) if e.group(2) else None) \
+            if e else None
         s = directive("stops", r"\s*(\d+)")
         self.stops = int(s.group(1)) if s else None
         self.optional = bool(directive("optional"))
@@ -92,7 +94,8 @@ def check_fpc_only(fpc, prog, workdir):
                             f"{prog.compile_error}")
         elif (out.line, out.col) != prog.compile_error:
             problems.append(f"fpc stops at {out.line}:{out.col}, the header says "
-                            f"{prog.compile_error[0]}:{prog.compile_error[1]}")
+                            f"{prog.compile_error[0]}:{prog.compile_error[1]} (a line alone "
+                            f"when fpc gives no column)")
     elif out.status == pc.REFUSED:
         problems.append(f"fpc does not compile it: {out.what}")
     if prog.stops is not None and out.status != pc.NORMAL:
