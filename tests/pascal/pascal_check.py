@@ -202,3 +202,102 @@ def tracer_preflight(trace_dump):
         return None
     return (f"{trace_dump} --output does not run a three-line program: {out.status}, "
             f"stdout {out.stdout[:200]!r}, stderr {out.stderr[:300]!r}")
+
+
+# --- random(n) with the same values on both sides -----------------------------------------------
+#
+# Free Pascal's generator and the tracer's differ, so a program that draws random values is
+# compiled for fpc with random(n) and randomize replaced by a function of our own: it returns
+# the next of a fixed list of values, reduced to 0..n-1, and notes each value on standard error.
+# The tracer then gets those values with --random. The function goes on the line of the main
+# program's begin, so every line keeps its number.
+
+RANDOM_NOTE = re.compile(r"^#random (-?\d+)$", re.M)
+
+
+def _words(text):
+    """(start, end, word) of each identifier or keyword outside comments and strings."""
+    i, n = 0, len(text)
+    while i < n:
+        c = text[i]
+        if c == "{":
+            j = text.find("}", i + 1)
+            i = n if j < 0 else j + 1
+        elif text.startswith("(*", i):
+            j = text.find("*)", i + 2)
+            i = n if j < 0 else j + 2
+        elif text.startswith("//", i):
+            j = text.find("\n", i)
+            i = n if j < 0 else j
+        elif c == "'":
+            j = i + 1
+            while j < n and text[j] != "\n":
+                if text[j] == "'":
+                    if text.startswith("''", j):
+                        j += 2
+                        continue
+                    break
+                j += 1
+            i = j + 1
+        elif c.isalpha() or c == "_":
+            j = i
+            while j < n and (text[j].isalnum() or text[j] == "_"):
+                j += 1
+            yield i, j, text[i:j]
+            i = j
+        else:
+            i += 1
+
+
+def uses_random(text):
+    return any(w.lower() in ("random", "randomize") for _, _, w in _words(text))
+
+
+def script_random(text, seed):
+    """The program for fpc with random(n) drawing from a fixed list; None if it has no main
+    begin to put the function before."""
+    rng = __import__("random").Random(seed)
+    values = [rng.randrange(1 << 30) for _ in range(97)]
+    out, last, begin_at = [], 0, None
+    for start, end, word in _words(text):
+        lower = word.lower()
+        if lower == "begin" and begin_at is None:
+            begin_at = start
+        if lower in ("random", "randomize"):
+            out.append(text[last:start] + ("zz_random" if lower == "random" else "zz_randomize"))
+            last = end
+    if begin_at is None:
+        return None
+    if any(start < begin_at for start, _, w in _words(text) if w.lower() in ("random", "randomize")):
+        return None  # random among the declarations: the tracer refuses that anyway
+    body = "".join(out) + text[last:]
+    helper = ("var zz_k: integer = 0; "
+              f"const zz_v: array[0..{len(values) - 1}] of longint = ({', '.join(map(str, values))}); "
+              "function zz_random(n: longint): longint; begin "
+              "if n <= 0 then zz_random := 0 else zz_random := zz_v[zz_k mod "
+              f"{len(values)}] mod n; zz_k := zz_k + 1; "
+              "writeln(stderr, '#random ', zz_random) end; "
+              "procedure zz_randomize; begin end; ")
+    return body[:begin_at] + helper + body[begin_at:]
+
+
+def run_fpc_scripted(fpc, source, stdin_bytes, workdir, seed):
+    """Runs SOURCE under fpc with scripted random values. Returns (Outcome, values) or None
+    when the program cannot be scripted."""
+    with open(source, encoding="utf-8", errors="replace") as f:
+        text = f.read()
+    scripted = script_random(text, seed)
+    if scripted is None:
+        return None
+    sub = os.path.join(workdir, "scripted")
+    os.makedirs(sub, exist_ok=True)
+    path = os.path.join(sub, os.path.basename(source))
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(scripted)
+    out = run_fpc(fpc, path, stdin_bytes, sub)
+    if out.status == REFUSED:
+        return None
+    values = [int(v) for v in RANDOM_NOTE.findall(out.stderr.decode("utf-8", "replace"))]
+    if len(values) > 5000:  # keeps --random within one command-line argument's limit
+        return None
+    return out, values

@@ -13,7 +13,9 @@ A program's first comment may hold, at the start of a line:
                       stops with an error on line L after the same output
   optional:           a construct beyond the core language: a refusal is counted, not failed
   exact:              uses random, but what it writes does not depend on the values
-A program that calls random without `exact:` is compared only by how it ends. NAME.in beside a
+A program that calls random is compiled for fpc with random(n) drawing from a fixed list, and
+the tracer gets the same values with --random, so that the whole output compares; where that
+cannot be done, a program without `exact:` is compared only by how it ends. NAME.in beside a
 program (or in tests/pascal/example_inputs/ for examples/) is its standard input.
 
 Usage: run_corpus.py TRACE_DUMP [FILES...]   or   run_corpus.py --fpc-only [FILES...]
@@ -56,8 +58,7 @@ class Program:
         s = directive("stops", r"\s*(\d+)")
         self.stops = int(s.group(1)) if s else None
         self.optional = bool(directive("optional"))
-        code = re.sub(r"\{.*?\}|\(\*.*?\*\)|//[^\n]*|'(?:[^']|'')*'", " ", text, flags=re.S)
-        self.uses_random = re.search(r"(?i)\brandom\s*\(", code) is not None
+        self.uses_random = pc.uses_random(text)
         self.exact = not self.uses_random or bool(directive("exact"))
         base = os.path.splitext(path)[0]
         input_file = base + ".in"
@@ -88,6 +89,13 @@ def check_fpc_only(fpc, prog, workdir):
     """What fpc does with the program, and whether that is what its header says."""
     out = pc.run_fpc(fpc, prog.path, prog.stdin, workdir)
     problems = []
+    if prog.uses_random and not prog.refused and not prog.compile_error:
+        scripted = pc.run_fpc_scripted(fpc, prog.path, prog.stdin, workdir, prog.name)
+        if scripted is None:
+            problems.append("its random values cannot be scripted for fpc")
+        elif scripted[0].status != out.status:
+            problems.append(f"with scripted random values fpc ends otherwise: "
+                            f"{scripted[0].status}")
     if prog.compile_error:
         if out.status != pc.REFUSED:
             problems.append(f"fpc compiles it, the header says a compile error at "
@@ -120,10 +128,21 @@ def check_both(fpc, trace_dump, prog, workdir):
             if tracer.what.count("\n"):
                 problems.append(f"more than one line on stderr: {tracer.what!r}")
         return ("fail", problems) if problems else ("pass", describe(tracer))
-    fpc_out = pc.run_fpc(fpc, prog.path, prog.stdin, workdir)
+    exact = prog.exact
+    scripted = pc.run_fpc_scripted(fpc, prog.path, prog.stdin, workdir, prog.name) \
+        if prog.uses_random else None
+    if scripted:
+        # the same random values on both sides: the whole output compares
+        fpc_out, values = scripted
+        exact = True
+        if values:
+            tracer = pc.run_tracer(trace_dump, prog.path, prog.stdin,
+                                   ["--random", ",".join(map(str, values))])
+    else:
+        fpc_out = pc.run_fpc(fpc, prog.path, prog.stdin, workdir)
     if prog.optional and tracer.status == pc.REFUSED and fpc_out.status != pc.REFUSED:
         return "unsupported", tracer.what
-    c = pc.compare(fpc_out, tracer, exact_stdout=prog.exact, tracer_must_stop_at=prog.stops)
+    c = pc.compare(fpc_out, tracer, exact_stdout=exact, tracer_must_stop_at=prog.stops)
     if not c.ok:
         return "fail", c.problems
     return ("note", c.notes) if c.notes else ("pass", describe(tracer))

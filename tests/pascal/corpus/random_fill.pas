@@ -1,4 +1,4 @@
-{ Random values: compared only by how the run ends. }
+{ Random values: the same on both sides only when the driver scripts them. }
 program random_fill;
 var a: array[1..10] of integer;
   i: integer;
