@@ -13,9 +13,9 @@ A program's first comment may hold, at the start of a line:
                       stops with an error on line L after the same output
   optional:           a construct beyond the core language: a refusal is counted, not failed
   exact:              uses random, but what it writes does not depend on the values
-A program that calls random is compiled for fpc with random(n) drawing from a fixed list, and
-the tracer gets the same values with --random, so that the whole output compares; where that
-cannot be done, a program without `exact:` is compared only by how it ends. NAME.in beside a
+A program that calls random (without `exact:`) is compiled for fpc with random(n) drawing from
+a fixed list, and the tracer gets the same values with --random, so that the whole output
+compares; where that cannot be done, it is compared only by how it ends. NAME.in beside a
 program (or in tests/pascal/example_inputs/ for examples/) is its standard input.
 
 Usage: run_corpus.py TRACE_DUMP [FILES...]   or   run_corpus.py --fpc-only [FILES...]
@@ -89,7 +89,7 @@ def check_fpc_only(fpc, prog, workdir):
     """What fpc does with the program, and whether that is what its header says."""
     out = pc.run_fpc(fpc, prog.path, prog.stdin, workdir)
     problems = []
-    if prog.uses_random and not prog.refused and not prog.compile_error:
+    if prog.uses_random and not prog.exact and not prog.refused and not prog.compile_error:
         scripted = pc.run_fpc_scripted(fpc, prog.path, prog.stdin, workdir, prog.name)
         if scripted is None:
             problems.append("its random values cannot be scripted for fpc")
@@ -130,7 +130,7 @@ def check_both(fpc, trace_dump, prog, workdir):
         return ("fail", problems) if problems else ("pass", describe(tracer))
     exact = prog.exact
     scripted = pc.run_fpc_scripted(fpc, prog.path, prog.stdin, workdir, prog.name) \
-        if prog.uses_random else None
+        if prog.uses_random and not prog.exact else None
     if scripted:
         # the same random values on both sides: the whole output compares
         fpc_out, values = scripted
