@@ -6,8 +6,8 @@ by Free Pascal and traced by `trace-dump --output`, and compares them as run_cor
 The programs mix integers, booleans and one-dimensional arrays with odd bounds; if, while,
 repeat and for with bounded iteration; div and mod with divisors that may be zero; values
 near integer's limits, so that stores out of range (201) and 64-bit overflow (215) happen;
-writes with widths; nested expressions with and/or/not; read and readln from an input of
-its own (blanks, tabs, empty lines, CRLF, now and then a word or too large a number). Every
+writes with widths; nested expressions with and/or/not; random(n), its values scripted on
+both sides; read and readln from an input of its own (blanks, tabs, empty lines, CRLF, now and then a word or too large a number). Every
 loop has its own counter, so each program ends.
 
 Usage: differential.py TRACE_DUMP [--seed S] [--count N] [--save DIR]
@@ -45,6 +45,7 @@ class Generator:
     def __init__(self, rng, extras=False):
         self.r = rng
         self.extras = extras
+        self.randoms = rng.random() < 0.3  # draws random values, scripted on both sides
         self.ints = [f"v{i}" for i in range(rng.randint(3, 5))]
         self.wides = [f"w{i}" for i in range(rng.randint(1, 2))] if extras else []  # int64
         self.ints += self.wides
@@ -59,7 +60,6 @@ class Generator:
         self.lines = []
         self.budget = 0        # statements left to generate
         self.reads = rng.random() < 0.35  # a program that reads gets an input of its own
-        self.extras = extras
 
     # --- expressions -------------------------------------------------------------------------
 
@@ -111,6 +111,14 @@ class Generator:
         if depth <= 0 or r.random() < 0.3:
             return self.int_var() if r.random() < 0.7 else self.literal()
         k = r.random()
+        if self.randoms and r.random() < 0.1:
+            # the values are scripted on both sides; the argument is never 0 or negative
+            # (--random takes no negative values; corpus/random_negative.pas and
+            # random_zero.pas have those)
+            if r.random() < 0.8:
+                k = r.randint(3, 12)
+                return f"random({self.int_var()} mod {k} + {k})"
+            return f"random(abs(({self.int_expr(depth - 1)}) mod {r.randint(2, 40)}) + 1)"
         if k < 0.55:
             ops = ["+", "-", "*", "+", "-", "*", "div", "mod"]
             if self.extras:
@@ -387,6 +395,8 @@ class Generator:
                 init.append(f"  {v} := {self.literal()};")
         for b in self.bools:
             init.append(f"  {b} := {r.choice(['true', 'false'])};")
+        if self.randoms:
+            init.append("  randomize;")
         for name_, lo, hi, is_bool in self.arrays:
             c = self.take_counter()
             value = f"odd({c})" if is_bool else f"{c} * {r.choice([1, 3, -7, 1000, 100000])}"
@@ -475,13 +485,24 @@ def main():
             path = os.path.join(workdir, f"d{k}.pas")
             with open(path, "w", encoding="utf-8") as f:
                 f.write(source)
-            fpc_out = pc.run_fpc(fpc, path, stdin, workdir)
+            extra = []
+            if pc.uses_random(source):
+                # random(n) from a fixed list under fpc, the same values given to the tracer
+                scripted = pc.run_fpc_scripted(fpc, path, stdin, workdir, f"{seed}-{k}")
+                if scripted is None:
+                    fpc_out = pc.run_fpc(fpc, path, stdin, workdir)
+                    fpc_out.status, fpc_out.what = pc.REFUSED, "cannot script its random values"
+                else:
+                    fpc_out, values = scripted
+                    extra = ["--random", ",".join(map(str, values))] if values else []
+            else:
+                fpc_out = pc.run_fpc(fpc, path, stdin, workdir)
             if fpc_out.status == pc.REFUSED:
                 return k, "invalid", [f"fpc does not compile it: {fpc_out.what}"], source, \
                     stdin, fpc_out
             if args.fpc_only:
                 return k, "pass", [], source, stdin, fpc_out
-            tracer = pc.run_tracer(args.trace_dump, path, stdin)
+            tracer = pc.run_tracer(args.trace_dump, path, stdin, extra)
             c = pc.compare(fpc_out, tracer)
             return k, ("pass" if c.ok else "fail"), c.problems, source, stdin, fpc_out
 

@@ -274,8 +274,10 @@ def script_random(text, seed):
     helper = ("var zz_k: integer = 0; "
               f"const zz_v: array[0..{len(values) - 1}] of longint = ({', '.join(map(str, values))}); "
               "function zz_random(n: longint): longint; begin "
-              "if n <= 0 then zz_random := 0 else zz_random := zz_v[zz_k mod "
-              f"{len(values)}] mod n; zz_k := zz_k + 1; "
+              # fpc's ranges: 0..n-1, n+1..-1 for n < -1, 0 for -1 and 0
+              f"if n > 0 then zz_random := zz_v[zz_k mod {len(values)}] mod n "
+              f"else if n < -1 then zz_random := -1 - zz_v[zz_k mod {len(values)}] mod (-n - 1) "
+              "else zz_random := 0; zz_k := zz_k + 1; "
               "writeln(stderr, '#random ', zz_random) end; "
               "procedure zz_randomize; begin end; ")
     return body[:begin_at] + helper + body[begin_at:]
