@@ -46,6 +46,12 @@ class Generator:
         self.r = rng
         self.extras = extras
         self.randoms = rng.random() < 0.3  # draws random values, scripted on both sides
+        # routines (--extras): functions that change nothing outside themselves, so that the
+        # order in which an expression calls them cannot matter (corpus/opt_call_order.pas has
+        # that), a recursive one, and a procedure with a var parameter
+        self.functions = [f"f{i}" for i in range(rng.randint(0, 2))] if extras else []
+        self.recursive = extras and rng.random() < 0.4
+        self.procedures = ["p0"] if extras and rng.random() < 0.5 else []
         self.ints = [f"v{i}" for i in range(rng.randint(3, 5))]
         self.wides = [f"w{i}" for i in range(rng.randint(1, 2))] if extras else []  # int64
         self.ints += self.wides
@@ -111,6 +117,10 @@ class Generator:
         if depth <= 0 or r.random() < 0.3:
             return self.int_var() if r.random() < 0.7 else self.literal()
         k = r.random()
+        if (self.functions or self.recursive) and r.random() < 0.08:
+            if self.recursive and (not self.functions or r.random() < 0.4):
+                return f"r0(abs(({self.int_expr(depth - 1)}) mod {r.randint(2, 12)}))"
+            return f"{r.choice(self.functions)}({self.int_expr(depth - 1)}, {self.int_expr(depth - 1)})"
         if self.randoms and r.random() < 0.1:
             # the values are scripted on both sides; the argument is never 0 or negative
             # (--random takes no negative values; corpus/random_negative.pas and
@@ -318,7 +328,12 @@ class Generator:
         int64 variables and the bitwise operators on integers."""
         r = self.r
         x = r.random()
-        if x < 0.3 and self.counters:
+        if x < 0.15 and self.procedures:
+            target = self.int_target()
+            if target in self.wides:  # a var parameter takes only its own type
+                target = self.r.choice([v for v in self.ints if v not in self.wides])
+            self.emit(indent, f"p0({target}, {self.int_expr(2)});")
+        elif x < 0.3 and self.counters:
             word = r.choice(["break", "continue"])
             self.emit(indent, f"if {self.bool_expr(1)} then {word};")
         elif x < 0.6:
@@ -413,8 +428,64 @@ class Generator:
         decl.append("  " + ", ".join(self.bools) + ": boolean;")
         for name_, lo, hi, is_bool in self.arrays:
             decl.append(f"  {name_}: array[{lo}..{hi}] of {'boolean' if is_bool else 'integer'};")
-        text = decl + ["begin"] + init + body + ["  writeln('end');", "end."]
+        text = decl + self.routines() + ["begin"] + init + body + ["  writeln('end');", "end."]
         return "\n".join(text) + "\n"
+
+
+def _bounded(r, names, depth=2):
+    """An expression of NAMES whose value stays small whatever they hold: no error in it."""
+    if depth <= 0 or r.random() < 0.3:
+        if r.random() < 0.25:
+            return str(r.randint(0, 12))
+        return f"({r.choice(names)} mod {r.choice([7, 10, 100, 1000])})"
+    x = r.random()
+    if x < 0.5:
+        return f"{_bounded(r, names, depth - 1)} {r.choice(['+', '-'])} {_bounded(r, names, depth - 1)}"
+    if x < 0.7:
+        return f"{_bounded(r, names, depth - 1)} * {r.randint(1, 12)}"
+    if x < 0.8:
+        return f"({_bounded(r, names, depth - 1)}) div {r.randint(2, 9)}"
+    if x < 0.9:
+        return f"abs({_bounded(r, names, depth - 1)})"
+    return f"sqr({r.choice(names)} mod 100)"
+
+
+def _routines(self):
+    """The functions and the procedure the program calls, declared before its begin."""
+    r = self.r
+    out = []
+    narrow = [v for v in self.ints if v not in self.wides]
+    for f in self.functions:
+        # a local that may hide a global of the same name
+        t = r.choice(narrow) if narrow and r.random() < 0.4 else "t"
+        names = ["x", "y", t]
+        out += [f"function {f}(x, y: integer): integer;",
+                f"var {t}: integer;",
+                "begin",
+                f"  {t} := {_bounded(r, ['x', 'y'])};",
+                f"  if ({_bounded(r, names, 1)}) {r.choice(['<', '>', '=', '<>'])} "
+                f"({_bounded(r, names, 1)}) then",
+                f"    {f} := {_bounded(r, names)}",
+                "  else",
+                f"    {f} := {_bounded(r, names)};",
+                "end;", ""]
+    if self.recursive:
+        out += ["function r0(n: integer): integer;",
+                "begin",
+                f"  if n <= 0 then r0 := {r.randint(0, 5)}",
+                f"  else r0 := (r0(n - 1) * {r.randint(1, 3)} + n) mod 1000",
+                "end;", ""]
+    if self.procedures:
+        out += ["procedure p0(var x: integer; y: integer);",
+                "begin",
+                f"  x := x + {_bounded(r, ['y'])};"]
+        if r.random() < 0.5:
+            out.append("  writeln('p0 ', x, ' ', y:3);")
+        out += ["end;", ""]
+    return out
+
+
+Generator.routines = _routines
 
 
 def make_input(rng):
@@ -456,7 +527,7 @@ def main():
     ap.add_argument("--print", type=int, metavar="K", help="print program K of the seed and stop")
     ap.add_argument("--extras", action="store_true",
                     help="also case, inc and dec, break and continue, int64, and/or/xor/not on "
-                         "integers")
+                         "integers, functions (recursive too) and a procedure with a var parameter")
     args = ap.parse_intermixed_args()
     seed = args.seed if args.seed is not None else int(time.time()) % 1000000
     if args.print is not None:

@@ -209,8 +209,8 @@ def tracer_preflight(trace_dump):
 # Free Pascal's generator and the tracer's differ, so a program that draws random values is
 # compiled for fpc with random(n) and randomize replaced by a function of our own: it returns
 # the next of a fixed list of values, reduced to 0..n-1, and notes each value on standard error.
-# The tracer then gets those values with --random. The function goes on the line of the main
-# program's begin, so every line keeps its number.
+# The tracer then gets those values with --random. The function goes on the program's first
+# line, after its header, so every line keeps its number.
 
 RANDOM_NOTE = re.compile(r"^#random (-?\d+)$", re.M)
 
@@ -254,24 +254,28 @@ def uses_random(text):
 
 
 def script_random(text, seed):
-    """The program for fpc with random(n) drawing from a fixed list; None if it has no main
-    begin to put the function before."""
+    """The program for fpc with random(n) drawing from a fixed list; None if random is not
+    called where the list can reach it."""
     rng = __import__("random").Random(seed)
     values = [rng.randrange(1 << 30) for _ in range(97)]
-    out, last, begin_at = [], 0, None
-    for start, end, word in _words(text):
+    out, last = [], 0
+    words = list(_words(text))
+    # after "program name;", or before the first word when the header is left out
+    at = words[0][0] if words else 0
+    if words and words[0][2].lower() == "program":
+        semicolon = text.find(";", words[0][1])
+        if semicolon < 0:
+            return None
+        at = semicolon + 1
+    for start, end, word in words:
         lower = word.lower()
-        if lower == "begin" and begin_at is None:
-            begin_at = start
         if lower in ("random", "randomize"):
+            if start < at:
+                return None
             out.append(text[last:start] + ("zz_random" if lower == "random" else "zz_randomize"))
             last = end
-    if begin_at is None:
-        return None
-    if any(start < begin_at for start, _, w in _words(text) if w.lower() in ("random", "randomize")):
-        return None  # random among the declarations: the tracer refuses that anyway
     body = "".join(out) + text[last:]
-    helper = ("var zz_k: integer = 0; "
+    helper = (" var zz_k: integer = 0; "
               f"const zz_v: array[0..{len(values) - 1}] of longint = ({', '.join(map(str, values))}); "
               "function zz_random(n: longint): longint; begin "
               # fpc's ranges: 0..n-1, n+1..-1 for n < -1, 0 for -1 and 0
@@ -280,7 +284,7 @@ def script_random(text, seed):
               "else zz_random := 0; zz_k := zz_k + 1; "
               "writeln(stderr, '#random ', zz_random) end; "
               "procedure zz_randomize; begin end; ")
-    return body[:begin_at] + helper + body[begin_at:]
+    return body[:at] + helper + body[at:]
 
 
 def run_fpc_scripted(fpc, source, stdin_bytes, workdir, seed):
