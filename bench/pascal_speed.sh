@@ -54,6 +54,13 @@ median_time() {
 }
 
 expected=$("$work/speed")
+# The tracer counts the same steps: the budget of exactly that many runs it to its end, one
+# fewer stops it (exit status 4).
+"$trace_dump" --max-steps "$steps" --output "$work/speed.pas" >/dev/null ||
+  { echo "trace-dump needs more than $steps steps for this loop" >&2; exit 1; }
+if "$trace_dump" --max-steps $((steps - 1)) --output "$work/speed.pas" >/dev/null 2>&1; then
+  echo "trace-dump needs fewer than $steps steps for this loop" >&2; exit 1
+fi
 fpc_s=$(median_time "$work/speed")
 tracer_s=$(median_time "$trace_dump" --max-steps 20000000 --output "$work/speed.pas")
 
