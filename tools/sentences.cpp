@@ -8,8 +8,8 @@
 // for reading the sentences of a language.
 
 #include "Sentences.h"
-#include "Translations.h"
 #include "Speech.h"
+#include "Translations.h"
 #include "trace.h"
 
 #include <QCoreApplication>
