@@ -447,5 +447,21 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>Back</source>
         <translation>Back</translation>
     </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a program: it may hold at most %2 bytes.</source>
+        <translation>%1 is too large for a program: it may hold at most %2 bytes.</translation>
+    </message>
+    <message>
+        <source>%1 is not a program&apos;s text: it is not written in UTF-8.</source>
+        <translation>%1 is not a program&apos;s text: it is not written in UTF-8.</translation>
+    </message>
+    <message>
+        <source>%1 cannot run: line %2, column %3.</source>
+        <translation>%1 cannot run: line %2, column %3.</translation>
+    </message>
 </context>
 </TS>

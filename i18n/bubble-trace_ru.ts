@@ -447,5 +447,21 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>Back</source>
         <translation>Back</translation>
     </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 не читается: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a program: it may hold at most %2 bytes.</source>
+        <translation>%1 слишком велик для программы: в ней может быть не больше %2 байт.</translation>
+    </message>
+    <message>
+        <source>%1 is not a program&apos;s text: it is not written in UTF-8.</source>
+        <translation>%1 не текст программы: он записан не в UTF-8.</translation>
+    </message>
+    <message>
+        <source>%1 cannot run: line %2, column %3.</source>
+        <translation>%1 не может выполняться: строка %2, столбец %3.</translation>
+    </message>
 </context>
 </TS>

@@ -167,7 +167,6 @@ LayoutPlan FixedPlan(const Shape& shape) {
 
     // The variables.
     const int Panel4 = panel("Panel4", Panel2, {6, 157, 89, 117}, clBtnFace);
-    //: The window's own heading: the same in every language the window speaks.
     heading("Label7", Panel4, {12, 2}, Translated(QT_TRANSLATE_NOOP("bubble::TForm1", "X:")));
     box(QStringLiteral("xx"), Panel4, {4, 31, 81, 81}, var::kX, 0, QStringLiteral("X"));
 
@@ -177,12 +176,10 @@ LayoutPlan FixedPlan(const Shape& shape) {
                  Translated(QT_TRANSLATE_NOOP("bubble::TForm1", "Экран:"))));
 
     const int Panel7 = panel("Panel7", Panel2, {97, 157, 89, 117}, clBtnFace);
-    //: The window's own heading: the same in every language the window speaks.
     heading("Label10", Panel7, {4, 2}, Translated(QT_TRANSLATE_NOOP("bubble::TForm1", "TEMP:")));
     box(QStringLiteral("lTemp"), Panel7, {4, 31, 81, 81}, var::kTemp, 0, QStringLiteral("TEMP"));
 
     const int Panel8 = panel("Panel8", Panel2, {188, 157, 89, 117}, clBtnFace);
-    //: The window's own heading: the same in every language the window speaks.
     heading("Label18", Panel8, {4, 2}, Translated(QT_TRANSLATE_NOOP("bubble::TForm1", "ISSWAP:")));
     box(QStringLiteral("lIsSwap"), Panel8, {4, 31, 81, 81}, var::kIsSwap, 0,
         QStringLiteral("ISSWAP"));
