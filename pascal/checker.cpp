@@ -398,6 +398,14 @@ private:
             MakeConstant(e, VType::Boolean, n == "true");
             return e.type;
         }
+        if (n == "eof" || n == "eoln") { // of the program's input
+            e.kind = ExprKind::Call;
+            e.op = n == "eof" ? Op::Eof : Op::Eoln;
+            e.a = e.b = -1;
+            e.count = 0;
+            e.type = VType::Boolean;
+            return e.type;
+        }
         if (n == "maxint" || n == "maxlongint") {
             MakeConstant(e, VType::Int32, kInt32High);
             return e.type;
@@ -457,6 +465,8 @@ private:
         }
         if (n == "length" || n == "copy" || n == "pos")
             return TextCall(e, n);
+        if (n == "eof" || n == "eoln")
+            Fail(Problem::Unsupported, e.line, e.column, "files");
         Op op = Op::None;
         if (n == "abs")
             op = Op::Abs;

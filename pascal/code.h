@@ -54,6 +54,7 @@ struct Step {
     int b = -1;        // ForStart: the limit; Assign (inc/dec): the amount or -1
     bool downto = false;
     bool localLimit = false; // ForStart, ForNext: the limit's slot is in the routine's frame
+    bool peeks = false;      // it asks eof or eoln: it waits for input as a read does
     int limit = 0;           // ForStart, ForNext: the slot keeping the limit
     int first = 0;           // Write*, Read*: its items; Case: its labels
     int count = 0;

@@ -282,6 +282,13 @@ std::int64_t Machine::Eval(int index) {
     case ExprKind::Call: {
         if (e.op == Op::Length || e.op == Op::Pos)
             return TextNumber(e);
+        if (e.op == Op::Eof || e.op == Op::Eoln) {
+            // What is left of the input: nothing (eof), or a line end next (eoln).
+            const std::string& in = input_->text;
+            if (inputAt_ >= in.size())
+                return 1;
+            return e.op == Op::Eoln && (in[inputAt_] == '\n' || in[inputAt_] == '\r');
+        }
         const Expr& arg = code_->exprs[static_cast<std::size_t>(e.b)];
         const std::int64_t x = Eval(e.b);
         std::int64_t r = 0;
@@ -483,6 +490,8 @@ bool Machine::NeedsInput() const {
     if (!running_ || input_->closed)
         return false;
     const pascal::Step& s = code_->steps[static_cast<std::size_t>(next_)];
+    if (s.peeks && inputAt_ >= input_->text.size())
+        return true; // eof and eoln wait for the next character, or the end
     return (s.kind == StepKind::Read || s.kind == StepKind::Readln) && !InputSuffices(s);
 }
 

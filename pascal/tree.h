@@ -60,6 +60,8 @@ enum class Op : unsigned char {
     Length,
     Copy,
     Pos,
+    Eof,
+    Eoln,
 };
 
 // The static type of an expression. Integer expressions are computed in 64 bits; Int32 marks

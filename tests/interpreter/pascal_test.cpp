@@ -526,6 +526,26 @@ TEST(PascalProgram, AReadWaitsForAWholeLineUntilTheInputCloses) {
     EXPECT_EQ(p.GetView().Memo1().Text(), "21\n");
 }
 
+TEST(PascalProgram, EofWaitsForTheNextCharacterOrTheEnd) {
+    auto code = Compiles("var x, s: integer;\nbegin\n  while not eof do begin\n"
+                         "    readln(x);\n    s := s + x\n  end;\n  write(s)\nend.\n");
+    ASSERT_TRUE(code);
+    Program p(code, Random::Script({0}));
+    p.Begin();
+    EXPECT_TRUE(p.NeedsInput()) << "the while's test asks eof of an empty, open input";
+    p.AddInput("3\n");
+    p.DoStep(); // while: not eof
+    EXPECT_TRUE(p.LastStep().outcome);
+    p.DoStep(); // readln
+    p.DoStep(); // s := s + x
+    EXPECT_TRUE(p.NeedsInput());
+    p.CloseInput();
+    p.DoStep();
+    EXPECT_FALSE(p.LastStep().outcome) << "the end of the input";
+    p.DoStep();
+    EXPECT_EQ(p.GetView().Memo1().Text(), "3");
+}
+
 TEST(PascalProgram, ACopyStepsExactlyAsItsOriginal) {
     auto code = Compiles("var i, s: integer; m: array[1..4] of integer;\nbegin\n"
                          "  for i := 1 to 4 do m[i] := random(10);\n"
