@@ -103,6 +103,7 @@ void Machine::Reset() {
         texts_.assign(static_cast<std::size_t>(code_->slots), std::string());
     frames_.assign(1, Frame{});
     memo_.clear();
+    textMemo_.clear();
     next_ = code_->entry;
     running_ = true;
     steps_ = 0;
@@ -343,7 +344,7 @@ std::int64_t Machine::Eval(int index) {
         --indexDepth_;
         if (i < 0 || i > static_cast<std::int64_t>(Code::kMaxString))
             Fail(Fault::Index, e.line, e.column, i, 0, static_cast<std::int64_t>(Code::kMaxString));
-        const std::string& t = texts_[Base(v)];
+        const std::string& t = RememberedText(texts_[Base(v)]);
         if (indexDepth_ == 0)
             NoteText(v, 0, false, t);
         if (i == 0) // the length, as a short string keeps it
@@ -409,9 +410,10 @@ void Machine::EvalText(int index, std::string& out) {
             const Variable* v = nullptr;
             std::int64_t i = 0;
             const std::size_t address = AddressOf(e, v, i);
+            const std::string& text = RememberedText(texts_[address]);
             if (indexDepth_ == 0)
-                NoteText(*v, i, false, texts_[address]);
-            out += texts_[address];
+                NoteText(*v, i, false, text);
+            out += text;
             return;
         }
         break;
@@ -470,6 +472,13 @@ std::string Machine::ReadLine() {
            inputAt_ - start < Code::kMaxString)
         ++inputAt_;
     return in.substr(start, inputAt_ - start);
+}
+
+const std::string& Machine::RememberedText(const std::string& value) {
+    if (textMemoAt_ < textMemo_.size())
+        return textMemo_[textMemoAt_++];
+    textMemo_.push_back(value);
+    return textMemo_[textMemoAt_++];
 }
 
 std::size_t Machine::LimitSlot(const pascal::Step& s) const {
@@ -814,6 +823,7 @@ void Machine::Enter(int routine, std::size_t args, int returnTo, bool keepsResul
         Fail(Fault::StackOverflow, s.where.line, s.where.column);
     if (!keepsResult) { // a call statement: done in its caller
         memo_.resize(frames_.back().memoStart);
+        textMemo_.resize(frames_.back().textsStart);
         frames_.back().done = 0;
     }
     Frame f;
@@ -821,6 +831,7 @@ void Machine::Enter(int routine, std::size_t args, int returnTo, bool keepsResul
     f.base = values_.size();
     f.returnTo = returnTo;
     f.memoStart = memo_.size();
+    f.textsStart = textMemo_.size();
     f.keepsResult = keepsResult;
     values_.resize(f.base + static_cast<std::size_t>(rc.frame), 0);
     if (code_->strings)
@@ -875,6 +886,7 @@ void Machine::Return(const pascal::Step& s, StepReport& r) {
     if (code_->strings)
         texts_.resize(f.base);
     memo_.resize(f.memoStart);
+    textMemo_.resize(f.textsStart);
     frames_.pop_back();
     if (f.keepsResult)
         memo_.push_back(result);
@@ -907,11 +919,13 @@ void Machine::Step(StepReport& report) {
     report_ = &report;
     indexDepth_ = 0;
     memoAt_ = frames_.back().memoStart;
+    textMemoAt_ = frames_.back().textsStart;
     arguments_.clear();
     try {
         Run(s, report);
         if (s.kind != StepKind::Call && s.kind != StepKind::Return) {
             memo_.resize(frames_.back().memoStart);
+            textMemo_.resize(frames_.back().textsStart);
             frames_.back().done = 0;
         }
     } catch (const Suspended&) {
