@@ -112,11 +112,6 @@ void Machine::Reset() {
     error_ = {};
 }
 
-std::int64_t Machine::ValueOf(int variable, std::int64_t index) const {
-    const Variable& v = code_->variables[static_cast<std::size_t>(variable)];
-    return values_[static_cast<std::size_t>(v.slot + (v.array ? index - v.low : 0))];
-}
-
 void Machine::Fail(Fault f, int line, int column, std::int64_t value, std::int64_t low,
                    std::int64_t high) {
     error_.fault = f;
@@ -138,10 +133,10 @@ std::size_t Machine::Base(const Variable& v) const {
 // The variable (and element) whose value lies at address: a global, or a local of a frame.
 const Variable* Machine::Owner(std::size_t address, std::int64_t& index) const {
     auto within = [&](const Variable& v, std::size_t base) {
-        const std::size_t cells = v.array ? static_cast<std::size_t>(v.high - v.low + 1) : 1;
+        const auto cells = static_cast<std::size_t>(v.Cells());
         if (v.byRef || address < base || address >= base + cells)
             return false;
-        index = v.array ? v.low + static_cast<std::int64_t>(address - base) : 0;
+        index = v.IndexOf(static_cast<std::int64_t>(address - base));
         return true;
     };
     if (address < frames_[0].base + static_cast<std::size_t>(code_->slots) && frames_.size() > 0)
@@ -170,8 +165,11 @@ void Machine::Note(const Variable& v, std::int64_t index, bool written, std::int
         return;
     }
     StepReport& r = *report_;
-    const int variable = v.shape;
-    const int element = v.array ? static_cast<int>(index) : 0;
+    // A matrix's index is its cell's number: its row is a variable of the shape.
+    const int variable = v.matrix ? v.shape + static_cast<int>(index / v.Columns()) : v.shape;
+    const int element = v.matrix  ? static_cast<int>(v.low2 + index % v.Columns())
+                        : v.array ? static_cast<int>(index)
+                                  : 0;
     if (!written)
         for (const Access& a : r.accesses)
             if (!a.written && a.variable == variable && a.index == element)
@@ -191,10 +189,16 @@ std::size_t Machine::AddressOf(const Expr& target, const Variable*& v, std::int6
     if (target.kind == ExprKind::Element) {
         ++indexDepth_;
         index = Eval(target.a);
+        const std::int64_t column = v->matrix ? Eval(target.b) : 0;
         --indexDepth_;
         if (index < v->low || index > v->high)
             Fail(Fault::Index, target.line, target.column, index, v->low, v->high);
-        return Base(*v) + static_cast<std::size_t>(index - v->low);
+        if (!v->matrix)
+            return Base(*v) + static_cast<std::size_t>(index - v->low);
+        if (column < v->low2 || column > v->high2)
+            Fail(Fault::Index, target.line, target.column, column, v->low2, v->high2);
+        index = (index - v->low) * v->Columns() + (column - v->low2); // the cell's number
+        return Base(*v) + static_cast<std::size_t>(index);
     }
     return Base(*v);
 }
@@ -856,11 +860,11 @@ void Machine::Enter(int routine, std::size_t args, int returnTo, bool keepsResul
             Note(v, 0, true, value);
             continue;
         }
-        for (std::int64_t i = v.array ? v.low : 0; i <= (v.array ? v.high : 0); ++i) {
+        for (std::int64_t k = 0; k < v.Cells(); ++k) {
             if (v.type == VType::String)
-                NoteText(v, i, true, std::string());
+                NoteText(v, v.IndexOf(k), true, std::string());
             else
-                Note(v, i, true, 0);
+                Note(v, v.IndexOf(k), true, 0);
             r.accesses.back().value.known = false;
         }
     }
@@ -898,12 +902,12 @@ void Machine::Return(const pascal::Step& s, StepReport& r) {
             const Variable& v = code_->variables[static_cast<std::size_t>(k)];
             if (v.byRef || k == rc.resultVariable)
                 continue;
-            for (std::int64_t i = v.array ? v.low : 0; i <= (v.array ? v.high : 0); ++i) {
-                const std::size_t at = Base(v) + static_cast<std::size_t>(v.array ? i - v.low : 0);
+            for (std::int64_t k = 0; k < v.Cells(); ++k) {
+                const std::size_t at = Base(v) + static_cast<std::size_t>(k);
                 if (v.type == VType::String)
-                    NoteText(v, i, true, texts_[at]);
+                    NoteText(v, v.IndexOf(k), true, texts_[at]);
                 else
-                    Note(v, i, true, values_[at]);
+                    Note(v, v.IndexOf(k), true, values_[at]);
             }
         }
     (void)r;

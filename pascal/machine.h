@@ -50,8 +50,6 @@ public:
 
     const RuntimeError& Error() const { return error_; }
     const Code& GetCode() const { return *code_; }
-    // A variable's value as the program holds it (an element: its index, low..high).
-    std::int64_t ValueOf(int variable, std::int64_t index = 0) const;
     std::int64_t Steps() const { return steps_; }
 
 private:
