@@ -74,7 +74,7 @@ public:
                 break;
             }
         }
-        code_.slots = static_cast<int>(globals_);
+        code_.valueSlots = static_cast<int>(globals_);
         for (int s : tree_.main)
             Statement(s);
     }

@@ -10,7 +10,7 @@
 
 namespace bubble::pascal {
 
-// Fills code.variables, code.exprs (the tree's, checked), code.args, code.slots and
+// Fills code.variables, code.exprs (the tree's, checked), code.args, code.valueSlots and
 // code.shape.variables; the tree's statements keep referring to code.exprs by place.
 Diagnostic Check(const Tree& tree, Code& code);
 

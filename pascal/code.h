@@ -91,7 +91,7 @@ struct Code {
     // The longest string: Free Pascal's string here is its short string.
     static constexpr std::size_t kMaxString = 255;
     int entry = 0;        // the first step
-    int slots = 0;        // the machine's values: every variable's, then the for loops' limits
+    int valueSlots = 0;   // the machine's values: every variable's, then the for loops' limits
     bool reads = false;   // some step reads input
     bool strings = false; // some variable is a string
     Shape shape;

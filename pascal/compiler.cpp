@@ -159,7 +159,7 @@ private:
             // frame, so that a call of itself inside the loop keeps its own.
             start.localLimit = routine_ >= 0;
             start.limit = routine_ >= 0 ? code_.routines[static_cast<std::size_t>(routine_)].frame++
-                                        : code_.slots++;
+                                        : code_.valueSlots++;
             start.other = k;
             Step next = start;
             next.kind = StepKind::ForNext;

@@ -98,9 +98,9 @@ Machine::Machine(std::shared_ptr<const Code> code, Random random)
 }
 
 void Machine::Reset() {
-    values_.assign(static_cast<std::size_t>(code_->slots), 0);
+    values_.assign(static_cast<std::size_t>(code_->valueSlots), 0);
     if (code_->strings)
-        texts_.assign(static_cast<std::size_t>(code_->slots), std::string());
+        texts_.assign(static_cast<std::size_t>(code_->valueSlots), std::string());
     frames_.assign(1, Frame{});
     memo_.clear();
     textMemo_.clear();
@@ -139,7 +139,8 @@ const Variable* Machine::Owner(std::size_t address, std::int64_t& index) const {
         index = v.IndexOf(static_cast<std::int64_t>(address - base));
         return true;
     };
-    if (address < frames_[0].base + static_cast<std::size_t>(code_->slots) && frames_.size() > 0)
+    if (address < frames_[0].base + static_cast<std::size_t>(code_->valueSlots) &&
+        frames_.size() > 0)
         for (const Variable& v : code_->variables)
             if (!v.local && within(v, static_cast<std::size_t>(v.slot)))
                 return &v;
