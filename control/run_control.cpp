@@ -7,7 +7,8 @@ namespace bubble {
 
 RunControl::RunControl(TracedProgram& program, Timer& timer, ErrorReport& errors,
                        Clipboard& clipboard, const ListingLabels& listing)
-    : program_(program), timer_(timer), errors_(errors), clipboard_(clipboard), listing_(listing) {}
+    : program_(&program), timer_(timer), errors_(errors), clipboard_(clipboard), listing_(listing) {
+}
 
 bool RunControl::Arm() {
     if (timer_.Enable())
@@ -24,13 +25,31 @@ void RunControl::Ended() {
 }
 
 void RunControl::Step() {
+    if (program_->NeedsInput())
+        return; // it waits: InputArrived runs the step
     change_ = Change::Step;
-    history_.Keep(program_);
-    program_.DoStep();
-    if (!program_.Running())
+    history_.Keep(*program_);
+    program_->DoStep();
+    if (!program_->Running())
         Ended();
     else if (Auto_)
         Arm();
+}
+
+void RunControl::Drive(TracedProgram& program) {
+    if (program_->Running())
+        program_->Stop();
+    program_ = &program;
+    history_.Clear();
+    Auto_ = false;
+    buttons_.SetPattern(Pattern::Idle);
+    timer_.Disable();
+    change_ = Change::None;
+}
+
+void RunControl::InputArrived() {
+    if (program_->Running() && !program_->NeedsInput() && !timer_.Enabled())
+        Step();
 }
 
 void RunControl::bbStartClick() {
@@ -38,8 +57,8 @@ void RunControl::bbStartClick() {
     change_ = Change::Step;
     buttons_.SetPattern(Pattern::Manual);
     Auto_ = false;
-    program_.Begin();
-    if (!program_.Running())
+    program_->Begin();
+    if (!program_->Running())
         Ended();
 }
 
@@ -49,12 +68,12 @@ void RunControl::bbNextClick() {
 
 void RunControl::bbStopClick() {
     change_ = Change::Step;
-    program_.Stop();
+    program_->Stop();
     Ended();
 }
 
 void RunControl::bbBackClick() {
-    if (!history_.Back(program_))
+    if (!history_.Back(*program_))
         return;
     change_ = Change::Back;
     // The state may have been kept during automatic running: Back leaves it in manual running.
@@ -70,8 +89,8 @@ void RunControl::bbAutoClick() {
     Auto_ = true;
     // The first step runs at once and arms the timer. A refused timer ends the click here, so
     // the error is reported once.
-    program_.Begin();
-    if (!program_.Running()) {
+    program_->Begin();
+    if (!program_->Running()) {
         Ended();
         return;
     }

@@ -11,6 +11,10 @@
 // buttons to the idle pattern. When the timer is refused, the error is reported once and the
 // trace stands still in automatic running until Pause or Stop.
 //
+// A program whose next step reads input it does not have yet waits: Next and the ticks do
+// nothing until InputArrived, which runs that step (and, in automatic running, re-arms the
+// timer after it).
+//
 // Back puts the state before the last step back (History), in manual running; a Next after it
 // runs that step again with the same numbers. Start, Auto, Stop and the end of a run forget the
 // history.
@@ -80,7 +84,14 @@ public:
     const Buttons& GetButtons() const { return buttons_; }
     // States Back can go back to.
     std::uint64_t History() const { return history_.States(); }
-    const TracedProgram& Program() const { return program_; }
+    const TracedProgram& Program() const { return *program_; }
+
+    // From now on drives this program (the window opened another): idle, the timer off, nothing
+    // to go back to.
+    void Drive(TracedProgram& program);
+    // The program waited for input and has some now: the step it waited for runs, as the Next
+    // or the tick that found it waiting would have run it.
+    void InputArrived();
 
 private:
     // Enables the timer; false when it was refused (and reported).
@@ -90,7 +101,7 @@ private:
     // The run has ended: idle, the timer off, nothing to go back to.
     void Ended();
 
-    TracedProgram& program_;
+    TracedProgram* program_;
     Timer& timer_;
     ErrorReport& errors_;
     Clipboard& clipboard_;

@@ -41,12 +41,28 @@ struct PlanItem {
 };
 
 struct LayoutPlan {
-    std::vector<PlanItem> items;   // in creation order
-    QSize listingSize;             // the listing's whole area, lines included
-    std::vector<int> lineStacking; // listing lines, bottom to top; empty: in line order
+    std::vector<PlanItem> items;         // in creation order
+    QSize listingSize;                   // the listing's whole area, lines included
+    std::vector<int> lineStacking;       // listing lines, bottom to top; empty: in line order
+    int boxFont = 64;                    // the pixel size of the cells' and boxes' digits
+    bool listingScrollsSideways = false; // a line wider than the panel gets a scroll bar
 };
+
+inline PlanItem MakeItem(ItemKind kind, QString name, int parent, QRect place = {},
+                         QString text = {}) {
+    PlanItem item;
+    item.kind = kind;
+    item.name = std::move(name);
+    item.parent = parent;
+    item.place = place;
+    item.text = std::move(text);
+    return item;
+}
 
 // The fixed listing's window, as it was designed.
 LayoutPlan FixedPlan(const Shape& shape);
+// The window for any program: the same frame, panels, screen and buttons; the listing of its
+// lines; a box for each scalar variable and a row of cells for each array, with their indices.
+LayoutPlan GeneratedPlan(const Shape& shape);
 
 } // namespace bubble

@@ -9,6 +9,8 @@
 #include "Sentences.h"
 #include "Speech.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -100,6 +102,70 @@ void TForm1::FormCreate() {
     Render();
 }
 
+bool TForm1::Open(const QString& path, QString& why) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = tr("%1 cannot be read: %2").arg(path, file.errorString());
+        return false;
+    }
+    const QByteArray text = file.read(static_cast<qint64>(pascal::kMaxSourceBytes) + 1);
+    if (text.size() > static_cast<qsizetype>(pascal::kMaxSourceBytes)) {
+        why = tr("%1 is too large for a program: it may hold at most %2 bytes.")
+                  .arg(path)
+                  .arg(pascal::kMaxSourceBytes);
+        return false;
+    }
+    if (text.contains('\0') || QUtf8StringView(text).isValidUtf8() == false) {
+        why = tr("%1 is not a program's text: it is not written in UTF-8.").arg(path);
+        return false;
+    }
+    pascal::Compiled compiled =
+        pascal::Compile(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    if (!compiled.code) {
+        why = tr("%1 cannot run: line %2, column %3.")
+                  .arg(path)
+                  .arg(compiled.error.line)
+                  .arg(compiled.error.column);
+        return false;
+    }
+    auto program = std::make_unique<pascal::Program>(compiled.code, Random::FromDevice());
+    control_.Drive(*program); // a running trace stops first
+    file_ = std::move(program);
+    program_ = file_.get();
+    path_ = path;
+    setWindowTitle(QFileInfo(path).fileName());
+    RebuildControls(GeneratedPlan(program_->GetShape()));
+    Render();
+    return true;
+}
+
+void TForm1::RebuildControls(const LayoutPlan& plan) {
+    // The old controls go at once from the window and its records; they are deleted once the
+    // event that opened the file is done with them.
+    for (QWidget* w : controls_.panels)
+        if (w->parentWidget() == this) {
+            w->hide();
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+    if (a11y_)
+        a11y_->deleteLater();
+    controls_ = Controls{};
+    Label9 = nullptr;
+    mm.fill(nullptr);
+    codem.fill(nullptr);
+    shownScreen_.clear();
+    CreateControls(plan);
+    ShowKeys();
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!w->isWindow())
+            w->move(w->pos() + contentOffset_);
+    a11y_ = new WindowAccessibility(*this, controls_);
+    for (QWidget* w : controls_.panels)
+        if (w->parentWidget() == this)
+            w->show();
+}
+
 void TForm1::CentreOnDesktop() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
@@ -146,7 +212,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::Render() {
-    const View& d = trace_.GetView();
+    const View& d = program_->GetView();
     for (const LineView& line : controls_.lines)
         SetColor(line.label, QPalette::Window, d.LineColor(line.line));
     for (const BoxView& box : controls_.boxes)

@@ -11,12 +11,15 @@
 #include "LayoutPlan.h"
 #include "QtAdapters.h"
 #include "listing.h"
+#include "program.h"
 #include "run_control.h"
 #include "trace.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QLabel;
 class QPlainTextEdit;
@@ -50,8 +53,18 @@ public:
     std::array<QLabel*, kListingLines + 1> codem{};
 
     bool Auto() const { return control_.Auto(); }
+    // The fixed listing's trace (what the window runs until a file is opened).
     const Trace& State() const { return trace_; }
     const RunControl& Control() const { return control_; }
+    // The program the window runs now: the fixed listing, or the one opened from a file.
+    const TracedProgram& Program() const { return *program_; }
+
+    // Opens a Pascal program from a file (a running trace stops first) and lays the window out
+    // for it. False when the file cannot be read as a program's text; why says so and the
+    // window stays as it was.
+    bool Open(const QString& path, QString& why);
+    // The file of the program the window runs; empty for the fixed listing.
+    const QString& FilePath() const { return path_; }
 
 public slots:
     void bbStartClick() { Click(Button::Start); }
@@ -89,7 +102,14 @@ private:
     void Click(Button b);
     void Execute(const Action& action);
 
+    // Replaces the controls with those of another plan (the window's own widgets, its timer and
+    // key routing stay).
+    void RebuildControls(const LayoutPlan& plan);
+
     Trace trace_;
+    std::unique_ptr<pascal::Program> file_; // the program opened from a file, if any
+    TracedProgram* program_ = &trace_;      // what the window runs
+    QString path_;
     QTimer* Timer1 = nullptr;
     QtTimer timer_;
     MessageBoxReport report_;

@@ -82,10 +82,10 @@ QLabel* MakeHeading(QWidget* parent, const QString& name, const QString& caption
 }
 
 // A cell or box, and its record: the box of the view it shows and what a screen reader calls it.
-BoxView MakeBox(QWidget* parent, const PlanItem& item) {
+BoxView MakeBox(QWidget* parent, const PlanItem& item, int fontPixels) {
     const Box initial;
     QLabel* l = MakeOpaqueLabel(parent, item.name, QString::fromStdString(initial.Caption()),
-                                WindowFont(64), clMaroon, initial.Color(), item.place,
+                                WindowFont(fontPixels), clMaroon, initial.Color(), item.place,
                                 Qt::AlignHCenter | Qt::AlignTop);
     return {l, item.box, item.accessibleName};
 }
@@ -110,16 +110,6 @@ QString Translated(const char* text) {
     return QCoreApplication::translate("bubble::TForm1", text);
 }
 
-PlanItem Item(ItemKind kind, QString name, int parent, QRect place = {}, QString text = {}) {
-    PlanItem item;
-    item.kind = kind;
-    item.name = std::move(name);
-    item.parent = parent;
-    item.place = place;
-    item.text = std::move(text);
-    return item;
-}
-
 } // namespace
 
 LayoutPlan FixedPlan(const Shape& shape) {
@@ -129,17 +119,18 @@ LayoutPlan FixedPlan(const Shape& shape) {
         return static_cast<int>(plan.items.size()) - 1;
     };
     auto panel = [&add](const char* name, int parent, QRect place, TColor color) {
-        PlanItem item = Item(ItemKind::Panel, QString::fromLatin1(name), parent, place);
+        PlanItem item = MakeItem(ItemKind::Panel, QString::fromLatin1(name), parent, place);
         item.color = color;
         return add(std::move(item));
     };
     auto heading = [&add](const char* name, int parent, QPoint at, const QString& text) {
-        add(Item(ItemKind::Heading, QString::fromLatin1(name), parent, QRect(at, QSize()), text));
+        add(MakeItem(ItemKind::Heading, QString::fromLatin1(name), parent, QRect(at, QSize()),
+                     text));
     };
     const View view(shape);
     auto box = [&add, &view](const QString& name, int parent, QRect place, int variable, int index,
                              const QString& accessibleName) {
-        PlanItem item = Item(ItemKind::Box, name, parent, place);
+        PlanItem item = MakeItem(ItemKind::Box, name, parent, place);
         item.box = view.BoxOf(variable, index);
         item.accessibleName = accessibleName;
         add(std::move(item));
@@ -148,11 +139,11 @@ LayoutPlan FixedPlan(const Shape& shape) {
     // The listing, on the left.
     const int Panel1 = panel("Panel1", -1, {0, 0, 350, 544}, clWhite);
     const int ScrollBox1 =
-        add(Item(ItemKind::Listing, QStringLiteral("ScrollBox1"), Panel1, {1, 1, 348, 542}));
+        add(MakeItem(ItemKind::Listing, QStringLiteral("ScrollBox1"), Panel1, {1, 1, 348, 542}));
     for (int k = 1; k <= shape.Lines(); ++k) {
-        PlanItem line =
-            Item(ItemKind::Line, QStringLiteral("code%1").arg(k), ScrollBox1,
-                 {kCodeLeft, kCodeTops[static_cast<std::size_t>(k - 1)], kCodeWidth, kCodeHeight});
+        PlanItem line = MakeItem(
+            ItemKind::Line, QStringLiteral("code%1").arg(k), ScrollBox1,
+            {kCodeLeft, kCodeTops[static_cast<std::size_t>(k - 1)], kCodeWidth, kCodeHeight});
         line.box = k;
         line.accessibleName = Sentences::LineName(k, shape);
         add(std::move(line));
@@ -169,8 +160,9 @@ LayoutPlan FixedPlan(const Shape& shape) {
             {kCellLefts[static_cast<std::size_t>(i - 1)], 30, 81, 81}, var::kM, i,
             Sentences::VariableName(shape, var::kM, i));
     for (int i = 1; i <= kCells; ++i)
-        add(Item(ItemKind::Index, QStringLiteral("Label%1").arg(i), Panel3,
-                 {kIndexLefts[static_cast<std::size_t>(i - 1)], 117, 25, 23}, QString::number(i)));
+        add(MakeItem(ItemKind::Index, QStringLiteral("Label%1").arg(i), Panel3,
+                     {kIndexLefts[static_cast<std::size_t>(i - 1)], 117, 25, 23},
+                     QString::number(i)));
     heading("Label6", Panel3, {6, 1}, Translated(QT_TRANSLATE_NOOP("bubble::TForm1", "Массив M:")));
 
     // The variables.
@@ -181,8 +173,8 @@ LayoutPlan FixedPlan(const Shape& shape) {
 
     // The screen.
     const int Panel5 = panel("Panel5", Panel2, {1, 315, 450, 228}, clBtnFace);
-    add(Item(ItemKind::Screen, QStringLiteral("Memo1"), Panel5, {1, 26, 448, 201},
-             Translated(QT_TRANSLATE_NOOP("bubble::TForm1", "Экран:"))));
+    add(MakeItem(ItemKind::Screen, QStringLiteral("Memo1"), Panel5, {1, 26, 448, 201},
+                 Translated(QT_TRANSLATE_NOOP("bubble::TForm1", "Экран:"))));
 
     const int Panel7 = panel("Panel7", Panel2, {97, 157, 89, 117}, clBtnFace);
     //: The window's own heading: the same in every language the window speaks.
@@ -197,7 +189,7 @@ LayoutPlan FixedPlan(const Shape& shape) {
 
     // The button bar.
     const int Panel6 = panel("Panel6", -1, {0, 544, 802, 53}, clBtnFace);
-    add(Item(ItemKind::Buttons, QStringLiteral("Label9"), Panel6));
+    add(MakeItem(ItemKind::Buttons, QStringLiteral("Label9"), Panel6));
     return plan;
 }
 
@@ -222,7 +214,8 @@ void TForm1::CreateControls(const LayoutPlan& plan) {
             ScrollBox1->setLineWidth(2);
             KeepStyleDark(ScrollBox1);
             ScrollBox1->setFocusPolicy(Qt::NoFocus);
-            ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            ScrollBox1->setHorizontalScrollBarPolicy(
+                plan.listingScrollsSideways ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
             ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
             ScrollBox1->setWidgetResizable(false);
             SetColor(ScrollBox1->viewport(), QPalette::Window, clWhite);
@@ -238,7 +231,7 @@ void TForm1::CreateControls(const LayoutPlan& plan) {
         }
         case ItemKind::Line: {
             const SourceLine& line =
-                trace_.GetShape().lines[static_cast<std::size_t>(item.box - 1)];
+                program_->GetShape().lines[static_cast<std::size_t>(item.box - 1)];
             QLabel* l =
                 MakeOpaqueLabel(parent, item.name, QString::fromStdString(line.text),
                                 WindowFont(21, true), FontColor(line.group), LineBackground(false),
@@ -248,7 +241,7 @@ void TForm1::CreateControls(const LayoutPlan& plan) {
             break;
         }
         case ItemKind::Box:
-            controls_.boxes.push_back(MakeBox(parent, item));
+            controls_.boxes.push_back(MakeBox(parent, item, plan.boxFont));
             made[n] = controls_.boxes.back().label;
             break;
         case ItemKind::Index: {
