@@ -107,7 +107,8 @@ private:
 
     // A new variable of the block being checked: its slot, its shape.
     int AddVariable(std::string_view name, int line, int column, VType type, bool array,
-                    std::int64_t low, std::int64_t high, bool byRef = false) {
+                    std::int64_t low, std::int64_t high, bool byRef = false, bool matrix = false,
+                    std::int64_t low2 = 0, std::int64_t high2 = 0) {
         Variable var;
         var.type = type;
         var.array = array;
@@ -115,7 +116,10 @@ private:
         var.high = high;
         var.local = routine_ >= 0;
         var.byRef = byRef;
-        const std::int64_t cells = array ? high - low + 1 : 1;
+        var.matrix = matrix;
+        var.low2 = low2;
+        var.high2 = high2;
+        const std::int64_t cells = var.Cells();
         std::int64_t& next = var.local ? frame_ : globals_;
         if (total_ + cells > kMaxCells) {
             Expr at;
@@ -126,39 +130,57 @@ private:
         var.slot = static_cast<int>(next);
         next += cells;
         total_ += cells;
-        var.shape = static_cast<int>(code_.variables.size());
+        var.shape = static_cast<int>(code_.shape.variables.size());
         const int index = static_cast<int>(code_.variables.size());
         code_.variables.push_back(var);
-        VariableShape shape;
-        shape.name = std::string(name);
-        shape.type = ShownType(type);
-        shape.array = array;
-        shape.low = static_cast<int>(low);
-        shape.high = static_cast<int>(high);
-        code_.owners.push_back(
+        const std::string owner =
             routine_ >= 0 ? std::string(tree_.routines[static_cast<std::size_t>(routineDecl_)].name)
-                          : std::string());
+                          : std::string();
+        // A matrix is shown as its rows, each an array named by its row: m[1], m[2], ...
+        for (std::int64_t row = low; row <= (matrix ? high : low); ++row) {
+            VariableShape shape;
+            shape.name =
+                matrix ? std::string(name) + "[" + std::to_string(row) + "]" : std::string(name);
+            shape.type = ShownType(type);
+            shape.array = array;
+            shape.low = static_cast<int>(matrix ? low2 : low);
+            shape.high = static_cast<int>(matrix ? high2 : high);
+            code_.owners.push_back(owner);
+            code_.shape.variables.push_back(std::move(shape));
+        }
         if (routine_ >= 0)
             code_.routines[static_cast<std::size_t>(routine_)].locals.push_back(index);
-        code_.shape.variables.push_back(std::move(shape));
         return index;
     }
 
     void DeclareVariable(const VarDecl& v) {
         Declare(v.name, v.line, v.column);
         const VType type = TypeOf(v.typeName, v.typeLine, v.typeColumn);
-        std::int64_t low = 0, high = 0;
+        std::int64_t low = 0, high = 0, low2 = 0, high2 = 0;
         if (v.array) {
             low = Bound(v.low);
             high = Bound(v.high);
             const Expr& at = code_.exprs[static_cast<std::size_t>(v.low)];
             if (low > high)
                 FailRange(Problem::BadBounds, at, low, low, high);
-            const std::int64_t cells = high - low + 1;
+            std::int64_t cells = high - low + 1;
             if (cells > kMaxArrayCells || cells <= 0)
                 FailRange(Problem::ArrayTooLarge, at, cells, 1, kMaxArrayCells);
+            if (v.matrix) {
+                low2 = Bound(v.low2);
+                high2 = Bound(v.high2);
+                const Expr& at2 = code_.exprs[static_cast<std::size_t>(v.low2)];
+                if (low2 > high2)
+                    FailRange(Problem::BadBounds, at2, low2, low2, high2);
+                if (cells > kMaxRows)
+                    FailRange(Problem::ArrayTooLarge, at, cells, 1, kMaxRows);
+                cells *= high2 - low2 + 1;
+                if (cells > kMaxArrayCells)
+                    FailRange(Problem::ArrayTooLarge, at2, cells, 1, kMaxArrayCells);
+            }
         }
-        const int index = AddVariable(v.name, v.line, v.column, type, v.array, low, high);
+        const int index = AddVariable(v.name, v.line, v.column, type, v.array, low, high, false,
+                                      v.matrix, low2, high2);
         Scope()[Lowered(v.name)] = {SymbolKind::Variable, type, 0, index};
     }
 
@@ -331,6 +353,17 @@ private:
             for (int k = 0; k < e.count; ++k)
                 calls = calls || At(code_.args[static_cast<std::size_t>(e.a + k)]).calls;
         e.calls = calls;
+        bool keeps = calls || (e.kind == ExprKind::Call &&
+                               (e.op == Op::Odd || e.op == Op::Sqr || e.op == Op::Upcase ||
+                                e.op == Op::Random || e.op == Op::Eof || e.op == Op::Eoln));
+        for (int child : {e.a, e.b})
+            if (child >= 0 && e.kind != ExprKind::Constant && e.kind != ExprKind::UserCall &&
+                !(e.kind == ExprKind::Call && e.b < 0))
+                keeps = keeps || At(child).keeps;
+        if (e.kind == ExprKind::Call && e.b < 0)
+            for (int k = 0; k < e.count; ++k)
+                keeps = keeps || At(code_.args[static_cast<std::size_t>(e.a + k)]).keeps;
+        e.keeps = keeps && e.kind != ExprKind::Constant;
         return t;
     }
 
@@ -398,6 +431,14 @@ private:
             MakeConstant(e, VType::Boolean, n == "true");
             return e.type;
         }
+        if (n == "eof" || n == "eoln") { // of the program's input
+            e.kind = ExprKind::Call;
+            e.op = n == "eof" ? Op::Eof : Op::Eoln;
+            e.a = e.b = -1;
+            e.count = 0;
+            e.type = VType::Boolean;
+            return e.type;
+        }
         if (n == "maxint" || n == "maxlongint") {
             MakeConstant(e, VType::Int32, kInt32High);
             return e.type;
@@ -436,12 +477,25 @@ private:
             !code_.variables[static_cast<std::size_t>(s.variable)].array)
             Fail(Problem::NotAnArray, e.line, e.column, std::string(e.name));
         const Variable& v = code_.variables[static_cast<std::size_t>(s.variable)];
-        const VType t = Expression(e.a);
-        const Expr& index = At(e.a);
-        if (!IsInteger(t))
-            Fail(Problem::WrongType, index.line, index.column, {}, "integer", TypeName(t));
-        if (index.kind == ExprKind::Constant && (index.number < v.low || index.number > v.high))
-            FailRange(Problem::ConstantRange, index, index.number, v.low, v.high);
+        if (v.matrix != (e.b >= 0)) {
+            if (v.matrix)
+                Fail(Problem::Unsupported, e.line, e.column, "a whole row of an array");
+            Fail(Problem::Unsupported, e.line, e.column,
+                 v.type == VType::String ? "a character of a string in an array"
+                                         : "a second index of a one-dimensional array");
+        }
+        for (int k : {e.a, e.b}) {
+            if (k < 0)
+                continue;
+            const VType t = Expression(k);
+            const Expr& index = At(k);
+            const std::int64_t low = k == e.a ? v.low : v.low2;
+            const std::int64_t high = k == e.a ? v.high : v.high2;
+            if (!IsInteger(t))
+                Fail(Problem::WrongType, index.line, index.column, {}, "integer", TypeName(t));
+            if (index.kind == ExprKind::Constant && (index.number < low || index.number > high))
+                FailRange(Problem::ConstantRange, index, index.number, low, high);
+        }
         e.kind = ExprKind::Element;
         e.symbol = s.variable;
         e.type = v.type;
@@ -457,6 +511,8 @@ private:
         }
         if (n == "length" || n == "copy" || n == "pos")
             return TextCall(e, n);
+        if (n == "eof" || n == "eoln")
+            Fail(Problem::Unsupported, e.line, e.column, "files");
         Op op = Op::None;
         if (n == "abs")
             op = Op::Abs;
@@ -685,7 +741,10 @@ private:
             // when it stands first; a side that does not leaves the other alone.
             const Expr& known = x.kind == ExprKind::Constant ? x : y;
             const int other = x.kind == ExprKind::Constant ? e.b : e.a;
-            if ((known.number != 0) == (e.op == Op::Or))
+            const bool decides = (known.number != 0) == (e.op == Op::Or);
+            if (decides && y.kind == ExprKind::Constant && At(other).keeps)
+                return e.type; // f(x) or true: the call is made, then the constant decides
+            if (decides)
                 MakeConstant(e, VType::Boolean, known.number);
             else
                 e = Expr(At(other));
@@ -701,10 +760,23 @@ private:
                 e = Expr(At(other));
                 return e.type;
             }
+            // x * 0, 0 * x, x and 0, 0 and x are 0 without computing x, unless x calls a
+            // function (or odd, sqr, ...); x mod 1 is 0 even then.
+            if ((known.number == 0 && (e.op == Op::Mul || e.op == Op::And) && !At(other).keeps) ||
+                (!left && known.number == 1 && e.op == Op::Mod)) {
+                MakeConstant(e, VType::Int32, 0);
+                return e.type;
+            }
             // A comparison of an integer variable with a constant at or beyond integer's
             // limits that is decided by the variable's range alone: Free Pascal decides it
             // while compiling and never reads the variable.
-            if (e.type == VType::Boolean && t == VType::Int32) {
+            // ord of a character lies within 0..255 alone.
+            const Expr& o = At(other);
+            const bool ofChar =
+                o.kind == ExprKind::Call && o.op == Op::Ord && At(o.b).type == VType::Char;
+            const std::int64_t lowest = ofChar ? 0 : kInt32Low;
+            const std::int64_t highest = ofChar ? 255 : kInt32High;
+            if (e.type == VType::Boolean && (t == VType::Int32 || ofChar) && !o.keeps) {
                 Op op = e.op;
                 if (left) // c < x is x > c
                     op = op == Op::Less           ? Op::Greater
@@ -712,9 +784,9 @@ private:
                          : op == Op::Greater      ? Op::Less
                          : op == Op::GreaterEqual ? Op::LessEqual
                                                   : op;
-                const bool atLow = Holds(op, kInt32Low, known.number);
-                const bool atHigh = Holds(op, kInt32High, known.number);
-                const bool outside = known.number < kInt32Low || known.number > kInt32High;
+                const bool atLow = Holds(op, lowest, known.number);
+                const bool atHigh = Holds(op, highest, known.number);
+                const bool outside = known.number < lowest || known.number > highest;
                 const bool monotone = op != Op::Equal && op != Op::NotEqual;
                 if ((monotone && atLow == atHigh) || (!monotone && outside)) {
                     MakeConstant(e, VType::Boolean, monotone ? atLow : op == Op::NotEqual);

@@ -25,6 +25,17 @@ struct Variable {
     int shape = 0; // its place in the shape's variables
     bool local = false; // a routine's parameter, variable or result: in the routine's frame
     bool byRef = false; // a var parameter: its slot holds the place of the variable passed
+    // A matrix (array[low..high, low2..high2]): its rows are the shape's variables shape ..
+    // shape + high - low, each with the cells low2..high2; its values lie row by row.
+    bool matrix = false;
+    std::int64_t low2 = 0;
+    std::int64_t high2 = 0;
+
+    std::int64_t Columns() const { return matrix ? high2 - low2 + 1 : 1; }
+    std::int64_t Cells() const { return array ? (high - low + 1) * Columns() : 1; }
+    // The index a report and Note give cell k (0-based) of it: an element's index, a matrix's
+    // cell number itself.
+    std::int64_t IndexOf(std::int64_t k) const { return matrix ? k : array ? low + k : 0; }
 };
 
 // A procedure or function of the program.
@@ -54,6 +65,7 @@ struct Step {
     int b = -1;        // ForStart: the limit; Assign (inc/dec): the amount or -1
     bool downto = false;
     bool localLimit = false; // ForStart, ForNext: the limit's slot is in the routine's frame
+    bool peeks = false;      // it asks eof or eoln: it waits for input as a read does
     int limit = 0;           // ForStart, ForNext: the slot keeping the limit
     int first = 0;           // Write*, Read*: its items; Case: its labels
     int count = 0;

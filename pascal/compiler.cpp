@@ -53,7 +53,31 @@ private:
         int continues; // continue
     };
 
+    // Whether an expression asks eof or eoln.
+    bool Peeks(int index) const {
+        if (index < 0)
+            return false;
+        const Expr& e = code_.exprs[static_cast<std::size_t>(index)];
+        if (e.kind == ExprKind::Call && (e.op == Op::Eof || e.op == Op::Eoln))
+            return true;
+        if (e.kind == ExprKind::Constant || e.kind == ExprKind::String)
+            return false;
+        if ((e.kind == ExprKind::Call && e.b < 0) || e.kind == ExprKind::UserCall) {
+            for (int k = 0; k < e.count; ++k)
+                if (Peeks(code_.args[static_cast<std::size_t>(e.a + k)]))
+                    return true;
+            return false;
+        }
+        return Peeks(e.a) || Peeks(e.b);
+    }
+
     int Add(Step s) {
+        // (A Call's or Return's a is its routine, not an expression.)
+        const bool routine = s.kind == StepKind::Call || s.kind == StepKind::Return;
+        s.peeks = (!routine && Peeks(s.a)) || Peeks(s.b) || Peeks(s.target);
+        for (int k = 0; k < s.count && s.kind != StepKind::Case; ++k)
+            s.peeks = s.peeks || Peeks(code_.items[static_cast<std::size_t>(s.first + k)].expr) ||
+                      Peeks(code_.items[static_cast<std::size_t>(s.first + k)].width);
         code_.steps.push_back(s);
         return static_cast<int>(code_.steps.size()) - 1;
     }

@@ -57,6 +57,7 @@ inline constexpr int kMaxDepth = 200;                   // nesting of statements
 inline constexpr std::int64_t kMaxArrayCells = 1 << 20; // the cells of one array
 inline constexpr std::int64_t kMaxCells = 1 << 22;      // every variable's values together
 inline constexpr int kMaxCalls = 100000;                // calls under way at once (recursion)
+inline constexpr std::int64_t kMaxRows = 1000;          // the rows of a two-dimensional array
 
 // Why a run failed, as Free Pascal numbers its runtime errors.
 enum class Fault : unsigned char {

@@ -103,17 +103,13 @@ void Machine::Reset() {
         texts_.assign(static_cast<std::size_t>(code_->valueSlots), std::string());
     frames_.assign(1, Frame{});
     memo_.clear();
+    textMemo_.clear();
     next_ = code_->entry;
     running_ = true;
     steps_ = 0;
     random_.BeginRun();
     inputAt_ = 0;
     error_ = {};
-}
-
-std::int64_t Machine::ValueOf(int variable, std::int64_t index) const {
-    const Variable& v = code_->variables[static_cast<std::size_t>(variable)];
-    return values_[static_cast<std::size_t>(v.slot + (v.array ? index - v.low : 0))];
 }
 
 void Machine::Fail(Fault f, int line, int column, std::int64_t value, std::int64_t low,
@@ -137,10 +133,10 @@ std::size_t Machine::Base(const Variable& v) const {
 // The variable (and element) whose value lies at address: a global, or a local of a frame.
 const Variable* Machine::Owner(std::size_t address, std::int64_t& index) const {
     auto within = [&](const Variable& v, std::size_t base) {
-        const std::size_t cells = v.array ? static_cast<std::size_t>(v.high - v.low + 1) : 1;
+        const auto cells = static_cast<std::size_t>(v.Cells());
         if (v.byRef || address < base || address >= base + cells)
             return false;
-        index = v.array ? v.low + static_cast<std::int64_t>(address - base) : 0;
+        index = v.IndexOf(static_cast<std::int64_t>(address - base));
         return true;
     };
     if (address < frames_[0].base + static_cast<std::size_t>(code_->valueSlots) &&
@@ -170,8 +166,11 @@ void Machine::Note(const Variable& v, std::int64_t index, bool written, std::int
         return;
     }
     StepReport& r = *report_;
-    const int variable = v.shape;
-    const int element = v.array ? static_cast<int>(index) : 0;
+    // A matrix's index is its cell's number: its row is a variable of the shape.
+    const int variable = v.matrix ? v.shape + static_cast<int>(index / v.Columns()) : v.shape;
+    const int element = v.matrix  ? static_cast<int>(v.low2 + index % v.Columns())
+                        : v.array ? static_cast<int>(index)
+                                  : 0;
     if (!written)
         for (const Access& a : r.accesses)
             if (!a.written && a.variable == variable && a.index == element)
@@ -191,10 +190,16 @@ std::size_t Machine::AddressOf(const Expr& target, const Variable*& v, std::int6
     if (target.kind == ExprKind::Element) {
         ++indexDepth_;
         index = Eval(target.a);
+        const std::int64_t column = v->matrix ? Eval(target.b) : 0;
         --indexDepth_;
         if (index < v->low || index > v->high)
             Fail(Fault::Index, target.line, target.column, index, v->low, v->high);
-        return Base(*v) + static_cast<std::size_t>(index - v->low);
+        if (!v->matrix)
+            return Base(*v) + static_cast<std::size_t>(index - v->low);
+        if (column < v->low2 || column > v->high2)
+            Fail(Fault::Index, target.line, target.column, column, v->low2, v->high2);
+        index = (index - v->low) * v->Columns() + (column - v->low2); // the cell's number
+        return Base(*v) + static_cast<std::size_t>(index);
     }
     return Base(*v);
 }
@@ -283,6 +288,13 @@ std::int64_t Machine::Eval(int index) {
     case ExprKind::Call: {
         if (e.op == Op::Length || e.op == Op::Pos)
             return TextNumber(e);
+        if (e.op == Op::Eof || e.op == Op::Eoln) {
+            // What is left of the input: nothing (eof), or a line end next (eoln).
+            const std::string& in = input_->text;
+            if (inputAt_ >= in.size())
+                return 1;
+            return e.op == Op::Eoln && (in[inputAt_] == '\n' || in[inputAt_] == '\r');
+        }
         const Expr& arg = code_->exprs[static_cast<std::size_t>(e.b)];
         const std::int64_t x = Eval(e.b);
         std::int64_t r = 0;
@@ -337,7 +349,7 @@ std::int64_t Machine::Eval(int index) {
         --indexDepth_;
         if (i < 0 || i > static_cast<std::int64_t>(Code::kMaxString))
             Fail(Fault::Index, e.line, e.column, i, 0, static_cast<std::int64_t>(Code::kMaxString));
-        const std::string& t = texts_[Base(v)];
+        const std::string& t = RememberedText(texts_[Base(v)]);
         if (indexDepth_ == 0)
             NoteText(v, 0, false, t);
         if (i == 0) // the length, as a short string keeps it
@@ -403,9 +415,10 @@ void Machine::EvalText(int index, std::string& out) {
             const Variable* v = nullptr;
             std::int64_t i = 0;
             const std::size_t address = AddressOf(e, v, i);
+            const std::string& text = RememberedText(texts_[address]);
             if (indexDepth_ == 0)
-                NoteText(*v, i, false, texts_[address]);
-            out += texts_[address];
+                NoteText(*v, i, false, text);
+            out += text;
             return;
         }
         break;
@@ -466,6 +479,13 @@ std::string Machine::ReadLine() {
     return in.substr(start, inputAt_ - start);
 }
 
+const std::string& Machine::RememberedText(const std::string& value) {
+    if (textMemoAt_ < textMemo_.size())
+        return textMemo_[textMemoAt_++];
+    textMemo_.push_back(value);
+    return textMemo_[textMemoAt_++];
+}
+
 std::size_t Machine::LimitSlot(const pascal::Step& s) const {
     return static_cast<std::size_t>(s.limit) + (s.localLimit ? frames_.back().base : 0);
 }
@@ -484,6 +504,8 @@ bool Machine::NeedsInput() const {
     if (!running_ || input_->closed)
         return false;
     const pascal::Step& s = code_->steps[static_cast<std::size_t>(next_)];
+    if (s.peeks && inputAt_ >= input_->text.size())
+        return true; // eof and eoln wait for the next character, or the end
     return (s.kind == StepKind::Read || s.kind == StepKind::Readln) && !InputSuffices(s);
 }
 
@@ -806,6 +828,7 @@ void Machine::Enter(int routine, std::size_t args, int returnTo, bool keepsResul
         Fail(Fault::StackOverflow, s.where.line, s.where.column);
     if (!keepsResult) { // a call statement: done in its caller
         memo_.resize(frames_.back().memoStart);
+        textMemo_.resize(frames_.back().textsStart);
         frames_.back().done = 0;
     }
     Frame f;
@@ -813,6 +836,7 @@ void Machine::Enter(int routine, std::size_t args, int returnTo, bool keepsResul
     f.base = values_.size();
     f.returnTo = returnTo;
     f.memoStart = memo_.size();
+    f.textsStart = textMemo_.size();
     f.keepsResult = keepsResult;
     values_.resize(f.base + static_cast<std::size_t>(rc.frame), 0);
     if (code_->strings)
@@ -837,11 +861,11 @@ void Machine::Enter(int routine, std::size_t args, int returnTo, bool keepsResul
             Note(v, 0, true, value);
             continue;
         }
-        for (std::int64_t i = v.array ? v.low : 0; i <= (v.array ? v.high : 0); ++i) {
+        for (std::int64_t k = 0; k < v.Cells(); ++k) {
             if (v.type == VType::String)
-                NoteText(v, i, true, std::string());
+                NoteText(v, v.IndexOf(k), true, std::string());
             else
-                Note(v, i, true, 0);
+                Note(v, v.IndexOf(k), true, 0);
             r.accesses.back().value.known = false;
         }
     }
@@ -867,6 +891,7 @@ void Machine::Return(const pascal::Step& s, StepReport& r) {
     if (code_->strings)
         texts_.resize(f.base);
     memo_.resize(f.memoStart);
+    textMemo_.resize(f.textsStart);
     frames_.pop_back();
     if (f.keepsResult)
         memo_.push_back(result);
@@ -878,12 +903,12 @@ void Machine::Return(const pascal::Step& s, StepReport& r) {
             const Variable& v = code_->variables[static_cast<std::size_t>(k)];
             if (v.byRef || k == rc.resultVariable)
                 continue;
-            for (std::int64_t i = v.array ? v.low : 0; i <= (v.array ? v.high : 0); ++i) {
-                const std::size_t at = Base(v) + static_cast<std::size_t>(v.array ? i - v.low : 0);
+            for (std::int64_t k = 0; k < v.Cells(); ++k) {
+                const std::size_t at = Base(v) + static_cast<std::size_t>(k);
                 if (v.type == VType::String)
-                    NoteText(v, i, true, texts_[at]);
+                    NoteText(v, v.IndexOf(k), true, texts_[at]);
                 else
-                    Note(v, i, true, values_[at]);
+                    Note(v, v.IndexOf(k), true, values_[at]);
             }
         }
     (void)r;
@@ -899,11 +924,13 @@ void Machine::Step(StepReport& report) {
     report_ = &report;
     indexDepth_ = 0;
     memoAt_ = frames_.back().memoStart;
+    textMemoAt_ = frames_.back().textsStart;
     arguments_.clear();
     try {
         Run(s, report);
         if (s.kind != StepKind::Call && s.kind != StepKind::Return) {
             memo_.resize(frames_.back().memoStart);
+            textMemo_.resize(frames_.back().textsStart);
             frames_.back().done = 0;
         }
     } catch (const Suspended&) {

@@ -50,8 +50,6 @@ public:
 
     const RuntimeError& Error() const { return error_; }
     const Code& GetCode() const { return *code_; }
-    // A variable's value as the program holds it (an element: its index, low..high).
-    std::int64_t ValueOf(int variable, std::int64_t index = 0) const;
     std::int64_t Steps() const { return steps_; }
 
 private:
@@ -61,11 +59,12 @@ private:
     // A call under way; frames_[0] is the program's own.
     struct Frame {
         int routine = -1;
-        std::size_t base = 0;      // its values' place in values_
-        int returnTo = -1;         // the step after it returns
-        std::size_t memoStart = 0; // its results in memo_
-        bool keepsResult = false;  // a function called in an expression: its result goes to memo_
-        int done = 0;              // items of its suspended write or read already done
+        std::size_t base = 0;       // its values' place in values_
+        int returnTo = -1;          // the step after it returns
+        std::size_t memoStart = 0;  // its results in memo_
+        std::size_t textsStart = 0; // and in textMemo_
+        bool keepsResult = false;   // a function called in an expression: its result goes to memo_
+        int done = 0;               // items of its suspended write or read already done
     };
 
     std::size_t Base(const Variable& v) const;
@@ -78,6 +77,7 @@ private:
     bool Test(int e, StepReport& r);
     std::size_t LimitSlot(const pascal::Step& s) const;
     std::int64_t Remembered(std::int64_t value);
+    const std::string& RememberedText(const std::string& value);
     void EvalText(int e, std::string& out);
     std::int64_t TextNumber(const Expr& e);
     void NoteText(const Variable& v, std::int64_t index, bool written, const std::string& text);
@@ -114,6 +114,8 @@ private:
     // from here instead of reading, drawing and calling again.
     std::vector<std::int64_t> memo_;
     std::size_t memoAt_ = 0;
+    std::vector<std::string> textMemo_; // the same for the strings read
+    std::size_t textMemoAt_ = 0;
     std::vector<std::int64_t> arguments_; // calls' arguments being computed, nested
     int current_ = 0;                     // the step running
     StepReport* report_ = nullptr;        // the report of the step running, while it runs

@@ -8,7 +8,7 @@
 
 namespace bubble::pascal {
 
-inline constexpr std::array<std::string_view, 87> kUnsupportedNames{
+inline constexpr std::array<std::string_view, 85> kUnsupportedNames{
     "real",
     "single",
     "double",
@@ -50,8 +50,6 @@ inline constexpr std::array<std::string_view, 87> kUnsupportedNames{
     "rewrite",
     "append",
     "close",
-    "eof",
-    "eoln",
     "high",
     "low",
     "sizeof",

@@ -167,12 +167,27 @@ private:
                         type.low = Expression();
                         Expect(Tok::DotDot);
                         type.high = Expression();
-                        if (Is(Tok::Comma))
-                            Unsupported(Peek(), "arrays of more than one dimension");
-                        Expect(Tok::RBracket);
-                        Expect(Tok::Of);
+                        // array[a..b, c..d] and array[a..b] of array[c..d]: a matrix
+                        bool second = Accept(Tok::Comma);
+                        if (!second) {
+                            Expect(Tok::RBracket);
+                            Expect(Tok::Of);
+                            second = Accept(Tok::Array);
+                            if (second)
+                                Expect(Tok::LBracket);
+                        }
+                        if (second) {
+                            type.matrix = true;
+                            type.low2 = Expression();
+                            Expect(Tok::DotDot);
+                            type.high2 = Expression();
+                            if (Is(Tok::Comma))
+                                Unsupported(Peek(), "arrays of more than two dimensions");
+                            Expect(Tok::RBracket);
+                            Expect(Tok::Of);
+                        }
                         if (Is(Tok::Array))
-                            Unsupported(Peek(), "arrays of arrays");
+                            Unsupported(Peek(), "arrays of more than two dimensions");
                     }
                     // string is a reserved word of Free Pascal's, and a type here.
                     const bool text = Is(Tok::Reserved) && Lowered(Peek().text) == "string";
@@ -194,6 +209,9 @@ private:
                         v.array = type.array;
                         v.low = type.low;
                         v.high = type.high;
+                        v.matrix = type.matrix;
+                        v.low2 = type.low2;
+                        v.high2 = type.high2;
                     }
                     if (Is(Tok::Equal))
                         Unsupported(Peek(), "initialized variables");
@@ -475,6 +493,25 @@ private:
         return static_cast<int>(tree_.exprs.size()) - 1;
     }
 
+    // After name[: the index, or two (a matrix's, [i, j] or [i][j]), and the closing ].
+    void Indexes(Expr& e) {
+        e.a = Expression();
+        if (Accept(Tok::Comma)) {
+            e.b = Expression();
+            if (Is(Tok::Comma))
+                Unsupported(Peek(), "arrays of more than two dimensions");
+            Expect(Tok::RBracket);
+        } else {
+            Expect(Tok::RBracket);
+            if (Accept(Tok::LBracket)) {
+                e.b = Expression();
+                Expect(Tok::RBracket);
+            }
+        }
+        if (Is(Tok::LBracket))
+            Unsupported(Peek(), "arrays of more than two dimensions");
+    }
+
     // A variable or an element, as the target of an assignment or a for loop.
     int Designator() {
         const Token& name = Expect(Tok::Identifier);
@@ -486,10 +523,7 @@ private:
         if (Is(Tok::LBracket)) {
             Next();
             e.kind = ExprKind::Index;
-            e.a = Expression();
-            if (Is(Tok::Comma))
-                Unsupported(Peek(), "arrays of more than one dimension");
-            Expect(Tok::RBracket);
+            Indexes(e);
         }
         if (Is(Tok::Caret))
             Unsupported(Peek(), "pointers");
@@ -634,12 +668,7 @@ private:
             e.name = t.text;
             if (Accept(Tok::LBracket)) {
                 e.kind = ExprKind::Index;
-                e.a = Expression();
-                if (Is(Tok::Comma))
-                    Unsupported(Peek(), "arrays of more than one dimension");
-                Expect(Tok::RBracket);
-                if (Is(Tok::LBracket))
-                    Unsupported(Peek(), "a character of a string in an array");
+                Indexes(e);
             } else if (Accept(Tok::LParen)) {
                 e.kind = ExprKind::Call;
                 std::vector<int> args;

@@ -23,7 +23,7 @@ enum class ExprKind : unsigned char {
     // Made by the checker:
     Constant, // number: a value known before the run (a folded expression)
     Variable, // symbol: a scalar variable's slot
-    Element,  // symbol: an array's variable, a: the index
+    Element,  // symbol: an array's variable, a: the index (b: the second, of a matrix)
     UserCall, // symbol: a function of the program; a, count: its arguments in Tree::args
     CharAt,   // symbol: a string variable, a: the index of its character
 };
@@ -60,6 +60,8 @@ enum class Op : unsigned char {
     Length,
     Copy,
     Pos,
+    Eof,
+    Eoln,
 };
 
 // The static type of an expression. Integer expressions are computed in 64 bits; Int32 marks
@@ -78,6 +80,8 @@ struct Expr {
     int count = 0; // Call: the number of arguments
     std::int64_t number = 0;
     bool calls = false;    // it calls a function of the program (set by the checker)
+    bool keeps = false;    // it calls one, or odd, sqr, upcase, random, eof, eoln: Free Pascal's
+                           // folding of constants never drops it
     int symbol = -1;       // Variable, Element: the variable's place in Code::variables
     std::string_view name; // as written
     std::string string;    // String
@@ -139,6 +143,9 @@ struct VarDecl {
     bool array = false;
     int low = -1; // expressions
     int high = -1;
+    bool matrix = false; // two dimensions: low2..high2 the second
+    int low2 = -1;
+    int high2 = -1;
 };
 
 // What a block declares, in the order it declares it.

@@ -277,6 +277,14 @@ const StepCase kStepCases[] = {
      {"4 w:s=you", "5 r:s w:t=hi you", "6 w:t=Hi you", "7 r:t r:s out:'   Hi you6FALSEyo5\n'",
       "8 end"},
      "you\r\nnext"},
+    {"a matrix is shown as its rows; its indexes are not read",
+     "var a: array[1..2, 0..1] of integer; i: integer;\n"
+     "begin\n"
+     "  i := 2;\n"
+     "  a[i, 1] := 5;\n"
+     "  a[1][0] := a[i][1] + 1\n"
+     "end.\n",
+     {"3 w:i=2", "4 w:a[2][1]=5", "5 r:a[2][1] w:a[1][0]=6", "6 end"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pascal, StepRule, testing::ValuesIn(kStepCases));
@@ -366,6 +374,9 @@ const FailureCase kFailures[] = {
     {"endless recursion", "procedure p;\nbegin\n  p\nend;\nbegin\n  p\nend.\n", 202, 3, ""},
     {"chr outside char", "var c: char; i: integer;\nbegin\n  i := 256;\n  c := chr(i)\nend.\n", 201,
      4, ""},
+    {"a matrix's second index outside its bounds",
+     "var a: array[1..2, 1..3] of integer; j: integer;\nbegin\n  j := 4;\n  a[1, j] := 0\nend.\n",
+     201, 4, ""},
     {"inc beyond integer", "var n: integer;\nbegin\n  n := maxint;\n  inc(n)\nend.\n", 201, 4, ""},
 };
 
@@ -424,6 +435,8 @@ const RefusalCase kRefusals[] = {
     {"string parameters", "procedure p(s: string);\nbegin\nend;\nbegin\nend.\n",
      Problem::Unsupported, 1, 16, "string parameters and results"},
     {"goto", "begin\n  goto 1\nend.\n", Problem::Unsupported, 2, 3, "goto"},
+    {"three dimensions", "var a: array[1..2, 1..2, 1..2] of integer;\nbegin\nend.\n",
+     Problem::Unsupported, 1, 24, "arrays of more than two dimensions"},
     {"nested procedures",
      "procedure p;\n  procedure q;\n  begin\n  end;\nbegin\nend;\nbegin\nend.\n",
      Problem::Unsupported, 2, 3, "nested procedures and functions"},
@@ -524,6 +537,26 @@ TEST(PascalProgram, AReadWaitsForAWholeLineUntilTheInputCloses) {
     EXPECT_EQ(p.GetView().Of(1).Caption(), "0") << "the end of the input reads as 0";
     p.DoStep();
     EXPECT_EQ(p.GetView().Memo1().Text(), "21\n");
+}
+
+TEST(PascalProgram, EofWaitsForTheNextCharacterOrTheEnd) {
+    auto code = Compiles("var x, s: integer;\nbegin\n  while not eof do begin\n"
+                         "    readln(x);\n    s := s + x\n  end;\n  write(s)\nend.\n");
+    ASSERT_TRUE(code);
+    Program p(code, Random::Script({0}));
+    p.Begin();
+    EXPECT_TRUE(p.NeedsInput()) << "the while's test asks eof of an empty, open input";
+    p.AddInput("3\n");
+    p.DoStep(); // while: not eof
+    EXPECT_TRUE(p.LastStep().outcome);
+    p.DoStep(); // readln
+    p.DoStep(); // s := s + x
+    EXPECT_TRUE(p.NeedsInput());
+    p.CloseInput();
+    p.DoStep();
+    EXPECT_FALSE(p.LastStep().outcome) << "the end of the input";
+    p.DoStep();
+    EXPECT_EQ(p.GetView().Memo1().Text(), "3");
 }
 
 TEST(PascalProgram, ACopyStepsExactlyAsItsOriginal) {
