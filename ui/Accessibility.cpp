@@ -213,11 +213,18 @@ void WindowAccessibility::Update(const View& d) {
 }
 
 QString WindowAccessibility::Announce(Change change, const RunControl& control) {
+    return Announce(change, control, QString());
+}
+
+QString WindowAccessibility::Announce(Change change, const RunControl& control,
+                                      const QString& after) {
+    if (change == Change::None && after.isEmpty())
+        return {};
     const TracedProgram& program = control.Program();
     QString said;
     switch (change) {
     case Change::None:
-        return {};
+        break;
     case Change::Step:
         said = Sentences::Step(program.LastStep(), program.GetShape());
         break;
@@ -228,8 +235,15 @@ QString WindowAccessibility::Announce(Change change, const RunControl& control) 
         said = Sentences::Mode(control.Auto());
         break;
     }
+    if (!after.isEmpty())
+        said = said.isEmpty() ? after : said + QLatin1Char(' ') + after;
     announcer_->Announce(said);
     return said;
+}
+
+QString WindowAccessibility::Say(const QString& text) {
+    announcer_->Announce(text);
+    return text;
 }
 
 void WindowAccessibility::Show(const BoxView& view, const Box& b, QString& reported) {
