@@ -228,7 +228,7 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     </message>
     <message>
         <source>real division &apos;/&apos;</source>
-        <translation>real division '/'</translation>
+        <translation>real division &apos;/&apos;</translation>
     </message>
     <message>
         <source>forward declarations</source>
@@ -264,7 +264,7 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     </message>
     <message>
         <source>the text in quotes is not closed with &apos; on its line</source>
-        <translation>the text in quotes is not closed with ' on its line</translation>
+        <translation>the text in quotes is not closed with &apos; on its line</translation>
     </message>
     <message>
         <source>the comment that begins here is never closed</source>
@@ -336,7 +336,7 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     </message>
     <message>
         <source>the array&apos;s lower bound %1 is above its upper bound %2</source>
-        <translation>the array's lower bound %1 is above its upper bound %2</translation>
+        <translation>the array&apos;s lower bound %1 is above its upper bound %2</translation>
     </message>
     <message>
         <source>the array has %1 cells, at most %2 are allowed</source>
@@ -372,7 +372,7 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     </message>
     <message>
         <source>a case label must be a constant of the selector&apos;s type, each value once</source>
-        <translation>a case label must be a constant of the selector's type, each value once</translation>
+        <translation>a case label must be a constant of the selector&apos;s type, each value once</translation>
     </message>
     <message>
         <source>no “;” may stand before “else”</source>
@@ -405,6 +405,10 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     <message>
         <source>too many calls under way at once: does the recursion ever end?</source>
         <translation>too many calls under way at once: does the recursion ever end?</translation>
+    </message>
+    <message>
+        <source>line with the error</source>
+        <translation>line with the error</translation>
     </message>
 </context>
 <context>
@@ -724,7 +728,7 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     </message>
     <message>
         <source>%1 is not a program&apos;s text: it is not written in UTF-8.</source>
-        <translation>%1 is not a program's text: it is not written in UTF-8.</translation>
+        <translation>%1 is not a program&apos;s text: it is not written in UTF-8.</translation>
     </message>
 </context>
 </TS>

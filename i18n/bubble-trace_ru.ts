@@ -264,7 +264,7 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     </message>
     <message>
         <source>the text in quotes is not closed with &apos; on its line</source>
-        <translation>текст в кавычках не закрыт знаком ' в своей строке</translation>
+        <translation>текст в кавычках не закрыт знаком &apos; в своей строке</translation>
     </message>
     <message>
         <source>the comment that begins here is never closed</source>
@@ -405,6 +405,10 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     <message>
         <source>too many calls under way at once: does the recursion ever end?</source>
         <translation>слишком много вызовов одновременно: заканчивается ли рекурсия?</translation>
+    </message>
+    <message>
+        <source>line with the error</source>
+        <translation>строка с ошибкой</translation>
     </message>
 </context>
 <context>

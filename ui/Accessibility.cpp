@@ -2,6 +2,7 @@
 
 #include "Layout.h"
 #include "Look.h"
+#include "Messages.h"
 #include "Sentences.h"
 #include "run_control.h"
 
@@ -204,8 +205,9 @@ WindowAccessibility::WindowAccessibility(QWidget& form, const Controls& controls
 
 void WindowAccessibility::Update(const View& d) {
     for (const LineView& line : controls_.lines)
-        SetDescription(line.label,
-                       line.line == d.CurrentLine() ? Sentences::CurrentLine() : QString());
+        SetDescription(line.label, line.line == d.ErrorLine()     ? Messages::ErrorLine()
+                                   : line.line == d.CurrentLine() ? Sentences::CurrentLine()
+                                                                  : QString());
     for (std::size_t i = 0; i < controls_.boxes.size(); ++i) {
         const BoxView& box = controls_.boxes[i];
         Show(box, d.At(box.box), reported_[i]);

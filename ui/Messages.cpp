@@ -58,6 +58,10 @@ QString Messages::WaitingForInput() {
     return tr("Waiting for input.");
 }
 
+QString Messages::ErrorLine() {
+    return tr("line with the error");
+}
+
 QString Messages::Problem(const pascal::Diagnostic& d) {
     using pascal::Problem;
     const QString name = Q(d.name), found = Q(d.found), expected = Q(d.expected);

@@ -21,6 +21,8 @@ public:
     static QString Failed(const pascal::RuntimeError& e);
     // What a screen reader says when the program waits for a typed line.
     static QString WaitingForInput();
+    // The description of the listing line with the error, where another says "current line".
+    static QString ErrorLine();
 
 private:
     // What is wrong, without where: "“summ” is not declared".

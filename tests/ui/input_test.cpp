@@ -188,6 +188,8 @@ private slots:
         QCOMPARE(LineColor(*form, 4), clErrorLine);
         QCOMPARE(LabelColor(*form, 4), ToQColor(clErrorLine));
         QCOMPARE(LabelColor(*form, 3), ToQColor(clWhite));
+        QCOMPARE(Child<QLabel>(*form, "code4")->accessibleDescription(),
+                 QStringLiteral("line with the error"));
         QCOMPARE(ButtonFlags(*form), QStringLiteral("00000"));
         Key(*form, Qt::Key_F5);
         Key(*form, Qt::Key_F7);
