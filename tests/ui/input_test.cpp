@@ -123,6 +123,17 @@ private slots:
         const std::uint64_t before = form->Control().History();
         Key(*form, Qt::Key_Backspace); // nothing typed: Back
         QCOMPARE(form->Control().History(), before - 1);
+
+        // The other keys keep their actions while a line is being typed: F6 stops.
+        Key(*form, Qt::Key_F8);
+        QVERIFY(form->Waiting());
+        Keys(*form, QStringLiteral("5"));
+        Key(*form, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(form->Typed(), QStringLiteral("5"));
+        Key(*form, Qt::Key_F6);
+        QVERIFY(!form->Program().Running());
+        QVERIFY(Shows(*form, Pattern::Idle));
+        QVERIFY(!ScreenText(*form).contains(QStringLiteral("Number 1: 5")));
     }
 
     // Back over a read and forward again: the typed line is read again without asking, and the
