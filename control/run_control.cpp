@@ -18,7 +18,19 @@ bool RunControl::Arm() {
 }
 
 void RunControl::Ended() {
+    failed_ = false;
     history_.Clear();
+    Auto_ = false;
+    buttons_.SetPattern(Pattern::Idle);
+    timer_.Disable();
+}
+
+void RunControl::Over() {
+    if (program_->LastStep().ending != Ending::Failed) {
+        Ended();
+        return;
+    }
+    failed_ = true; // the history stays
     Auto_ = false;
     buttons_.SetPattern(Pattern::Idle);
     timer_.Disable();
@@ -31,7 +43,7 @@ void RunControl::Step() {
     history_.Keep(*program_);
     program_->DoStep();
     if (!program_->Running())
-        Ended();
+        Over();
     else if (Auto_)
         Arm();
 }
@@ -40,6 +52,7 @@ void RunControl::Drive(TracedProgram& program) {
     if (program_->Running())
         program_->Stop();
     program_ = &program;
+    failed_ = false;
     history_.Clear();
     Auto_ = false;
     buttons_.SetPattern(Pattern::Idle);
@@ -52,14 +65,25 @@ void RunControl::InputArrived() {
         Step();
 }
 
+void RunControl::CannotRun() {
+    for (int b = 0; b < kButtons; ++b)
+        buttons_.SetEnabled(static_cast<Button>(b), false);
+}
+
+bool RunControl::Allowed(const Action& action) const {
+    return !action.gate || buttons_.Enabled(*action.gate) ||
+           (action.command == Command::Back && failed_);
+}
+
 void RunControl::bbStartClick() {
+    failed_ = false;
     history_.Clear();
     change_ = Change::Step;
     buttons_.SetPattern(Pattern::Manual);
     Auto_ = false;
     program_->Begin();
     if (!program_->Running())
-        Ended();
+        Over();
 }
 
 void RunControl::bbNextClick() {
@@ -76,6 +100,7 @@ void RunControl::bbBackClick() {
     if (!history_.Back(*program_))
         return;
     change_ = Change::Back;
+    failed_ = false;
     // The state may have been kept during automatic running: Back leaves it in manual running.
     Auto_ = false;
     buttons_.SetPattern(Pattern::Manual);
@@ -83,6 +108,7 @@ void RunControl::bbBackClick() {
 }
 
 void RunControl::bbAutoClick() {
+    failed_ = false;
     history_.Clear();
     change_ = Change::Step;
     buttons_.SetPattern(Pattern::Auto);
@@ -91,7 +117,7 @@ void RunControl::bbAutoClick() {
     // the error is reported once.
     program_->Begin();
     if (!program_->Running()) {
-        Ended();
+        Over();
         return;
     }
     if (!Arm())
@@ -155,7 +181,7 @@ void RunControl::ACopyCodeExecute() {
 }
 
 void RunControl::Execute(const Action& action) {
-    if (!action.gate || buttons_.Enabled(*action.gate))
+    if (Allowed(action))
         Run(action.command);
 }
 

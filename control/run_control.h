@@ -17,7 +17,12 @@
 //
 // Back puts the state before the last step back (History), in manual running; a Next after it
 // runs that step again with the same numbers. Start, Auto, Stop and the end of a run forget the
-// history.
+// history, but for a run that failed: it ends in the idle pattern and keeps its history, and
+// Back, though Next is disabled, steps back through it to show how the run got there (the first
+// Back leaves it in manual running, where Next runs the failing step again).
+//
+// A program that cannot run at all has every button disabled (CannotRun) until another is
+// driven.
 //
 // It neither sleeps nor reads a clock; the pace is the timer's alone.
 
@@ -92,6 +97,13 @@ public:
     // The program waited for input and has some now: the step it waited for runs, as the Next
     // or the tick that found it waiting would have run it.
     void InputArrived();
+    // The program driven cannot run (it did not compile): every button disabled.
+    void CannotRun();
+    // The last run failed, and Back may still step back through it.
+    bool Failed() const { return failed_; }
+    // Whether an action of kActions acts now: its gate is enabled, or it is Back after a failed
+    // run.
+    bool Allowed(const Action& action) const;
 
 private:
     // Enables the timer; false when it was refused (and reported).
@@ -100,6 +112,8 @@ private:
     void Step();
     // The run has ended: idle, the timer off, nothing to go back to.
     void Ended();
+    // The run ended after a step: a failed one keeps its history for Back.
+    void Over();
 
     TracedProgram* program_;
     Timer& timer_;
@@ -110,6 +124,7 @@ private:
     bool Auto_ = false;
     bubble::History history_;
     Change change_ = Change::None;
+    bool failed_ = false;
 };
 
 } // namespace bubble

@@ -37,6 +37,7 @@ void Show(const StepReport& r, Screen& screen) {
 } // namespace
 
 void Paint(const StepReport& r, View& view) {
+    view.errorLine_ = r.kind == StepKind::Stop && r.ending == Ending::Failed ? r.Line() : 0;
     if (r.kind == StepKind::Stop && r.ending != Ending::Failed) {
         view.line_ = 0;
         for (Box& b : view.boxes_)

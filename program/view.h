@@ -7,7 +7,8 @@
 // current line, what it wrote is marked written and shows its new value, what it read is marked
 // read, every other box takes no part, and its output goes to the screen. At the end of a run
 // (stopped or finished) no line is current and every box shows "?!" again; a failed run keeps
-// its last line and values. Nothing else changes a view, so nothing is recorded twice.
+// its last line and values, and that line becomes the error line. Nothing else changes a view
+// (but MarkError, for a program that cannot run at all), so nothing is recorded twice.
 //
 // The marks and the current line become colours in one place, Background and LineBackground;
 // nothing else turns a mark into a colour or a colour back into a meaning.
@@ -41,8 +42,12 @@ constexpr TColor Background(Mark m) {
     }
     return clInfoBk;
 }
-constexpr TColor LineBackground(bool current) {
-    return current ? clYellow : clWhite;
+// The line where a program failed or cannot be compiled: light red, apart from the yellow and
+// the light orange of a step.
+inline constexpr TColor clErrorLine = 0x009999FF;
+
+constexpr TColor LineBackground(bool current, bool error = false) {
+    return error ? clErrorLine : current ? clYellow : clWhite;
 }
 
 // A cell or variable box.
@@ -62,7 +67,14 @@ public:
 
     // The current listing line, counted from 1; 0 when none is.
     int CurrentLine() const { return line_; }
-    TColor LineColor(int k) const { return LineBackground(k == line_); }
+    TColor LineColor(int k) const { return LineBackground(k == line_, k == errorLine_); }
+    // The line of the error that ended the run or keeps the program from running; 0: none.
+    int ErrorLine() const { return errorLine_; }
+    // A program that cannot run: its error's line is marked, no line is current.
+    void MarkError(int line) {
+        line_ = 0;
+        errorLine_ = line;
+    }
 
     int Boxes() const { return static_cast<int>(boxes_.size()); }
     const Box& At(int box) const { return boxes_[static_cast<std::size_t>(box)]; }
@@ -86,6 +98,7 @@ private:
         friend bool operator==(const Slot&, const Slot&) = default;
     };
     int line_ = 0;
+    int errorLine_ = 0;
     std::vector<Box> boxes_;
     std::vector<Slot> slots_;
     Screen screen_;

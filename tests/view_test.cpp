@@ -82,8 +82,12 @@ TEST(View, PaintShowsExactlyWhatTheStepReported) {
         if (ending == Ending::Failed) {
             EXPECT_EQ(w.CurrentLine(), 21) << "a failed run stays on its line";
             EXPECT_EQ(w.Of(var::kIsSwap).Caption(), "T");
+            EXPECT_EQ(w.ErrorLine(), 21);
+            EXPECT_EQ(w.LineColor(21), clErrorLine) << "the error's colour wins over yellow";
+            EXPECT_EQ(w.LineColor(20), clWhite);
         } else {
             EXPECT_EQ(w.CurrentLine(), 0);
+            EXPECT_EQ(w.ErrorLine(), 0);
             for (int b = 0; b < w.Boxes(); ++b)
                 EXPECT_EQ(w.At(b), (Box{Value::Unknown(w.At(b).value.type), Mark::None}));
         }

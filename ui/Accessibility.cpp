@@ -2,6 +2,7 @@
 
 #include "Layout.h"
 #include "Look.h"
+#include "Messages.h"
 #include "Sentences.h"
 #include "run_control.h"
 
@@ -204,8 +205,9 @@ WindowAccessibility::WindowAccessibility(QWidget& form, const Controls& controls
 
 void WindowAccessibility::Update(const View& d) {
     for (const LineView& line : controls_.lines)
-        SetDescription(line.label,
-                       line.line == d.CurrentLine() ? Sentences::CurrentLine() : QString());
+        SetDescription(line.label, line.line == d.ErrorLine()     ? Messages::ErrorLine()
+                                   : line.line == d.CurrentLine() ? Sentences::CurrentLine()
+                                                                  : QString());
     for (std::size_t i = 0; i < controls_.boxes.size(); ++i) {
         const BoxView& box = controls_.boxes[i];
         Show(box, d.At(box.box), reported_[i]);
@@ -213,11 +215,18 @@ void WindowAccessibility::Update(const View& d) {
 }
 
 QString WindowAccessibility::Announce(Change change, const RunControl& control) {
+    return Announce(change, control, QString());
+}
+
+QString WindowAccessibility::Announce(Change change, const RunControl& control,
+                                      const QString& after) {
+    if (change == Change::None && after.isEmpty())
+        return {};
     const TracedProgram& program = control.Program();
     QString said;
     switch (change) {
     case Change::None:
-        return {};
+        break;
     case Change::Step:
         said = Sentences::Step(program.LastStep(), program.GetShape());
         break;
@@ -228,8 +237,15 @@ QString WindowAccessibility::Announce(Change change, const RunControl& control) 
         said = Sentences::Mode(control.Auto());
         break;
     }
+    if (!after.isEmpty())
+        said = said.isEmpty() ? after : said + QLatin1Char(' ') + after;
     announcer_->Announce(said);
     return said;
+}
+
+QString WindowAccessibility::Say(const QString& text) {
+    announcer_->Announce(text);
+    return text;
 }
 
 void WindowAccessibility::Show(const BoxView& view, const Box& b, QString& reported) {

@@ -65,6 +65,11 @@ public:
     // Announces what a command changed, once: the step that ran, where Back went, the mode Pause
     // switched to. Nothing for a command that changed nothing. Answers what it said.
     QString Announce(Change change, const RunControl& control);
+    // The same, with more said after it in the same announcement (an error's message, that the
+    // program waits for input); only this when the command changed nothing.
+    QString Announce(Change change, const RunControl& control, const QString& after);
+    // Announces this text alone (why a program opened cannot run).
+    QString Say(const QString& text);
 
 private:
     void Show(const BoxView& view, const Box& b, QString& reported);

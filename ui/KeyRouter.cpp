@@ -40,6 +40,10 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (typing_ && typing_(*key, type == QEvent::KeyPress)) {
+        key->accept();
+        return true;
+    }
     const Action* action = ActionOf(*key);
     if (!action)
         return QObject::eventFilter(watched, event);

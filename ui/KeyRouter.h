@@ -17,6 +17,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <utility>
 
 class QKeyEvent;
 class QWidget;
@@ -29,6 +30,12 @@ class KeyRouter final : public QObject {
 public:
     // The keys are the shortcuts of the window's actions (kActions); run carries one out.
     KeyRouter(QWidget& window, std::function<void(const Action&)> run);
+    // Typing comes first: it is asked about every key (press: the press itself, or else Qt's
+    // question whether the key is a shortcut) and answers whether it takes the key, which then
+    // reaches neither the actions nor the focused control.
+    void SetTyping(std::function<bool(const QKeyEvent& key, bool press)> typing) {
+        typing_ = std::move(typing);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,6 +47,7 @@ private:
 
     QWidget& window_;
     std::function<void(const Action&)> run_;
+    std::function<bool(const QKeyEvent&, bool)> typing_;
     QPointer<QWidget> watched_; // the focused control, when it is not the window
 };
 

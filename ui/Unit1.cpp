@@ -6,12 +6,15 @@
 #include "Accessibility.h"
 #include "Layout.h"
 #include "Look.h"
+#include "Messages.h"
 #include "Sentences.h"
 #include "Speech.h"
+#include "events.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,6 +42,44 @@ template <class W> W* Owned(const QWidget& form, const QString& name) {
     return w;
 }
 
+// The listing of a program that did not compile: it never runs, and its view marks the error's
+// line.
+class Unrunnable final : public ValueProgram<Unrunnable> {
+public:
+    Unrunnable(std::string_view text, int errorLine) {
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string_view::npos)
+                end = text.size();
+            std::string_view line = text.substr(start, end - start);
+            if (!line.empty() && line.back() == '\r')
+                line.remove_suffix(1);
+            if (end == text.size() && line.empty() && start > 0)
+                break;
+            shape_.lines.push_back({std::string(line), FontGroup::Black});
+            start = end + 1;
+        }
+        view_ = View(shape_);
+        view_.MarkError(std::min(errorLine, shape_.Lines()));
+    }
+    const Shape& GetShape() const override { return shape_; }
+    void Begin() override {}
+    void DoStep() override {}
+    void Stop() override {}
+    bool Running() const override { return false; }
+    const StepReport& LastStep() const override { return last_; }
+    const View& GetView() const override { return view_; }
+
+private:
+    Shape shape_;
+    View view_;
+    StepReport last_;
+};
+
+// The longest line the screen takes for a read.
+constexpr qsizetype kMaxTyped = 255;
+
 } // namespace
 
 QPoint CentredTopLeft(const QRect& desktop, const QSize& window) {
@@ -52,6 +93,7 @@ TForm1::TForm1(Random random, int timerInterval, QWidget* parent)
       Timer1(new QTimer(this)), timer_(*Timer1, timerInterval), report_(this),
       control_(trace_, timer_, report_, clipboard_, listing_),
       keys_(*this, [this](const Action& action) { Execute(action); }) {
+    keys_.SetTyping([this](const QKeyEvent& key, bool press) { return TypeKey(key, press); });
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Сортировка массива простыми обменами, сортировка пузырьком"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -121,17 +163,34 @@ bool TForm1::Open(const QString& path, QString& why) {
     }
     pascal::Compiled compiled =
         pascal::Compile(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    echoes_.clear();
+    typed_.clear();
     if (!compiled.code) {
-        why = tr("%1 cannot run: line %2, column %3.")
-                  .arg(path)
-                  .arg(compiled.error.line)
-                  .arg(compiled.error.column);
-        return false;
+        // The window shows the listing with the error's line marked and says why it cannot run.
+        auto listing = std::make_unique<Unrunnable>(
+            std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+            compiled.error.line);
+        control_.Drive(*listing); // a running trace stops first
+        control_.CannotRun();
+        unrunnable_ = std::move(listing);
+        program_ = unrunnable_.get();
+        file_.reset();
+        code_.reset();
+        compileError_ = compiled.error;
+        path_ = path;
+        setWindowTitle(QFileInfo(path).fileName());
+        RebuildControls(GeneratedPlan(program_->GetShape()));
+        Render();
+        a11y_->Say(Messages::CannotRun(*compileError_));
+        return true;
     }
     auto program = std::make_unique<pascal::Program>(compiled.code, Random::FromDevice());
     control_.Drive(*program); // a running trace stops first
     file_ = std::move(program);
     program_ = file_.get();
+    code_ = compiled.code;
+    compileError_.reset();
+    unrunnable_.reset();
     path_ = path;
     setWindowTitle(QFileInfo(path).fileName());
     RebuildControls(GeneratedPlan(program_->GetShape()));
@@ -228,7 +287,7 @@ void TForm1::Render() {
         }
     }
 
-    if (const std::string& text = d.Memo1().Text(); text != shownScreen_) {
+    if (const std::string text = ScreenText(d); text != shownScreen_) {
         // A screen that only grew gets its new tail, so only the lines it touches repaint;
         // anything else (step 0 clears it) is shown afresh.
         const bool grew = !shownScreen_.empty() && text.starts_with(shownScreen_) &&
@@ -246,23 +305,39 @@ void TForm1::Render() {
         controls_.memo->moveCursor(QTextCursor::End);
         controls_.memo->ensureCursorVisible();
     }
+    if (const bool waiting = Waiting(); waiting != wasWaiting_ && waiting)
+        controls_.memo->setFocus(); // the caret stands where the program reads
 
     a11y_->Update(d);
 }
 
 void TForm1::Show() {
     Render();
-    const QString said = a11y_->Announce(control_.TakeChange(), control_);
+    // What is said after the step: the run's error, or that the program now waits for a line.
+    const Change change = control_.TakeChange();
+    QString after;
+    if (change == Change::Step && file_ && program_ == file_.get() &&
+        file_->LastStep().ending == Ending::Failed)
+        after = Messages::Failed(file_->Error());
+    const bool waiting = Waiting();
+    if (waiting && !wasWaiting_)
+        after = Messages::WaitingForInput();
+    wasWaiting_ = waiting;
+    const QString said = a11y_->Announce(change, control_, after);
     if (screenReader_ && !said.isEmpty())
         control_.PaceAuto(SpeechMs(static_cast<std::size_t>(Sentences::Spoken(said).size())));
 }
 
 void TForm1::Click(Button b) {
+    if (b == Button::Start || b == Button::Auto)
+        FreshInput(b == Button::Start ? Command::Start : Command::Auto);
     control_.Click(b);
     Show();
 }
 
 void TForm1::Execute(const Action& action) {
+    if (control_.Allowed(action))
+        FreshInput(action.command);
     control_.Execute(action);
     Show();
 }
@@ -273,8 +348,95 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::Deliver(const EventLetter& event) {
+    if (event.kind == EventKind::Click && control_.Enabled(event.button))
+        FreshInput(event.button == Button::Start  ? Command::Start
+                   : event.button == Button::Auto ? Command::Auto
+                                                  : Command::Next);
+    else if (const Action* a = event.kind == EventKind::Action ? FindAction(event.action) : nullptr;
+             a && control_.Allowed(*a))
+        FreshInput(a->command);
     control_.Deliver(event);
     Show();
+}
+
+bool TForm1::Waiting() const {
+    return file_ && program_ == file_.get() && file_->Running() && file_->NeedsInput();
+}
+
+void TForm1::FreshInput(Command command) {
+    if ((command != Command::Start && command != Command::Auto) || !file_ ||
+        program_ != file_.get())
+        return;
+    *file_ = pascal::Program(code_, Random::FromDevice());
+    echoes_.clear();
+    typed_.clear();
+}
+
+bool TForm1::TypeKey(const QKeyEvent& key, bool press) {
+    if (!Waiting())
+        return false;
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    const int k = key.key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        if (!press)
+            return true;
+        const std::string line = typed_.toStdString() + "\n";
+        echoes_.push_back(
+            {file_->GetMachine().Steps(), file_->GetView().Memo1().Text().size(), line});
+        typed_.clear();
+        file_->AddInput(line);
+        control_.InputArrived();
+        Show();
+        return true;
+    }
+    if (k == Qt::Key_Backspace && mods == Qt::NoModifier) {
+        if (typed_.isEmpty())
+            return false; // Back, as always
+        if (press) {
+            typed_.chop(typed_.size() > 1 && typed_.back().isLowSurrogate() ? 2 : 1);
+            Render();
+        }
+        return true;
+    }
+    // Ctrl and Alt keep their meanings (Ctrl+C copies the listing); AltGr types.
+    if (mods & ~Qt::GroupSwitchModifier)
+        return false;
+    const QString text = key.text();
+    if (text.isEmpty() || !std::all_of(text.begin(), text.end(),
+                                       [](QChar c) { return c.isPrint() || c.isSurrogate(); }))
+        return false;
+    if (press && typed_.size() < kMaxTyped) {
+        typed_ += text;
+        Render();
+    }
+    return true;
+}
+
+std::string TForm1::ScreenText(const View& d) const {
+    const std::string& screen = d.Memo1().Text();
+    if (program_ == &trace_)
+        return screen;
+    if (compileError_)
+        return Messages::CannotRun(*compileError_).toStdString();
+    std::string out;
+    std::size_t from = 0;
+    const std::int64_t steps = file_->GetMachine().Steps();
+    for (const Echo& e : echoes_)
+        if ((e.step < steps || (e.step == steps && Waiting())) && e.at >= from &&
+            e.at <= screen.size()) {
+            out.append(screen, from, e.at - from);
+            out += e.line;
+            from = e.at;
+        }
+    out.append(screen, from);
+    if (Waiting()) {
+        out += typed_.toStdString();
+    } else if (file_->LastStep().ending == Ending::Failed) {
+        if (!out.empty() && !out.ends_with('\n'))
+            out += '\n';
+        out += Messages::Failed(file_->Error()).toStdString();
+    }
+    return out;
 }
 
 } // namespace bubble

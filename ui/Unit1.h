@@ -19,8 +19,13 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -65,6 +70,13 @@ public:
     bool Open(const QString& path, QString& why);
     // The file of the program the window runs; empty for the fixed listing.
     const QString& FilePath() const { return path_; }
+    // Why the program opened cannot run, when it did not compile.
+    const std::optional<pascal::Diagnostic>& CompileError() const { return compileError_; }
+
+    // The program waits for a line of input, which the screen takes as it is typed.
+    bool Waiting() const;
+    // The line typed so far (not yet given to the program with Enter).
+    const QString& Typed() const { return typed_; }
 
 public slots:
     void bbStartClick() { Click(Button::Start); }
@@ -102,13 +114,36 @@ private:
     void Click(Button b);
     void Execute(const Action& action);
 
+    // A key while the screen takes a typed line: printable keys type, Backspace deletes the last
+    // character typed, Enter gives the line to the program. False for a key it leaves alone.
+    bool TypeKey(const QKeyEvent& key, bool press);
+    // Start and Auto of a program from a file begin on fresh input: the lines typed for the
+    // last run are not read again.
+    void FreshInput(Command command);
+    // What the screen shows: what the program wrote, with the lines typed for its reads where
+    // they were typed, the line being typed, and an error's message.
+    std::string ScreenText(const View& d) const;
+
     // Replaces the controls with those of another plan (the window's own widgets, its timer and
     // key routing stay).
     void RebuildControls(const LayoutPlan& plan);
 
     Trace trace_;
-    std::unique_ptr<pascal::Program> file_; // the program opened from a file, if any
-    TracedProgram* program_ = &trace_;      // what the window runs
+    std::unique_ptr<pascal::Program> file_;    // the program opened from a file, if any
+    TracedProgram* program_ = &trace_;         // what the window runs
+    std::shared_ptr<const pascal::Code> code_; // file_'s
+    std::optional<pascal::Diagnostic> compileError_;
+    std::unique_ptr<TracedProgram> unrunnable_; // the listing of a file that did not compile
+    // A line typed for a read: shown on the screen where it was typed (at, in the program's
+    // screen text) once the read has run (the machine's step count is past step).
+    struct Echo {
+        std::int64_t step = 0;
+        std::size_t at = 0;
+        std::string line;
+    };
+    std::vector<Echo> echoes_;
+    QString typed_;
+    bool wasWaiting_ = false;
     QString path_;
     QTimer* Timer1 = nullptr;
     QtTimer timer_;
