@@ -11,12 +11,15 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -26,9 +29,30 @@
 namespace bubble {
 namespace {
 
+// A value wider than its box shrinks the font of that box alone, down to 8 pixels; a string
+// still wider is shown elided, with the whole in its tooltip (a screen reader hears the whole
+// value in the box's description).
 void ShowBox(QLabel* l, const Box& b) {
-    l->setText(QString::fromStdString(b.Caption()));
+    QString text = QString::fromStdString(b.Caption());
     SetColor(l, QPalette::Window, b.Color());
+    if (text == l->text() && l->toolTip().isEmpty())
+        return;
+    const int room = l->width() - 2;
+    const int largest = l->property(kBoxFontProperty).toInt();
+    int pixels = largest;
+    if (largest > 0) {
+        const int wide = QFontMetrics(WindowFont(largest)).horizontalAdvance(text);
+        if (wide > room)
+            pixels = std::max(8, largest * room / wide);
+        while (pixels > 8 && QFontMetrics(WindowFont(pixels)).horizontalAdvance(text) > room)
+            --pixels;
+        if (l->font().pixelSize() != pixels)
+            l->setFont(WindowFont(pixels));
+    }
+    const QString whole = text;
+    text = l->fontMetrics().elidedText(text, Qt::ElideRight, room);
+    l->setToolTip(text == whole ? QString() : whole);
+    l->setText(text);
 }
 
 // The control the window owns under this name; a window without it cannot run, in any build.
@@ -152,6 +176,8 @@ void TForm1::RebuildControls(const LayoutPlan& plan) {
         a11y_->deleteLater();
     controls_ = Controls{};
     Label9 = nullptr;
+    followedListing_ = nullptr;
+    followedLine_ = 0;
     mm.fill(nullptr);
     codem.fill(nullptr);
     shownScreen_.clear();
@@ -217,6 +243,16 @@ void TForm1::Render() {
         SetColor(line.label, QPalette::Window, d.LineColor(line.line));
     for (const BoxView& box : controls_.boxes)
         ShowBox(box.label, d.At(box.box));
+    if (followedListing_ && d.CurrentLine() != followedLine_) {
+        followedLine_ = d.CurrentLine();
+        // Up and down only: a listing scrolled sideways stays where the reader put it.
+        if (followedLine_ >= 1 && followedLine_ <= static_cast<int>(controls_.lines.size())) {
+            const QLabel* line = controls_.lines[static_cast<std::size_t>(followedLine_ - 1)].label;
+            followedListing_->ensureVisible(followedListing_->horizontalScrollBar()->value(),
+                                            line->y() + line->height() / 2, 0,
+                                            line->height() / 2 + 40);
+        }
+    }
 
     for (std::size_t i = 0; i < kButtonSpecs.size(); ++i) {
         QPushButton* b = controls_.buttons[i];

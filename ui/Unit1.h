@@ -24,6 +24,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QTimer;
 
 namespace bubble {
@@ -120,6 +121,8 @@ private:
     KeyRouter keys_;
 
     QLabel* Label9 = nullptr;
+    QScrollArea* followedListing_ = nullptr; // keeps the current line in view (a file program)
+    int followedLine_ = 0;
     std::string shownScreen_;
     QPoint contentOffset_; // of the controls: (0, 0), or centred in a maximized window
     bool followingStates_ = false;
