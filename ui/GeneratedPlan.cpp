@@ -7,8 +7,10 @@
 // at the smallest size that still reads (more than about 8 scalars and 20 cells) is laid out at
 // a comfortable size, and the area scrolls. Nothing is cut: a heading widens its box, an index
 // widens its cells, and the digits' font is the largest that shows "?!" and two digits; a
-// wider value shrinks the font of its own box when it comes (TForm1's ShowBox). A string box
-// spans the whole row.
+// wider value shrinks the font of its own box when it comes (TForm1's ShowBox). An integer's
+// box is wide enough for -2147483648 in 15 pixels; an array's cells shrink that far only in
+// their font (an int64's extremes in a small cell, and a long string, are elided, the whole in
+// the tooltip and the accessible description). A string box spans the whole row.
 
 #include "LayoutPlan.h"
 #include "Look.h"
@@ -42,6 +44,7 @@ constexpr int kSmallest = 28;      // smaller and a value's digits no longer rea
 constexpr int kComfortable = 48;   // the size of a layout that scrolls anyway
 constexpr int kLargestFont = 64;   // the fixed window's digits
 constexpr int kHeadingPixels = 19; // headings and indices
+constexpr int kIntegerPixels = 15; // the least a box's widest integer shows in
 
 QString Name(const VariableShape& v) {
     return QString::fromStdString(v.name);
@@ -57,7 +60,10 @@ class Placer {
 public:
     Placer(const Shape& shape, int cell, int width)
         : shape_(shape), view_(shape), cell_(cell), width_(width),
-          headings_(WindowFont(kHeadingPixels)) {}
+          headings_(WindowFont(kHeadingPixels)),
+          integers_(QFontMetrics(WindowFont(kIntegerPixels))
+                        .horizontalAdvance(QStringLiteral("-2147483648")) +
+                    4) {}
 
     // Lays everything out; with a plan, adds the items to it, inside `parent`. The contents'
     // bottom and right edges.
@@ -97,10 +103,13 @@ private:
         return headings_.horizontalAdvance(HeadingText(v));
     }
 
+    // A string box spans the row; an integer's is wide enough for the widest integer (int64's
+    // may still shrink its font).
     int ScalarWidth(const VariableShape& s) const {
         if (s.type == Type::String)
             return width_;
-        return std::max(cell_, HeadingWidth(s) + 2) + 8;
+        const int value = s.type == Type::Integer ? integers_ : 0;
+        return std::max({cell_, HeadingWidth(s) + 2, value}) + 8;
     }
 
     // A cell as wide as the widest index under the array's cells.
@@ -171,6 +180,7 @@ private:
     const int cell_;
     const int width_;
     const QFontMetrics headings_;
+    const int integers_; // the width of the widest integer in a box
     LayoutPlan* plan_ = nullptr;
     int parent_ = -1;
 };

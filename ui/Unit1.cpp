@@ -29,9 +29,10 @@
 namespace bubble {
 namespace {
 
-// A value wider than its box shrinks the font of that box alone, down to 8 pixels; a string
-// still wider is shown elided, with the whole in its tooltip (a screen reader hears the whole
-// value in the box's description).
+// A value wider than its box shrinks the font of that box alone, down to 5 pixels, and then
+// stands in the middle of the box; a value still wider (a long string, an int64's extremes in a
+// small cell) is shown elided; the whole is in the tooltip of an elided or tiny value (a screen
+// reader hears the whole value in the box's description).
 void ShowBox(QLabel* l, const Box& b) {
     QString text = QString::fromStdString(b.Caption());
     SetColor(l, QPalette::Window, b.Color());
@@ -39,19 +40,23 @@ void ShowBox(QLabel* l, const Box& b) {
         return;
     const int room = l->width() - 2;
     const int largest = l->property(kBoxFontProperty).toInt();
-    int pixels = largest;
     if (largest > 0) {
+        constexpr int kSmallest = 5;
+        int pixels = largest;
         const int wide = QFontMetrics(WindowFont(largest)).horizontalAdvance(text);
         if (wide > room)
-            pixels = std::max(8, largest * room / wide);
-        while (pixels > 8 && QFontMetrics(WindowFont(pixels)).horizontalAdvance(text) > room)
+            pixels = std::max(kSmallest, largest * room / wide);
+        while (pixels > kSmallest &&
+               QFontMetrics(WindowFont(pixels)).horizontalAdvance(text) > room)
             --pixels;
-        if (l->font().pixelSize() != pixels)
+        if (l->font().pixelSize() != pixels) {
             l->setFont(WindowFont(pixels));
+            l->setAlignment(pixels == largest ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignCenter);
+        }
     }
     const QString whole = text;
     text = l->fontMetrics().elidedText(text, Qt::ElideRight, room);
-    l->setToolTip(text == whole ? QString() : whole);
+    l->setToolTip(text == whole && l->font().pixelSize() >= 9 ? QString() : whole);
     l->setText(text);
 }
 

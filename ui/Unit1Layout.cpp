@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <array>
 
@@ -241,7 +242,12 @@ void TForm1::CreateControls(const LayoutPlan& plan) {
             area->setGeometry(item.place);
             area->setFrameStyle(QFrame::NoFrame);
             area->setFocusPolicy(Qt::NoFocus);
-            area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            // Contents narrow enough to stand beside the vertical bar never scroll sideways
+            // (Qt's "as needed" may show an empty horizontal bar while it lays them out).
+            const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            area->setHorizontalScrollBarPolicy(item.scrolled.width() <= item.place.width() - bar
+                                                   ? Qt::ScrollBarAlwaysOff
+                                                   : Qt::ScrollBarAsNeeded);
             area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
             area->setWidgetResizable(false);
             SetColor(area->viewport(), QPalette::Window, item.color);

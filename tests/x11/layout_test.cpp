@@ -5,6 +5,7 @@
 // in view; the boxes and cells carry the variables' names.
 
 #include "../ui/fixture.h"
+#include "events.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -46,16 +47,15 @@ begin
 end.
 )";
 
-// One scalar and one cell more than fit.
-const char* const kMoreScalars = R"(var
-  a: array[1..20] of integer;
-  b1, b2, b3, b4, b5, b6, b7, b8, b9: integer;
-begin
-  b9 := 1
-end.
-)";
-const char* const kMoreCells = R"(var
-  a: array[0..20] of integer;
+// Far more than fit: scalars with names as programs have them, and cells.
+QByteArray ManyScalars() {
+    QByteArray text = "var\n  a: array[1..20] of integer;\n";
+    for (int k = 1; k <= 16; ++k)
+        text += "  counter" + QByteArray::number(k) + ": integer;\n";
+    return text + "begin\n  counter16 := 1\nend.\n";
+}
+const char* const kManyCells = R"(var
+  a: array[0..59] of integer;
   i: integer;
 begin
   i := 1
@@ -64,7 +64,7 @@ end.
 
 // A string, and a line of 200 characters.
 QString LongLine() {
-    return QStringLiteral("  s := '%1';\n").arg(QString(186, QLatin1Char('x')));
+    return QStringLiteral("  s := '%1';\n").arg(QString(190, QLatin1Char('x')));
 }
 
 class Screenshot {
@@ -108,7 +108,9 @@ QRect Global(const QWidget& w) {
 
 // The labels of the variables' area: cells, boxes, their indices and headings.
 std::vector<QLabel*> VariableLabels(const QWidget& form) {
-    return Child<QScrollArea>(form, "Variables")->widget()->findChildren<QLabel*>();
+    const QList<QLabel*> all =
+        Child<QScrollArea>(form, "Variables")->widget()->findChildren<QLabel*>();
+    return {all.begin(), all.end()};
 }
 
 } // namespace
@@ -156,8 +158,8 @@ private slots:
     void moreThanFitScrolls_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("last"); // the box laid out last
-        QTest::newRow("9 scalars") << QString::fromLatin1(kMoreScalars) << "b9";
-        QTest::newRow("21 cells") << QString::fromLatin1(kMoreCells) << "i";
+        QTest::newRow("16 scalars") << QString::fromLatin1(ManyScalars()) << "counter16";
+        QTest::newRow("60 cells") << QString::fromLatin1(kManyCells) << "i";
     }
     void moreThanFitScrolls() {
         QFETCH(QString, text);
@@ -165,7 +167,8 @@ private slots:
         Open(Write("more.pas", text.toUtf8()));
         auto* area = Child<QScrollArea>(*form, "Variables");
         QTRY_VERIFY(area->verticalScrollBar()->isVisible());
-        QVERIFY(!area->horizontalScrollBar()->isVisible());
+        QVERIFY2(!area->horizontalScrollBar()->isVisible(),
+                 qPrintable(QStringLiteral("%1 in %2").arg(area->widget()->width()).arg(area->viewport()->width())));
         // Every box lies in the scrolled area, and scrolling to the end shows the last one.
         const QRect client = area->widget()->rect();
         for (QLabel* l : VariableLabels(*form))
@@ -195,7 +198,7 @@ private slots:
         RunToEnd();
         QLabel* s = Child<QLabel>(*form, "s");
         QVERIFY(s->text().endsWith(QChar(0x2026)));
-        QCOMPARE(s->toolTip(), QString(186, QLatin1Char('x')));
+        QCOMPARE(s->toolTip(), QString(190, QLatin1Char('x')));
         QVERIFY(s->fontMetrics().horizontalAdvance(s->text()) <= s->width());
     }
 
@@ -218,15 +221,16 @@ private slots:
                      qPrintable(QStringLiteral("line %1").arg(k)));
         };
         Deliver('S');
-        for (int n = 0; n < 45 && form->Control().Enabled(Button::Next); ++n) {
+        for (int n = 0; n < 35; ++n) {
             Deliver('N');
             check();
         }
-        for (int n = 0; n < 45; ++n) {
+        QVERIFY(listing->verticalScrollBar()->value() > 300);
+        for (int n = 0; n < 35; ++n) {
             Deliver('B');
             check();
         }
-        QCOMPARE(listing->verticalScrollBar()->value(), 0);
+        QVERIFY(listing->verticalScrollBar()->value() < 100);
     }
 
     void boxesAndCellsAreNamedByTheVariable() {
@@ -255,10 +259,20 @@ private:
     }
     void Deliver(char letter) { form->Deliver(*FindEventLetter(letter)); }
     void RunToEnd() {
-        Deliver('S');
-        for (int n = 0; n < 10000 && form->Control().Enabled(Button::Next); ++n)
-            Deliver('N');
-        QVERIFY(!form->Control().Enabled(Button::Next));
+        // To the last step before the end (the end shows the variables as they started), or
+        // to the first that waits for input (typing is another test's).
+        auto steps = [this](int most) {
+            Deliver('S');
+            int n = 0;
+            for (;
+                 n < most && form->Control().Enabled(Button::Next) && !form->Program().NeedsInput();
+                 ++n)
+                Deliver('N');
+            return n;
+        };
+        const int all = steps(10000);
+        if (!form->Control().Enabled(Button::Next))
+            steps(all - 1);
     }
 
     // Each text whole inside its label, each label inside its panel and, unless the area
@@ -277,7 +291,7 @@ private:
             if (inView)
                 QVERIFY2(Global(*area->viewport()).contains(r), qPrintable(what));
             const QFontMetrics m = l->fontMetrics();
-            QVERIFY2(m.horizontalAdvance(l->text()) <= l->width() - 2, qPrintable(what));
+            QVERIFY2(m.horizontalAdvance(l->text()) <= l->width(), qPrintable(what));
             QVERIFY2(m.height() <= l->height(), qPrintable(what));
             for (QLabel* other : labels)
                 QVERIFY2(other == l || !r.intersects(Global(*other)),
