@@ -183,6 +183,7 @@ void TForm1::RebuildControls(const LayoutPlan& plan) {
     Label9 = nullptr;
     followedListing_ = nullptr;
     followedLine_ = 0;
+    followedVariables_ = nullptr;
     mm.fill(nullptr);
     codem.fill(nullptr);
     shownScreen_.clear();
@@ -248,6 +249,12 @@ void TForm1::Render() {
         SetColor(line.label, QPalette::Window, d.LineColor(line.line));
     for (const BoxView& box : controls_.boxes)
         ShowBox(box.label, d.At(box.box));
+    if (followedVariables_)
+        for (const BoxView& box : controls_.boxes)
+            if (d.At(box.box).mark != Mark::None) {
+                followedVariables_->ensureWidgetVisible(box.label, 4, 4);
+                break;
+            }
     if (followedListing_ && d.CurrentLine() != followedLine_) {
         followedLine_ = d.CurrentLine();
         // Up and down only: a listing scrolled sideways stays where the reader put it.

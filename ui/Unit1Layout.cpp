@@ -258,6 +258,9 @@ void TForm1::CreateControls(const LayoutPlan& plan) {
             client->setAutoFillBackground(true);
             area->setWidget(client);
             area->verticalScrollBar()->setSingleStep(8);
+            if (item.scrolled.width() > item.place.width() ||
+                item.scrolled.height() > item.place.height())
+                followedVariables_ = area;
             made[n] = client; // its items lie in the scrolled area
             break;
         }

@@ -157,7 +157,7 @@ private slots:
 
     void moreThanFitScrolls_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("last"); // the box laid out last
+        QTest::addColumn<QString>("last"); // the box laid out last, which the first step writes
         QTest::newRow("16 scalars") << QString::fromLatin1(ManyScalars()) << "counter16";
         QTest::newRow("60 cells") << QString::fromLatin1(kManyCells) << "i";
     }
@@ -168,16 +168,26 @@ private slots:
         auto* area = Child<QScrollArea>(*form, "Variables");
         QTRY_VERIFY(area->verticalScrollBar()->isVisible());
         QVERIFY2(!area->horizontalScrollBar()->isVisible(),
-                 qPrintable(QStringLiteral("%1 in %2").arg(area->widget()->width()).arg(area->viewport()->width())));
+                 qPrintable(QStringLiteral("%1 in %2")
+                                .arg(area->widget()->width())
+                                .arg(area->viewport()->width())));
         // Every box lies in the scrolled area, and scrolling to the end shows the last one.
         const QRect client = area->widget()->rect();
         for (QLabel* l : VariableLabels(*form))
             QVERIFY2(client.contains(QRect(l->mapTo(area->widget(), QPoint(0, 0)), l->size())),
                      qPrintable(l->objectName()));
-        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
         QLabel* box = Child<QLabel>(*form, qPrintable(last));
+        QVERIFY(!Global(*area->viewport()).contains(Global(*box)));
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
         QVERIFY(Global(*area->viewport()).contains(Global(*box)));
         Check(QStringLiteral("scrolled"), false);
+        // The box a step writes is scrolled into view.
+        area->verticalScrollBar()->setValue(0);
+        Deliver('S');
+        for (int n = 0; n < 3 && box->text() != QStringLiteral("1"); ++n)
+            Deliver('N');
+        QCOMPARE(box->text(), QStringLiteral("1"));
+        QVERIFY(Global(*area->viewport()).contains(Global(*box)));
     }
 
     void aLongLineScrollsSideways() {
