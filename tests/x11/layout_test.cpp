@@ -209,6 +209,9 @@ private slots:
         QLabel* s = Child<QLabel>(*form, "s");
         QVERIFY(s->text().endsWith(QChar(0x2026)));
         QCOMPARE(s->toolTip(), QString(190, QLatin1Char('x')));
+        QVERIFY(QAccessible::queryAccessibleInterface(s)
+                    ->text(QAccessible::Description)
+                    .startsWith(QString(190, QLatin1Char('x'))));
         QVERIFY(s->fontMetrics().horizontalAdvance(s->text()) <= s->width());
     }
 
