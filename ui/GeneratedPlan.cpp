@@ -10,7 +10,8 @@
 // wider value shrinks the font of its own box when it comes (TForm1's ShowBox). An integer's
 // box is wide enough for -2147483648 in 15 pixels; an array's cells shrink that far only in
 // their font (an int64's extremes in a small cell, and a long string, are elided, the whole in
-// the tooltip and the accessible description). A string box spans the whole row.
+// the tooltip and the accessible description). A string box spans the whole row. Of an array
+// of more than 200 cells the first 200 show, then "…".
 
 #include "LayoutPlan.h"
 #include "Look.h"
@@ -45,6 +46,7 @@ constexpr int kComfortable = 48;   // the size of a layout that scrolls anyway
 constexpr int kLargestFont = 64;   // the fixed window's digits
 constexpr int kHeadingPixels = 19; // headings and indices
 constexpr int kIntegerPixels = 15; // the least a box's widest integer shows in
+constexpr int kMostCells = 200;    // of one array; a window of more would take seconds to build
 
 QString Name(const VariableShape& v) {
     return QString::fromStdString(v.name);
@@ -135,8 +137,11 @@ private:
         const int cellWidth = CellWidth(s);
         const int inner = std::max(width_ - 12, cellWidth);
         const int most = std::max(1, (inner + kGap) / (cellWidth + kGap));
-        const int rows = (s.Cells() + most - 1) / most;
-        const int perRow = (s.Cells() + rows - 1) / rows;
+        // A huge array shows its first cells, then "…" where the next would stand.
+        const int shown = std::min(s.Cells(), kMostCells);
+        const int places = shown + (shown < s.Cells() ? 1 : 0);
+        const int rows = (places + most - 1) / most;
+        const int perRow = (places + rows - 1) / rows;
         const int width =
             std::max({width_, HeadingWidth(s) + 12, 12 + perRow * (cellWidth + kGap)});
         const QRect place(kMargin, y, width, kHeading + rows * (cell_ + kIndex) + 4);
@@ -145,10 +150,14 @@ private:
         const int p = Panel(QStringLiteral("Array%1").arg(n), place);
         Add(MakeItem(ItemKind::Heading, QStringLiteral("Heading%1").arg(n), p, {6, 1, 0, 0},
                      HeadingText(s)));
-        for (int i = s.low; i <= s.high; ++i) {
+        auto at = [&](int k) {
+            return QPoint(6 + (k % perRow) * (cellWidth + kGap),
+                          kHeading + (k / perRow) * (cell_ + kIndex));
+        };
+        for (int i = s.low; i < s.low + shown; ++i) {
             const int k = i - s.low;
-            const int left = 6 + (k % perRow) * (cellWidth + kGap);
-            const int top = kHeading + (k / perRow) * (cell_ + kIndex);
+            const int left = at(k).x();
+            const int top = at(k).y();
             PlanItem cell = MakeItem(ItemKind::Box, QStringLiteral("%1_%2").arg(Name(s)).arg(i), p,
                                      {left, top, cellWidth, cell_});
             cell.box = view_.BoxOf(variable, i);
@@ -157,6 +166,9 @@ private:
             Add(MakeItem(ItemKind::Index, QStringLiteral("%1_%2_index").arg(Name(s)).arg(i), p,
                          {left, top + cell_, cellWidth, kIndex}, QString::number(i)));
         }
+        if (shown < s.Cells())
+            Add(MakeItem(ItemKind::Index, QStringLiteral("%1_more").arg(Name(s)), p,
+                         QRect(at(shown), QSize(cellWidth, cell_)), QStringLiteral("…")));
         return place;
     }
 

@@ -190,6 +190,17 @@ private slots:
         QVERIFY(Global(*area->viewport()).contains(Global(*box)));
     }
 
+    void aHugeArrayShowsItsFirstCells() {
+        Open(Write("huge.pas",
+                   "var\n  a: array[1..100000] of integer;\nbegin\n  a[1] := 1\nend.\n"));
+        QVERIFY(form->findChild<QLabel*>(QStringLiteral("a_200")));
+        QVERIFY(!form->findChild<QLabel*>(QStringLiteral("a_201")));
+        QCOMPARE(Child<QLabel>(*form, "a_more")->text(), QStringLiteral("…"));
+        Check(QStringLiteral("huge"), false);
+        RunToEnd();
+        QCOMPARE(Child<QLabel>(*form, "a_1")->text(), QStringLiteral("1"));
+    }
+
     void aLongLineScrollsSideways() {
         const QByteArray program =
             "var\n  s: string;\nbegin\n" + LongLine().toUtf8() + "  writeln(s)\nend.\n";
