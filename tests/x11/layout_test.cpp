@@ -69,8 +69,10 @@ QString LongLine() {
 
 class Screenshot {
 public:
-    explicit Screenshot(const QWidget& form) {
-        QTest::qWait(100); // let the X server draw what Qt sent it
+    explicit Screenshot(QWidget& form) {
+        // The paint goes to the X server before the request for its pixels, on one connection.
+        QTest::qWait(50);
+        form.repaint();
         origin_ = form.mapToGlobal(QPoint(0, 0));
         image_ = QGuiApplication::primaryScreen()
                      ->grabWindow(0, origin_.x(), origin_.y(), form.width(), form.height())
