@@ -13,6 +13,9 @@
 #   rss        VmRSS one second after the mapping
 #   cpu        CPU used over AUTO_SECONDS (20) s: bubble-trace after F7 (Auto), the floor idle
 # then prints the medians and the ratios bubble-trace / floor.
+# Then, side by side in the same way, the window alone (build/bench/bubble-window, as main builds
+# it) with the fixed listing and with EXAMPLE (examples/binary_search.pas, the largest) opened,
+# for the first paint: the ratio example / fixed.
 # A quick check: PAIRS=3 AUTO_SECONDS=2 bench/startup.sh   (about 30 s)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,7 +26,9 @@ seconds="${AUTO_SECONDS:-20}"
 program="$build/startup/bubble-trace"
 floor="$build/bench/bubble-floor"
 probe="$build/bench/startup_probe"
-for f in "$program" "$floor" "$probe"; do
+window="$build/bench/bubble-window"
+example="${EXAMPLE:-examples/binary_search.pas}"
+for f in "$program" "$floor" "$probe" "$window"; do
   [ -x "$f" ] || { echo "startup.sh: $f is missing; build first" >&2; exit 2; }
 done
 
@@ -54,6 +59,10 @@ run() {
   local name="$1" secs="$2" line
   if [ "$name" = bubble-trace ]; then
     line="$("$probe" --key ffc4 --seconds "$secs" -- "$program")" # ffc4: F7, Auto
+  elif [ "$name" = fixed ]; then
+    line="$("$probe" --seconds "$secs" -- "$window")"
+  elif [ "$name" = example ]; then
+    line="$("$probe" --seconds "$secs" -- "$window" "$example")"
   else
     line="$("$probe" --seconds "$secs" -- "$floor")"
   fi
@@ -86,10 +95,10 @@ median() {
 echo
 echo "medians over $pairs runs each"
 printf '%-24s %12s %8s %7s\n' "" bubble-trace floor ratio
-row() { # LABEL COLUMN SCALE FORMAT
+row() { # LABEL COLUMN SCALE FORMAT [A B]
   local a b
-  a="$(median bubble-trace "$2")"
-  b="$(median floor "$2")"
+  a="$(median "${5:-bubble-trace}" "$2")"
+  b="$(median "${6:-floor}" "$2")"
   awk -v l="$1" -v a="$a" -v b="$b" -v s="$3" -v f="$4" 'BEGIN {
     a /= s; b /= s
     printf "%-24s %12" f " %8" f " %7s\n", l, a, b, (b > 0 ? sprintf("%.2f", a / b) : "-")
@@ -100,3 +109,22 @@ row "first full paint (ms)" 3 1 .1f
 row "CPU to that paint (ms)" 4 1 .1f
 row "VmRSS after 1 s (MiB)" 5 1024 .1f
 row "CPU over ${seconds} s (%)" 6 1 .2f
+
+echo
+echo "the first paint of the window alone: fixed listing, and $example opened"
+printf '%-4s %-13s %9s %9s %9s\n' run program mapped_ms paint_ms cpu_ms
+run fixed 0 >/dev/null # warm-up
+run example 0 >/dev/null
+for i in $(seq "$pairs"); do
+  for name in example fixed; do
+    run "$name" 0 >>"$work/results"
+    read -r n mapped paint paint_cpu rss cpu events < <(tail -n1 "$work/results")
+    printf '%-4s %-13s %9s %9s %9s\n' "$i" "$n" "$mapped" "$paint" "$paint_cpu"
+  done
+done
+echo
+echo "medians over $pairs runs each"
+printf '%-24s %12s %8s %7s\n' "" example fixed ratio
+row "mapped (ms)" 2 1 .1f example fixed
+row "first full paint (ms)" 3 1 .1f example fixed
+row "CPU to that paint (ms)" 4 1 .1f example fixed

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Draws the window in the middle of a run (5 4 3 2 2, the first exchange: TEMP just written,
 # the first cell read) into docs/window.png, with the window's own texts, and in English into
-# docs/window-en.png. Needs no desktop: it draws offscreen.
+# docs/window-en.png; and the sieve of Eratosthenes (examples/sieve.pas) in the middle of its run,
+# in English, into docs/example.png. Needs no desktop: it draws offscreen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -13,4 +14,8 @@ LANGUAGE= LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen \
   build/tools/screenshot docs/window.png "$events" 5 4 3 2 2
 LANGUAGE=en LANG=en_US.UTF-8 LC_ALL= QT_QPA_PLATFORM=offscreen \
   build/tools/screenshot docs/window-en.png "$events" 5 4 3 2 2
-echo "wrote docs/window.png and docs/window-en.png (English)"
+# Start, then 60 steps: the multiples of 2 and 3 crossed out, j crossing out those of 5.
+events="S$(printf 'N%.0s' $(seq 60))"
+LANGUAGE=en LANG=en_US.UTF-8 LC_ALL= QT_QPA_PLATFORM=offscreen \
+  build/tools/screenshot --file examples/sieve.pas docs/example.png "$events"
+echo "wrote docs/window.png, docs/window-en.png (English) and docs/example.png"

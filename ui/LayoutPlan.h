@@ -27,6 +27,7 @@ enum class ItemKind {
     Heading, // a silver heading, sized to its text
     Screen,  // the screen's heading ("Экран:") and the memo, filling their panel
     Buttons, // the button bar's key list and buttons
+    Scroll,  // a frameless scroll area; the items inside it lie in its scrolled area
 };
 
 struct PlanItem {
@@ -38,6 +39,7 @@ struct PlanItem {
     TColor color = clBtnFace; // a panel's background
     int box = 0;              // Box: the view's box; Line: the listing line (from 1)
     QString accessibleName;   // Box, Line
+    QSize scrolled;           // Scroll: the whole scrolled area
 };
 
 struct LayoutPlan {
@@ -46,7 +48,11 @@ struct LayoutPlan {
     std::vector<int> lineStacking;       // listing lines, bottom to top; empty: in line order
     int boxFont = 64;                    // the pixel size of the cells' and boxes' digits
     bool listingScrollsSideways = false; // a line wider than the panel gets a scroll bar
+    bool listingFollowsLine = false;     // the current line is scrolled into view
 };
+
+// The property of a cell's or box's label that holds the plan's font size for its digits.
+inline constexpr char kBoxFontProperty[] = "bubbleBoxFont";
 
 inline PlanItem MakeItem(ItemKind kind, QString name, int parent, QRect place = {},
                          QString text = {}) {

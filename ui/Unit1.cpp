@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -29,9 +32,35 @@
 namespace bubble {
 namespace {
 
+// A value wider than its box shrinks the font of that box alone, down to 5 pixels, and then
+// stands in the middle of the box; a value still wider (a long string, an int64's extremes in a
+// small cell) is shown elided; the whole is in the tooltip of an elided or tiny value (a screen
+// reader hears the whole value in the box's description).
 void ShowBox(QLabel* l, const Box& b) {
-    l->setText(QString::fromStdString(b.Caption()));
+    QString text = QString::fromStdString(b.Caption());
     SetColor(l, QPalette::Window, b.Color());
+    if (text == l->text() && l->toolTip().isEmpty())
+        return;
+    const int room = l->width() - 2;
+    const int largest = l->property(kBoxFontProperty).toInt();
+    if (largest > 0) {
+        constexpr int kSmallest = 5;
+        int pixels = largest;
+        const int wide = QFontMetrics(WindowFont(largest)).horizontalAdvance(text);
+        if (wide > room)
+            pixels = std::max(kSmallest, largest * room / wide);
+        while (pixels > kSmallest &&
+               QFontMetrics(WindowFont(pixels)).horizontalAdvance(text) > room)
+            --pixels;
+        if (l->font().pixelSize() != pixels) {
+            l->setFont(WindowFont(pixels));
+            l->setAlignment(pixels == largest ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignCenter);
+        }
+    }
+    const QString whole = text;
+    text = l->fontMetrics().elidedText(text, Qt::ElideRight, room);
+    l->setToolTip(text == whole && l->font().pixelSize() >= 9 ? QString() : whole);
+    l->setText(text);
 }
 
 // The control the window owns under this name; a window without it cannot run, in any build.
@@ -211,6 +240,9 @@ void TForm1::RebuildControls(const LayoutPlan& plan) {
         a11y_->deleteLater();
     controls_ = Controls{};
     Label9 = nullptr;
+    followedListing_ = nullptr;
+    followedLine_ = 0;
+    followedVariables_ = nullptr;
     mm.fill(nullptr);
     codem.fill(nullptr);
     shownScreen_.clear();
@@ -276,6 +308,22 @@ void TForm1::Render() {
         SetColor(line.label, QPalette::Window, d.LineColor(line.line));
     for (const BoxView& box : controls_.boxes)
         ShowBox(box.label, d.At(box.box));
+    if (followedVariables_)
+        for (const BoxView& box : controls_.boxes)
+            if (d.At(box.box).mark != Mark::None) {
+                followedVariables_->ensureWidgetVisible(box.label, 4, 4);
+                break;
+            }
+    if (followedListing_ && d.CurrentLine() != followedLine_) {
+        followedLine_ = d.CurrentLine();
+        // Up and down only: a listing scrolled sideways stays where the reader put it.
+        if (followedLine_ >= 1 && followedLine_ <= static_cast<int>(controls_.lines.size())) {
+            const QLabel* line = controls_.lines[static_cast<std::size_t>(followedLine_ - 1)].label;
+            followedListing_->ensureVisible(followedListing_->horizontalScrollBar()->value(),
+                                            line->y() + line->height() / 2, 0,
+                                            line->height() / 2 + 40);
+        }
+    }
 
     for (std::size_t i = 0; i < kButtonSpecs.size(); ++i) {
         QPushButton* b = controls_.buttons[i];

@@ -29,6 +29,7 @@ class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QTimer;
 
 namespace bubble {
@@ -155,6 +156,10 @@ private:
     KeyRouter keys_;
 
     QLabel* Label9 = nullptr;
+    QScrollArea* followedListing_ = nullptr; // keeps the current line in view (a file program)
+    int followedLine_ = 0;
+    QScrollArea* followedVariables_ = nullptr; // a variables' panel that scrolls keeps the step's
+                                               // boxes in view
     std::string shownScreen_;
     QPoint contentOffset_; // of the controls: (0, 0), or centred in a maximized window
     bool followingStates_ = false;

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <array>
 
@@ -82,11 +83,13 @@ QLabel* MakeHeading(QWidget* parent, const QString& name, const QString& caption
 }
 
 // A cell or box, and its record: the box of the view it shows and what a screen reader calls it.
+// It keeps the plan's font size as the largest its value may show in (ShowBox, Unit1.cpp).
 BoxView MakeBox(QWidget* parent, const PlanItem& item, int fontPixels) {
     const Box initial;
     QLabel* l = MakeOpaqueLabel(parent, item.name, QString::fromStdString(initial.Caption()),
                                 WindowFont(fontPixels), clMaroon, initial.Color(), item.place,
                                 Qt::AlignHCenter | Qt::AlignTop);
+    l->setProperty(kBoxFontProperty, fontPixels);
     return {l, item.box, item.accessibleName};
 }
 
@@ -223,7 +226,39 @@ void TForm1::CreateControls(const LayoutPlan& plan) {
             listing->setAutoFillBackground(true);
             ScrollBox1->setWidget(listing);
             ScrollBox1->verticalScrollBar()->setSingleStep(8);
+            if (plan.listingFollowsLine)
+                followedListing_ = ScrollBox1;
             made[n] = listing; // the lines lie in the scrolled area
+            break;
+        }
+        case ItemKind::Scroll: {
+            // Frameless, in its panel's colour: while its contents fit, it cannot be told from
+            // the panel.
+            auto* area = new QScrollArea(parent);
+            area->setObjectName(item.name);
+            area->setGeometry(item.place);
+            area->setFrameStyle(QFrame::NoFrame);
+            area->setFocusPolicy(Qt::NoFocus);
+            // Contents narrow enough to stand beside the vertical bar never scroll sideways
+            // (Qt's "as needed" may show an empty horizontal bar while it lays them out).
+            const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            area->setHorizontalScrollBarPolicy(item.scrolled.width() <= item.place.width() - bar
+                                                   ? Qt::ScrollBarAlwaysOff
+                                                   : Qt::ScrollBarAsNeeded);
+            area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            area->setWidgetResizable(false);
+            SetColor(area->viewport(), QPalette::Window, item.color);
+            auto* client = new QWidget;
+            client->setObjectName(item.name + QStringLiteral("Client"));
+            client->setFixedSize(item.scrolled);
+            SetColor(client, QPalette::Window, item.color);
+            client->setAutoFillBackground(true);
+            area->setWidget(client);
+            area->verticalScrollBar()->setSingleStep(8);
+            if (item.scrolled.width() > item.place.width() ||
+                item.scrolled.height() > item.place.height())
+                followedVariables_ = area;
+            made[n] = client; // its items lie in the scrolled area
             break;
         }
         case ItemKind::Line: {
