@@ -142,8 +142,10 @@ class Generator:
                 b = self.int_expr(depth - 1)
             if not self.has_var(a) and not self.has_var(b):
                 a = self.int_var()
-            if op == "*" and "0" in (a.strip("()"), b.strip("()")):
-                a, b = self.int_var(), self.int_var()  # fpc folds x * 0 to the constant 0
+            if op in ("*", "and") and "0" in (a.strip("()"), b.strip("()")) or \
+                    op in ("or", "and") and "-1" in (a.strip("()"), b.strip("()")):
+                # fpc folds x * 0, x and 0 and x or -1 to constants (and x and -1 to x)
+                a, b = self.int_var(), self.int_var()
             text = f"{a} {op} {b}"
             return f"({text})" if r.random() < 0.5 else text
         if k < 0.65:
@@ -393,6 +395,9 @@ class Generator:
             several = True
         else:
             several = self.statement(indent, depth)
+            # before an else, a compound statement goes in begin/end, or the else would
+            # belong to an if inside it (corpus/if_else.pas has that on purpose)
+            several = several or (end == "" and len(self.lines) - start > 1)
         if several:
             self.lines.insert(start, "  " * (indent - 1) + "begin")
             self.emit(indent - 1, "end;")
