@@ -15,7 +15,9 @@ Usage: differential.py TRACE_DUMP [--seed S] [--count N] [--save DIR]
 A program on which the two sides part is written to DIR (default: differential-failures/ in
 the current directory), with its input as NAME.in, for replay: run_corpus.py TRACE_DUMP
 DIR/NAME.pas. `--print K` prints program K of a seed.
-Exit status 0 when all agree, 1 when any differ, 77 when fpc is not installed."""
+Exit status 0 when all agree, 1 when any differ, 77 when fpc is not installed. A generated
+program that fpc does not compile is the generator's fault: reported, and failed only with
+--strict (as --fpc-only --strict checks the generator)."""
 
 import argparse
 import collections
@@ -576,6 +578,8 @@ def main():
     ap.add_argument("--save", default="differential-failures",
                     help="where programs that differ are written")
     ap.add_argument("--fpc-only", action="store_true", help="only check that fpc compiles them")
+    ap.add_argument("--strict", action="store_true",
+                    help="fail also when fpc does not compile a generated program")
     ap.add_argument("--print", type=int, metavar="K", help="print program K of the seed and stop")
     ap.add_argument("--extras", action="store_true",
                     help="also case, inc and dec, break and continue, int64, and/or/xor/not on "
@@ -661,7 +665,9 @@ def main():
     invalid = f", {counts['invalid']} not compiled by fpc" if counts["invalid"] else ""
     print(f"{counts['pass']} passed, {counts['fail']} failed{invalid}{mode} "
           f"(seed {seed}, {time.monotonic() - started:.1f} s)")
-    return 1 if counts["fail"] or counts["invalid"] else 0
+    # A program fpc does not compile is the generator's fault, not the tracer's: it is kept
+    # and reported, and fails the run only with --strict.
+    return 1 if counts["fail"] or (args.strict and counts["invalid"]) else 0
 
 
 if __name__ == "__main__":
