@@ -15,7 +15,9 @@ Usage: differential.py TRACE_DUMP [--seed S] [--count N] [--save DIR]
 A program on which the two sides part is written to DIR (default: differential-failures/ in
 the current directory), with its input as NAME.in, for replay: run_corpus.py TRACE_DUMP
 DIR/NAME.pas. `--print K` prints program K of a seed.
-Exit status 0 when all agree, 1 when any differ, 77 when fpc is not installed."""
+Exit status 0 when all agree, 1 when any differ, 77 when fpc is not installed. A generated
+program that fpc does not compile is the generator's fault: reported, and failed only with
+--strict (as --fpc-only --strict checks the generator)."""
 
 import argparse
 import collections
@@ -52,6 +54,7 @@ class Generator:
         self.functions = [f"f{i}" for i in range(rng.randint(0, 2))] if extras else []
         self.recursive = extras and rng.random() < 0.4
         self.procedures = ["p0"] if extras and rng.random() < 0.5 else []
+        self.strings = ["s0"] if extras and rng.random() < 0.5 else []  # short strings
         self.ints = [f"v{i}" for i in range(rng.randint(3, 5))]
         self.wides = [f"w{i}" for i in range(rng.randint(1, 2))] if extras else []  # int64
         self.ints += self.wides
@@ -110,13 +113,15 @@ class Generator:
 
     @staticmethod
     def has_var(e):
-        return re.search(r"\b[vcabw]\d", e) is not None
+        return re.search(r"\b[vcabws]\d", e) is not None
 
     def int_expr(self, depth=3):
         r = self.r
         if depth <= 0 or r.random() < 0.3:
             return self.int_var() if r.random() < 0.7 else self.literal()
         k = r.random()
+        if self.strings and r.random() < 0.06:
+            return self.string_int()
         if (self.functions or self.recursive) and r.random() < 0.08:
             if self.recursive and (not self.functions or r.random() < 0.4):
                 return f"r0(abs(({self.int_expr(depth - 1)}) mod {r.randint(2, 12)}))"
@@ -142,13 +147,17 @@ class Generator:
                 b = self.int_expr(depth - 1)
             if not self.has_var(a) and not self.has_var(b):
                 a = self.int_var()
-            if op == "*" and "0" in (a.strip("()"), b.strip("()")):
-                a, b = self.int_var(), self.int_var()  # fpc folds x * 0 to the constant 0
+            if op in ("*", "and") and "0" in (a.strip("()"), b.strip("()")) or \
+                    op in ("or", "and") and "-1" in (a.strip("()"), b.strip("()")):
+                # fpc folds x * 0, x and 0 and x or -1 to constants (and x and -1 to x)
+                a, b = self.int_var(), self.int_var()
             text = f"{a} {op} {b}"
             return f"({text})" if r.random() < 0.5 else text
         if k < 0.65:
             e = self.int_expr(depth - 1)
             sign = "not " if self.extras and r.random() < 0.3 else "-"
+            if sign == "not " and e.lstrip("(").startswith(("length(", "ord(")):
+                sign = "-"  # not of a byte stays a byte: corpus/opt_byte_not.pas has that
             return f"{sign}({e})" if self.has_var(e) else f"{sign}{self.int_var()}"
         if k < 0.68:
             # beyond 64 bits unless the variable is 0, 1 or -1: runtime error 215
@@ -158,6 +167,33 @@ class Generator:
             fn = r.choice(["abs", "sqr"])
             return f"{fn}({self.int_var()} mod {r.choice([7, 100, 1000, 46340])})"
         return f"({self.int_expr(depth - 1)})"
+
+    def str_expr(self, depth=1):
+        """A short string: joined (past 255 characters it is cut), copied, one character."""
+        r = self.r
+        s0 = r.choice(self.strings)
+        x = r.random()
+        if x < 0.3 or depth <= 0:
+            return s0 if r.random() < 0.6 else f"'{r.choice(['ab', 'Zy', 'a b', 'мир', 'it''s'])}'"
+        if x < 0.55:
+            return f"{self.str_expr(depth - 1)} + {self.str_expr(depth - 1)}"
+        if x < 0.75:
+            return f"copy({s0}, {self.int_expr(1)}, {self.int_expr(1)})"
+        if x < 0.85:
+            return f"{s0} + chr({r.randint(65, 90)} + abs(({self.int_expr(1)}) mod 26))"
+        return f"{s0} + {s0}"
+
+    def string_int(self):
+        r = self.r
+        s0 = r.choice(self.strings)
+        x = r.random()
+        if x < 0.4:
+            return f"length({s0})"
+        if x < 0.6:
+            return f"pos('{r.choice(['a', 'b', 'Z', 'ab'])}', {s0})"
+        # mostly within the string's 255 places; past them, 201
+        i = f"1 + abs(({self.int_expr(1)}) mod {r.choice([5, 10, 20, 300])})"
+        return f"ord({s0}[{i}])"
 
     def compare(self, depth):
         """Never a side that is the literal 2147483647: fpc decides "a[i] <= 2147483647" while
@@ -179,6 +215,9 @@ class Generator:
 
     def any_bool_atom(self, depth):
         r = self.r
+        if self.strings and r.random() < 0.08:
+            op = r.choice(["<", "<=", ">", ">=", "=", "<>"])
+            return f"({self.str_expr(1)} {op} {self.str_expr(0)})"
         x = r.random()
         if x < 0.45:
             return self.compare(depth)
@@ -226,6 +265,10 @@ class Generator:
         elif x < 0.75:
             item = self.bool_expr(1)
             if " " in item and not item.startswith("("):
+                item = f"({item})"
+        elif self.strings and x < 0.85:
+            item = self.str_expr(1)
+            if "+" in item:
                 item = f"({item})"
         else:
             return f"'{r.choice(TEXTS)}'" + (f":{r.randint(0, 8)}" if r.random() < 0.3 else "")
@@ -328,7 +371,9 @@ class Generator:
         int64 variables and the bitwise operators on integers."""
         r = self.r
         x = r.random()
-        if x < 0.15 and self.procedures:
+        if self.strings and r.random() < 0.25:
+            self.emit(indent, f"{r.choice(self.strings)} := {self.str_expr(2)};")
+        elif x < 0.15 and self.procedures:
             target = self.int_target()
             if target in self.wides:  # a var parameter takes only its own type
                 target = self.r.choice([v for v in self.ints if v not in self.wides])
@@ -342,7 +387,9 @@ class Generator:
             self.emit(indent, f"{fn}({self.int_target()}{step});")
         elif depth < 3:
             selector = self.int_expr(2)
-            if not self.has_var(selector):  # fpc types a literal selector by its value
+            if not self.has_var(selector) or selector.lstrip("(").startswith(("length(", "ord(")):
+                # fpc types a literal selector by its value, and length and ord of a
+                # character as 0..255: a negative label would not compile
                 selector = self.int_var()
             self.emit(indent, f"case {selector} of")
             values = sorted(r.sample(range(-3, 12), r.randint(2, 6)))
@@ -393,6 +440,9 @@ class Generator:
             several = True
         else:
             several = self.statement(indent, depth)
+            # before an else, a compound statement goes in begin/end, or the else would
+            # belong to an if inside it (corpus/if_else.pas has that on purpose)
+            several = several or (end == "" and len(self.lines) - start > 1)
         if several:
             self.lines.insert(start, "  " * (indent - 1) + "begin")
             self.emit(indent - 1, "end;")
@@ -412,6 +462,8 @@ class Generator:
             init.append(f"  {b} := {r.choice(['true', 'false'])};")
         if self.randoms:
             init.append("  randomize;")
+        for v in self.strings:
+            init.append(f"  {v} := '{r.choice(['', 'abc', 'Hello', 'a b a'])}';")
         for name_, lo, hi, is_bool in self.arrays:
             c = self.take_counter()
             value = f"odd({c})" if is_bool else f"{c} * {r.choice([1, 3, -7, 1000, 100000])}"
@@ -425,6 +477,8 @@ class Generator:
         decl.append("  " + ", ".join(narrow + sorted(self.used_counters)) + ": integer;")
         if self.wides:
             decl.append("  " + ", ".join(self.wides) + ": int64;")
+        if self.strings:
+            decl.append("  " + ", ".join(self.strings) + ": string;")
         decl.append("  " + ", ".join(self.bools) + ": boolean;")
         for name_, lo, hi, is_bool in self.arrays:
             decl.append(f"  {name_}: array[{lo}..{hi}] of {'boolean' if is_bool else 'integer'};")
@@ -524,10 +578,13 @@ def main():
     ap.add_argument("--save", default="differential-failures",
                     help="where programs that differ are written")
     ap.add_argument("--fpc-only", action="store_true", help="only check that fpc compiles them")
+    ap.add_argument("--strict", action="store_true",
+                    help="fail also when fpc does not compile a generated program")
     ap.add_argument("--print", type=int, metavar="K", help="print program K of the seed and stop")
     ap.add_argument("--extras", action="store_true",
                     help="also case, inc and dec, break and continue, int64, and/or/xor/not on "
-                         "integers, functions (recursive too) and a procedure with a var parameter")
+                         "integers, functions (recursive too), a procedure with a var parameter, "
+                         "strings")
     args = ap.parse_intermixed_args()
     seed = args.seed if args.seed is not None else int(time.time()) % 1000000
     if args.print is not None:
@@ -608,7 +665,9 @@ def main():
     invalid = f", {counts['invalid']} not compiled by fpc" if counts["invalid"] else ""
     print(f"{counts['pass']} passed, {counts['fail']} failed{invalid}{mode} "
           f"(seed {seed}, {time.monotonic() - started:.1f} s)")
-    return 1 if counts["fail"] or counts["invalid"] else 0
+    # A program fpc does not compile is the generator's fault, not the tracer's: it is kept
+    # and reported, and fails the run only with --strict.
+    return 1 if counts["fail"] or (args.strict and counts["invalid"]) else 0
 
 
 if __name__ == "__main__":
