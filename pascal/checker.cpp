@@ -638,6 +638,11 @@ private:
                 e.type = VType::Int64;
             else
                 Fail(Problem::WrongType, x.line, x.column, {}, "boolean", TypeName(t));
+            // Free Pascal gives length and ord of a character the type byte, and "not" of a byte
+            // stays a byte (not 5 is 250); integers have no such type here, so it is refused.
+            if (x.kind == ExprKind::Call &&
+                (x.op == Op::Length || (x.op == Op::Ord && At(x.b).type == VType::Char)))
+                Fail(Problem::Unsupported, e.line, e.column, "not of length or ord");
             if (x.kind == ExprKind::Constant)
                 MakeConstant(e, e.type, t == VType::Boolean ? !x.number : ~x.number);
             return e.type;
