@@ -139,6 +139,10 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>Qt&apos;s option &apos;%1&apos; has no value; give one after it, or leave the option out</source>
         <translation>Qt&apos;s option &apos;%1&apos; has no value; give one after it, or leave the option out</translation>
     </message>
+    <message>
+        <source>copy the run so far to the clipboard as a trace table</source>
+        <translation>copy the run so far to the clipboard as a trace table</translation>
+    </message>
 </context>
 <context>
     <name>Sentences</name>
@@ -294,6 +298,159 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <extracomment>An array&apos;s cell as it is said: the array&apos;s name and the index, &quot;m 3&quot;.</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Line %1. The run failed with runtime error %2.</source>
+        <translation>Line %1. The run failed with runtime error %2.</translation>
+    </message>
+    <message>
+        <source>New random numbers.</source>
+        <translation>New random numbers.</translation>
+    </message>
+    <message>
+        <source>Nothing changed.</source>
+        <translation>Nothing changed.</translation>
+    </message>
+    <message>
+        <source>%1 gets %2.</source>
+        <translation>%1 gets %2.</translation>
+    </message>
+    <message>
+        <source>The loop runs no time.</source>
+        <translation>The loop runs no time.</translation>
+    </message>
+    <message>
+        <source>The loop is done.</source>
+        <translation>The loop is done.</translation>
+    </message>
+    <message>
+        <source>%1, yes.</source>
+        <translation>%1, yes.</translation>
+    </message>
+    <message>
+        <source>%1, no.</source>
+        <translation>%1, no.</translation>
+    </message>
+    <message>
+        <source>Choosing by %1.</source>
+        <translation>Choosing by %1.</translation>
+    </message>
+    <message>
+        <source>Choosing a case.</source>
+        <translation>Choosing a case.</translation>
+    </message>
+    <message>
+        <source>Writes nothing.</source>
+        <translation>Writes nothing.</translation>
+    </message>
+    <message>
+        <source>Writes %1, and more.</source>
+        <translation>Writes %1, and more.</translation>
+    </message>
+    <message>
+        <source>Writes %1.</source>
+        <translation>Writes %1.</translation>
+    </message>
+    <message>
+        <source>Skips a line of input.</source>
+        <translation>Skips a line of input.</translation>
+    </message>
+    <message>
+        <source>%1 gets %2 from input.</source>
+        <translation>%1 gets %2 from input.</translation>
+    </message>
+    <message>
+        <source>Reads %1.</source>
+        <translation>Reads %1.</translation>
+    </message>
+    <message>
+        <source>Call with %1.</source>
+        <translation>Call with %1.</translation>
+    </message>
+    <message>
+        <source>Call.</source>
+        <translation>Call.</translation>
+    </message>
+    <message>
+        <source>Return, %1.</source>
+        <translation>Return, %1.</translation>
+    </message>
+    <message>
+        <source>Return.</source>
+        <translation>Return.</translation>
+    </message>
+    <message>
+        <source>%1 less than %2, yes.</source>
+        <translation>%1 less than %2, yes.</translation>
+    </message>
+    <message>
+        <source>%1 less than %2, no.</source>
+        <translation>%1 less than %2, no.</translation>
+    </message>
+    <message>
+        <source>%1 at most %2, yes.</source>
+        <translation>%1 at most %2, yes.</translation>
+    </message>
+    <message>
+        <source>%1 at most %2, no.</source>
+        <translation>%1 at most %2, no.</translation>
+    </message>
+    <message>
+        <source>%1 equal to %2, yes.</source>
+        <translation>%1 equal to %2, yes.</translation>
+    </message>
+    <message>
+        <source>%1 equal to %2, no.</source>
+        <translation>%1 equal to %2, no.</translation>
+    </message>
+    <message>
+        <source>%1 not equal to %2, yes.</source>
+        <translation>%1 not equal to %2, yes.</translation>
+    </message>
+    <message>
+        <source>%1 not equal to %2, no.</source>
+        <translation>%1 not equal to %2, no.</translation>
+    </message>
+    <message>
+        <source>%1 greater than %2, yes.</source>
+        <translation>%1 greater than %2, yes.</translation>
+    </message>
+    <message>
+        <source>%1 greater than %2, no.</source>
+        <translation>%1 greater than %2, no.</translation>
+    </message>
+    <message>
+        <source>%1 at least %2, yes.</source>
+        <translation>%1 at least %2, yes.</translation>
+    </message>
+    <message>
+        <source>%1 at least %2, no.</source>
+        <translation>%1 at least %2, no.</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <comment>a variable and its value, in a list</comment>
+        <translation>%1 is %2</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>space</translation>
+    </message>
+    <message>
+        <source>character %1</source>
+        <translation>character %1</translation>
+    </message>
+    <message>
+        <source>empty text</source>
+        <translation>empty text</translation>
+    </message>
+    <message>
+        <source>Line %1. Waiting for input.</source>
+        <translation>Line %1. Waiting for input.</translation>
+    </message>
 </context>
 <context>
     <name>StartupCheck</name>
@@ -446,6 +603,34 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     <message>
         <source>Back</source>
         <translation>Back</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>%1 more steps left out</source>
+        <translation>%1 more steps left out</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a program: it may hold at most %2 bytes.</source>
+        <translation>%1 is too large for a program: it may hold at most %2 bytes.</translation>
+    </message>
+    <message>
+        <source>%1 is not a program&apos;s text: it is not written in UTF-8.</source>
+        <translation>%1 is not a program&apos;s text: it is not written in UTF-8.</translation>
+    </message>
+    <message>
+        <source>%1 cannot run: line %2, column %3.</source>
+        <translation>%1 cannot run: line %2, column %3.</translation>
     </message>
 </context>
 </TS>

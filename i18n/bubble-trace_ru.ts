@@ -139,6 +139,10 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>Qt&apos;s option &apos;%1&apos; has no value; give one after it, or leave the option out</source>
         <translation>у параметра Qt «%1» нет значения; укажите его после параметра или уберите параметр</translation>
     </message>
+    <message>
+        <source>copy the run so far to the clipboard as a trace table</source>
+        <translation>скопировать ход выполнения в буфер обмена как таблицу трассировки</translation>
+    </message>
 </context>
 <context>
     <name>Sentences</name>
@@ -294,6 +298,159 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <extracomment>An array&apos;s cell as it is said: the array&apos;s name and the index, &quot;m 3&quot;.</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Line %1. The run failed with runtime error %2.</source>
+        <translation>Строка %1. Ошибка выполнения %2, программа остановлена.</translation>
+    </message>
+    <message>
+        <source>New random numbers.</source>
+        <translation>Новые случайные числа.</translation>
+    </message>
+    <message>
+        <source>Nothing changed.</source>
+        <translation>Ничего не изменилось.</translation>
+    </message>
+    <message>
+        <source>%1 gets %2.</source>
+        <translation>%1 равно %2.</translation>
+    </message>
+    <message>
+        <source>The loop runs no time.</source>
+        <translation>Цикл не выполняется ни разу.</translation>
+    </message>
+    <message>
+        <source>The loop is done.</source>
+        <translation>Цикл закончен.</translation>
+    </message>
+    <message>
+        <source>%1, yes.</source>
+        <translation>%1, да.</translation>
+    </message>
+    <message>
+        <source>%1, no.</source>
+        <translation>%1, нет.</translation>
+    </message>
+    <message>
+        <source>Choosing by %1.</source>
+        <translation>Выбор по %1.</translation>
+    </message>
+    <message>
+        <source>Choosing a case.</source>
+        <translation>Выбор варианта.</translation>
+    </message>
+    <message>
+        <source>Writes nothing.</source>
+        <translation>Ничего не выводит.</translation>
+    </message>
+    <message>
+        <source>Writes %1, and more.</source>
+        <translation>Вывод %1 и далее.</translation>
+    </message>
+    <message>
+        <source>Writes %1.</source>
+        <translation>Вывод %1.</translation>
+    </message>
+    <message>
+        <source>Skips a line of input.</source>
+        <translation>Пропуск строки ввода.</translation>
+    </message>
+    <message>
+        <source>%1 gets %2 from input.</source>
+        <translation>%1 равно %2 из ввода.</translation>
+    </message>
+    <message>
+        <source>Reads %1.</source>
+        <translation>Ввод, %1.</translation>
+    </message>
+    <message>
+        <source>Call with %1.</source>
+        <translation>Вызов, %1.</translation>
+    </message>
+    <message>
+        <source>Call.</source>
+        <translation>Вызов.</translation>
+    </message>
+    <message>
+        <source>Return, %1.</source>
+        <translation>Возврат, %1.</translation>
+    </message>
+    <message>
+        <source>Return.</source>
+        <translation>Возврат.</translation>
+    </message>
+    <message>
+        <source>%1 less than %2, yes.</source>
+        <translation>%1 меньше %2, да.</translation>
+    </message>
+    <message>
+        <source>%1 less than %2, no.</source>
+        <translation>%1 меньше %2, нет.</translation>
+    </message>
+    <message>
+        <source>%1 at most %2, yes.</source>
+        <translation>%1 не больше %2, да.</translation>
+    </message>
+    <message>
+        <source>%1 at most %2, no.</source>
+        <translation>%1 не больше %2, нет.</translation>
+    </message>
+    <message>
+        <source>%1 equal to %2, yes.</source>
+        <translation>%1 равно %2, да.</translation>
+    </message>
+    <message>
+        <source>%1 equal to %2, no.</source>
+        <translation>%1 равно %2, нет.</translation>
+    </message>
+    <message>
+        <source>%1 not equal to %2, yes.</source>
+        <translation>%1 не равно %2, да.</translation>
+    </message>
+    <message>
+        <source>%1 not equal to %2, no.</source>
+        <translation>%1 не равно %2, нет.</translation>
+    </message>
+    <message>
+        <source>%1 greater than %2, yes.</source>
+        <translation>%1 больше %2, да.</translation>
+    </message>
+    <message>
+        <source>%1 greater than %2, no.</source>
+        <translation>%1 больше %2, нет.</translation>
+    </message>
+    <message>
+        <source>%1 at least %2, yes.</source>
+        <translation>%1 не меньше %2, да.</translation>
+    </message>
+    <message>
+        <source>%1 at least %2, no.</source>
+        <translation>%1 не меньше %2, нет.</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <comment>a variable and its value, in a list</comment>
+        <translation>%1 равно %2</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>минус %1</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>пробел</translation>
+    </message>
+    <message>
+        <source>character %1</source>
+        <translation>символ %1</translation>
+    </message>
+    <message>
+        <source>empty text</source>
+        <translation>пустая строка</translation>
+    </message>
+    <message>
+        <source>Line %1. Waiting for input.</source>
+        <translation>Строка %1. Ожидание ввода.</translation>
+    </message>
 </context>
 <context>
     <name>StartupCheck</name>
@@ -446,6 +603,34 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     <message>
         <source>Back</source>
         <translation>Back</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>%1 more steps left out</source>
+        <translation>Ещё шагов не показано: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 не читается: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a program: it may hold at most %2 bytes.</source>
+        <translation>%1 слишком велик для программы: не больше %2 байт.</translation>
+    </message>
+    <message>
+        <source>%1 is not a program&apos;s text: it is not written in UTF-8.</source>
+        <translation>%1 не текст программы: он не в кодировке UTF-8.</translation>
+    </message>
+    <message>
+        <source>%1 cannot run: line %2, column %3.</source>
+        <translation>%1 не может быть запущена: строка %2, столбец %3.</translation>
     </message>
 </context>
 </TS>
