@@ -451,6 +451,10 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>Line %1. Waiting for input.</source>
         <translation>Line %1. Waiting for input.</translation>
     </message>
+    <message>
+        <source>Choosing by %1, which is %2.</source>
+        <translation>Choosing by %1, which is %2.</translation>
+    </message>
 </context>
 <context>
     <name>StartupCheck</name>

@@ -66,7 +66,10 @@ std::vector<std::string> Lines(const std::string& text) {
 std::vector<std::string> Fields(const std::string& line) {
     std::vector<std::string> out(1);
     for (char c : line)
-        c == '\t' ? out.emplace_back() : out.back().push_back(c);
+        if (c == '\t')
+            out.emplace_back();
+        else
+            out.back().push_back(c);
     return out;
 }
 

@@ -115,6 +115,9 @@ QString Sentences::FileBody(const StepReport& r, const Shape& shape) {
     case StepKind::Assign:
         if (!wrote)
             return tr("Nothing changed.");
+        if (!read && wrote->value.type == Type::Boolean && wrote->value.known)
+            return wrote->value.boolean() ? tr("%1 is true.").arg(name(wrote))
+                                          : tr("%1 is false.").arg(name(wrote));
         if (!read)
             return tr("%1 is %2.").arg(name(wrote), FileValue(wrote->value));
         if (!second && !(read->variable == wrote->variable && read->index == wrote->index))
@@ -138,6 +141,8 @@ QString Sentences::FileBody(const StepReport& r, const Shape& shape) {
                              : tr("%1, no.").arg(Values(r, shape, false));
         return r.outcome ? tr("Condition true.") : tr("Condition false.");
     case StepKind::Case:
+        if (read && !second)
+            return tr("Choosing by %1, which is %2.").arg(name(read), FileValue(read->value));
         if (read)
             return tr("Choosing by %1.").arg(Values(r, shape, false));
         return tr("Choosing a case.");
@@ -164,13 +169,12 @@ QString Sentences::FileBody(const StepReport& r, const Shape& shape) {
             return tr("%1 gets %2 from input.").arg(name(wrote), FileValue(wrote->value));
         return tr("Reads %1.").arg(Values(r, shape, true));
     case StepKind::Call:
-        if (wrote)
-            return tr("Call with %1.").arg(Values(r, shape, true));
-        return tr("Call.");
-    case StepKind::Return:
-        if (wrote)
-            return tr("Return, %1.").arg(Values(r, shape, true));
-        return tr("Return.");
+    case StepKind::Return: {
+        const QString values = Values(r, shape, true);
+        if (r.kind == StepKind::Call)
+            return values.isEmpty() ? tr("Call.") : tr("Call with %1.").arg(values);
+        return values.isEmpty() ? tr("Return.") : tr("Return, %1.").arg(values);
+    }
     }
     return {};
 }
@@ -204,7 +208,7 @@ QString Sentences::Comparison(Compare c, const QString& left, const QString& rig
 QString Sentences::Values(const StepReport& r, const Shape& shape, bool written) {
     QStringList said;
     for (const Access& a : r.accesses)
-        if (a.written == written)
+        if (a.written == written && a.value.known) // a called function's result is not yet
             said << tr("%1 is %2", "a variable and its value, in a list")
                         .arg(VariableName(shape, a.variable, a.index), FileValue(a.value));
     return said.join(QStringLiteral(", "));
