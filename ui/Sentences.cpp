@@ -136,7 +136,9 @@ QString Sentences::FileBody(const StepReport& r, const Shape& shape) {
     case StepKind::Until:
         if (r.compare != Compare::None && read && second && !third)
             return Comparison(r.compare, name(read), name(second), r.outcome);
-        if (read)
+        // The values of a test of one or two variables; a longer test would take too long to
+        // hear at every step, so only its outcome is said.
+        if (read && !third)
             return r.outcome ? tr("%1, yes.").arg(Values(r, shape, false))
                              : tr("%1, no.").arg(Values(r, shape, false));
         return r.outcome ? tr("Condition true.") : tr("Condition false.");
