@@ -60,6 +60,9 @@ print(f"{language}: {len(rows)} sentences, median {statistics.median(said):.2f} 
       f"longest {float(longest[0]):.2f} s ({longest[3]!r})")
 print(f"  estimate of the whole utterance: short for {len(short)}; "
       f"{min(over):.2f} to {max(over):.2f} times the speech, median {statistics.median(over):.2f}")
+for r in rows:
+    if float(r[0]) > 4:
+        print(f"  over 4 s: {float(r[0]):.2f} s: {r[3]}")
 for r in short:
     print(f"  cut short: {float(r[1]):.2f} s spoken, {int(r[2]) / 1000:.2f} s estimated: {r[3]}")
 PY
