@@ -52,6 +52,11 @@ class Clipboard {
 public:
     virtual ~Clipboard() = default;
     virtual void SetText(std::string_view text) = 0;
+    // A table: as tab-separated text and as HTML, for whichever the pasting program takes.
+    virtual void SetTable(std::string_view text, std::string_view html) {
+        static_cast<void>(html);
+        SetText(text);
+    }
 };
 
 } // namespace bubble

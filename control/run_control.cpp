@@ -42,6 +42,8 @@ void RunControl::Step() {
     change_ = Change::Step;
     history_.Keep(*program_);
     program_->DoStep();
+    if (runStart_)
+        ++runSteps_;
     if (!program_->Running())
         Over();
     else if (Auto_)
@@ -58,6 +60,13 @@ void RunControl::Drive(TracedProgram& program) {
     buttons_.SetPattern(Pattern::Idle);
     timer_.Disable();
     change_ = Change::None;
+    runStart_.reset();
+    runSteps_ = 0;
+}
+
+void RunControl::Began() {
+    runStart_ = program_->Clone();
+    runSteps_ = 0;
 }
 
 void RunControl::InputArrived() {
@@ -82,6 +91,7 @@ void RunControl::bbStartClick() {
     buttons_.SetPattern(Pattern::Manual);
     Auto_ = false;
     program_->Begin();
+    Began();
     if (!program_->Running())
         Over();
 }
@@ -99,6 +109,8 @@ void RunControl::bbStopClick() {
 void RunControl::bbBackClick() {
     if (!history_.Back(*program_))
         return;
+    if (runSteps_ > 0)
+        --runSteps_;
     change_ = Change::Back;
     failed_ = false;
     // The state may have been kept during automatic running: Back leaves it in manual running.
@@ -116,6 +128,7 @@ void RunControl::bbAutoClick() {
     // The first step runs at once and arms the timer. A refused timer ends the click here, so
     // the error is reported once.
     program_->Begin();
+    Began();
     if (!program_->Running()) {
         Over();
         return;
@@ -173,11 +186,23 @@ void RunControl::Run(Command command) {
     case Command::Back:
         bbBackClick();
         break;
+    case Command::CopyTable:
+        ACopyTableExecute();
+        break;
     }
 }
 
 void RunControl::ACopyCodeExecute() {
     bubble::ACopyCodeExecute(listing_, clipboard_);
+}
+
+TraceTable RunControl::Table(std::size_t maxRows) const {
+    return MakeTraceTable(program_->GetShape(), runStart_.get(), runSteps_, maxRows);
+}
+
+void RunControl::ACopyTableExecute() {
+    const TraceTable table = Table();
+    clipboard_.SetTable(TableText(table, tableWords_), TableHtml(table, tableWords_));
 }
 
 void RunControl::Execute(const Action& action) {

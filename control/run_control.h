@@ -30,9 +30,11 @@
 #include "buttons.h"
 #include "history.h"
 #include "interfaces.h"
+#include "trace_table.h"
 #include "traced.h"
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 namespace bubble {
@@ -66,6 +68,13 @@ public:
 
     // ACopyCodeExecute: the listing, read from the window's labels, onto the clipboard.
     void ACopyCodeExecute();
+    // The run so far (or the last run, once it ended) as a trace table (trace_table.h), onto
+    // the clipboard as text and HTML, with these words in its heading.
+    void ACopyTableExecute();
+    void SetTableWords(TableWords words) { tableWords_ = std::move(words); }
+    // The trace table of the run so far, or of the last run once it ended; a Stop click adds
+    // no row. Empty but for its columns before the first run of this program.
+    TraceTable Table(std::size_t maxRows = kTableRows) const;
 
     // Runs an action of the window's action list (kActions): only while the button that gates
     // it is enabled, so a key acts exactly as its button would, and never when it is disabled.
@@ -125,6 +134,13 @@ private:
     bubble::History history_;
     Change change_ = Change::None;
     bool failed_ = false;
+    // For the trace table: the state after the run's first step, kept until the next run
+    // begins (the history forgets it when a run ends), and the steps taken since.
+    std::unique_ptr<TracedProgram> runStart_;
+    std::uint64_t runSteps_ = 0;
+    TableWords tableWords_;
+    // A run began: its first state is kept for the table.
+    void Began();
 };
 
 } // namespace bubble

@@ -139,276 +139,280 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>Qt&apos;s option &apos;%1&apos; has no value; give one after it, or leave the option out</source>
         <translation>Qt&apos;s option &apos;%1&apos; has no value; give one after it, or leave the option out</translation>
     </message>
+    <message>
+        <source>copy the run so far to the clipboard as a trace table</source>
+        <translation>copy the run so far to the clipboard as a trace table</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>whole arrays</source>
-        <translation>whole arrays</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>real numbers</source>
-        <translation>real numbers</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>boolean counters</source>
-        <translation>boolean counters</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>exit with a value</source>
-        <translation>exit with a value</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>function results ignored</source>
-        <translation>function results ignored</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>pointers</source>
-        <translation>pointers</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>compiler directives</source>
-        <translation>compiler directives</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>typed constants</source>
-        <translation>typed constants</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>arrays indexed by a type</source>
-        <translation>arrays indexed by a type</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>arrays of more than one dimension</source>
-        <translation>arrays of more than one dimension</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>arrays of arrays</source>
-        <translation>arrays of arrays</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>strings of a fixed length</source>
-        <translation>strings of a fixed length</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>initialized variables</source>
-        <translation>initialized variables</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>nested procedures and functions</source>
-        <translation>nested procedures and functions</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>array parameters</source>
-        <translation>array parameters</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>string parameters and results</source>
-        <translation>string parameters and results</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>const and out parameters</source>
-        <translation>const and out parameters</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>labels</source>
-        <translation>labels</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>decimal places</source>
-        <translation>decimal places</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>records</source>
-        <translation>records</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>sets</source>
-        <translation>sets</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>real division &apos;/&apos;</source>
-        <translation>real division &apos;/&apos;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>forward declarations</source>
-        <translation>forward declarations</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>external declarations</source>
-        <translation>external declarations</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The program cannot run: %1.</source>
-        <translation>The program cannot run: %1.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Line %1, column %2: %3.</source>
-        <translation>Line %1, column %2: %3.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Runtime error %1 on line %2: %3.</source>
-        <translation>Runtime error %1 on line %2: %3.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Waiting for input.</source>
-        <translation>Waiting for input.</translation>
-    </message>
-    <message>
-        <source>the program is too long: %1 bytes, at most %2 are allowed</source>
-        <translation>the program is too long: %1 bytes, at most %2 are allowed</translation>
-    </message>
-    <message>
-        <source>the character “%1” cannot stand in a program here</source>
-        <translation>the character “%1” cannot stand in a program here</translation>
-    </message>
-    <message>
-        <source>the text in quotes is not closed with &apos; on its line</source>
-        <translation>the text in quotes is not closed with &apos; on its line</translation>
-    </message>
-    <message>
-        <source>the comment that begins here is never closed</source>
-        <translation>the comment that begins here is never closed</translation>
-    </message>
-    <message>
-        <source>the number %1 is too large</source>
-        <translation>the number %1 is too large</translation>
-    </message>
-    <message>
-        <source>a name is expected at the end of the program</source>
-        <translation>a name is expected at the end of the program</translation>
-    </message>
-    <message>
-        <source>a name is expected before “%1”</source>
-        <translation>a name is expected before “%1”</translation>
-    </message>
-    <message>
-        <source>“%1” is expected at the end of the program</source>
-        <translation>“%1” is expected at the end of the program</translation>
-    </message>
-    <message>
-        <source>“%1” is expected before “%2”</source>
-        <translation>“%1” is expected before “%2”</translation>
-    </message>
-    <message>
-        <source>the program ends too early</source>
-        <translation>the program ends too early</translation>
-    </message>
-    <message>
-        <source>“%1” cannot stand here</source>
-        <translation>“%1” cannot stand here</translation>
-    </message>
-    <message>
-        <source>this tracer does not support %1</source>
-        <translation>this tracer does not support %1</translation>
-    </message>
-    <message>
-        <source>this tracer does not support “%1”</source>
-        <translation>this tracer does not support “%1”</translation>
-    </message>
-    <message>
-        <source>“%1” is not declared</source>
-        <translation>“%1” is not declared</translation>
-    </message>
-    <message>
-        <source>“%1” is declared twice</source>
-        <translation>“%1” is declared twice</translation>
-    </message>
-    <message>
-        <source>“%1” is not a variable</source>
-        <translation>“%1” is not a variable</translation>
-    </message>
-    <message>
-        <source>“%1” is not an array</source>
-        <translation>“%1” is not an array</translation>
-    </message>
-    <message>
-        <source>a value known before the run is needed here</source>
-        <translation>a value known before the run is needed here</translation>
-    </message>
-    <message>
-        <source>a value of type %1 is needed here, but this is %2</source>
-        <translation>a value of type %1 is needed here, but this is %2</translation>
-    </message>
-    <message>
-        <source>“%1” cannot combine %2 and %3</source>
-        <translation>“%1” cannot combine %2 and %3</translation>
-    </message>
-    <message>
-        <source>the array&apos;s lower bound %1 is above its upper bound %2</source>
-        <translation>the array&apos;s lower bound %1 is above its upper bound %2</translation>
-    </message>
-    <message>
-        <source>the array has %1 cells, at most %2 are allowed</source>
-        <translation>the array has %1 cells, at most %2 are allowed</translation>
-    </message>
-    <message>
-        <source>the variables hold %1 values, at most %2 are allowed</source>
-        <translation>the variables hold %1 values, at most %2 are allowed</translation>
-    </message>
-    <message>
-        <source>statements or expressions are nested too deeply here</source>
-        <translation>statements or expressions are nested too deeply here</translation>
-    </message>
-    <message>
-        <source>“%1” counts a for loop and cannot be changed inside it</source>
-        <translation>“%1” counts a for loop and cannot be changed inside it</translation>
-    </message>
-    <message>
-        <source>the value %1 is outside the range from %2 to %3</source>
-        <translation>the value %1 is outside the range from %2 to %3</translation>
-    </message>
-    <message>
-        <source>division by zero</source>
-        <translation>division by zero</translation>
-    </message>
-    <message>
-        <source>“%1” is given the wrong number of arguments</source>
-        <translation>“%1” is given the wrong number of arguments</translation>
-    </message>
-    <message>
-        <source>“%1” stands outside a loop</source>
-        <translation>“%1” stands outside a loop</translation>
-    </message>
-    <message>
-        <source>a case label must be a constant of the selector&apos;s type, each value once</source>
-        <translation>a case label must be a constant of the selector&apos;s type, each value once</translation>
-    </message>
-    <message>
-        <source>no “;” may stand before “else”</source>
-        <translation>no “;” may stand before “else”</translation>
-    </message>
-    <message>
-        <source>“%1” is not a procedure or function</source>
-        <translation>“%1” is not a procedure or function</translation>
-    </message>
-    <message>
-        <source>“%1” is a procedure: it gives no value</source>
-        <translation>“%1” is a procedure: it gives no value</translation>
-    </message>
-    <message>
-        <source>index %1 is outside the array, whose indices go from %2 to %3</source>
-        <translation>index %1 is outside the array, whose indices go from %2 to %3</translation>
-    </message>
-    <message>
-        <source>the value %1 does not fit the variable, which takes values from %2 to %3</source>
-        <translation>the value %1 does not fit the variable, which takes values from %2 to %3</translation>
-    </message>
-    <message>
-        <source>the result is too large for an integer</source>
-        <translation>the result is too large for an integer</translation>
-    </message>
-    <message>
-        <source>“%1” is not a whole number</source>
-        <translation>“%1” is not a whole number</translation>
-    </message>
-    <message>
-        <source>too many calls under way at once: does the recursion ever end?</source>
-        <translation>too many calls under way at once: does the recursion ever end?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>line with the error</source>
-        <translation>line with the error</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the program is too long: %1 bytes, at most %2 are allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the character “%1” cannot stand in a program here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text in quotes is not closed with &apos; on its line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the comment that begins here is never closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number %1 is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a name is expected at the end of the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a name is expected before “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is expected at the end of the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is expected before “%2”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the program ends too early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” cannot stand here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this tracer does not support %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this tracer does not support “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not declared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is declared twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not an array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value known before the run is needed here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value of type %1 is needed here, but this is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” cannot combine %2 and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the array&apos;s lower bound %1 is above its upper bound %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the array has %1 cells, at most %2 are allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the variables hold %1 values, at most %2 are allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>statements or expressions are nested too deeply here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” counts a for loop and cannot be changed inside it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the value %1 is outside the range from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>division by zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is given the wrong number of arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” stands outside a loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a case label must be a constant of the selector&apos;s type, each value once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no “;” may stand before “else”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a procedure or function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is a procedure: it gives no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>index %1 is outside the array, whose indices go from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the value %1 does not fit the variable, which takes values from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the result is too large for an integer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many calls under way at once: does the recursion ever end?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -565,6 +569,163 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <extracomment>An array&apos;s cell as it is said: the array&apos;s name and the index, &quot;m 3&quot;.</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Line %1. The run failed with runtime error %2.</source>
+        <translation>Line %1. The run failed with runtime error %2.</translation>
+    </message>
+    <message>
+        <source>New random numbers.</source>
+        <translation>New random numbers.</translation>
+    </message>
+    <message>
+        <source>Nothing changed.</source>
+        <translation>Nothing changed.</translation>
+    </message>
+    <message>
+        <source>%1 gets %2.</source>
+        <translation>%1 gets %2.</translation>
+    </message>
+    <message>
+        <source>The loop runs no time.</source>
+        <translation>The loop runs no time.</translation>
+    </message>
+    <message>
+        <source>The loop is done.</source>
+        <translation>The loop is done.</translation>
+    </message>
+    <message>
+        <source>%1, yes.</source>
+        <translation>%1, yes.</translation>
+    </message>
+    <message>
+        <source>%1, no.</source>
+        <translation>%1, no.</translation>
+    </message>
+    <message>
+        <source>Choosing by %1.</source>
+        <translation>Choosing by %1.</translation>
+    </message>
+    <message>
+        <source>Choosing a case.</source>
+        <translation>Choosing a case.</translation>
+    </message>
+    <message>
+        <source>Writes nothing.</source>
+        <translation>Writes nothing.</translation>
+    </message>
+    <message>
+        <source>Writes %1, and more.</source>
+        <translation>Writes %1, and more.</translation>
+    </message>
+    <message>
+        <source>Writes %1.</source>
+        <translation>Writes %1.</translation>
+    </message>
+    <message>
+        <source>Skips a line of input.</source>
+        <translation>Skips a line of input.</translation>
+    </message>
+    <message>
+        <source>%1 gets %2 from input.</source>
+        <translation>%1 gets %2 from input.</translation>
+    </message>
+    <message>
+        <source>Reads %1.</source>
+        <translation>Reads %1.</translation>
+    </message>
+    <message>
+        <source>Call with %1.</source>
+        <translation>Call with %1.</translation>
+    </message>
+    <message>
+        <source>Call.</source>
+        <translation>Call.</translation>
+    </message>
+    <message>
+        <source>Return, %1.</source>
+        <translation>Return, %1.</translation>
+    </message>
+    <message>
+        <source>Return.</source>
+        <translation>Return.</translation>
+    </message>
+    <message>
+        <source>%1 less than %2, yes.</source>
+        <translation>%1 less than %2, yes.</translation>
+    </message>
+    <message>
+        <source>%1 less than %2, no.</source>
+        <translation>%1 less than %2, no.</translation>
+    </message>
+    <message>
+        <source>%1 at most %2, yes.</source>
+        <translation>%1 at most %2, yes.</translation>
+    </message>
+    <message>
+        <source>%1 at most %2, no.</source>
+        <translation>%1 at most %2, no.</translation>
+    </message>
+    <message>
+        <source>%1 equal to %2, yes.</source>
+        <translation>%1 equal to %2, yes.</translation>
+    </message>
+    <message>
+        <source>%1 equal to %2, no.</source>
+        <translation>%1 equal to %2, no.</translation>
+    </message>
+    <message>
+        <source>%1 not equal to %2, yes.</source>
+        <translation>%1 not equal to %2, yes.</translation>
+    </message>
+    <message>
+        <source>%1 not equal to %2, no.</source>
+        <translation>%1 not equal to %2, no.</translation>
+    </message>
+    <message>
+        <source>%1 greater than %2, yes.</source>
+        <translation>%1 greater than %2, yes.</translation>
+    </message>
+    <message>
+        <source>%1 greater than %2, no.</source>
+        <translation>%1 greater than %2, no.</translation>
+    </message>
+    <message>
+        <source>%1 at least %2, yes.</source>
+        <translation>%1 at least %2, yes.</translation>
+    </message>
+    <message>
+        <source>%1 at least %2, no.</source>
+        <translation>%1 at least %2, no.</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <comment>a variable and its value, in a list</comment>
+        <translation>%1 is %2</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>space</translation>
+    </message>
+    <message>
+        <source>character %1</source>
+        <translation>character %1</translation>
+    </message>
+    <message>
+        <source>empty text</source>
+        <translation>empty text</translation>
+    </message>
+    <message>
+        <source>Line %1. Waiting for input.</source>
+        <translation>Line %1. Waiting for input.</translation>
+    </message>
+    <message>
+        <source>Choosing by %1, which is %2.</source>
+        <translation>Choosing by %1, which is %2.</translation>
+    </message>
 </context>
 <context>
     <name>StartupCheck</name>
@@ -717,6 +878,18 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     <message>
         <source>Back</source>
         <translation>Back</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>%1 more steps left out</source>
+        <translation>%1 more steps left out</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>

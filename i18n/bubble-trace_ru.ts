@@ -139,276 +139,280 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>Qt&apos;s option &apos;%1&apos; has no value; give one after it, or leave the option out</source>
         <translation>у параметра Qt «%1» нет значения; укажите его после параметра или уберите параметр</translation>
     </message>
+    <message>
+        <source>copy the run so far to the clipboard as a trace table</source>
+        <translation>скопировать ход выполнения в буфер обмена как таблицу трассировки</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>whole arrays</source>
-        <translation>целые массивы</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>real numbers</source>
-        <translation>вещественные числа</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>boolean counters</source>
-        <translation>логические счётчики циклов</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>exit with a value</source>
-        <translation>exit со значением</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>function results ignored</source>
-        <translation>вызов функции без использования её результата</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>pointers</source>
-        <translation>указатели</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>compiler directives</source>
-        <translation>директивы компилятора</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>typed constants</source>
-        <translation>типизированные константы</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>arrays indexed by a type</source>
-        <translation>массивы с индексом-типом</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>arrays of more than one dimension</source>
-        <translation>многомерные массивы</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>arrays of arrays</source>
-        <translation>массивы массивов</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>strings of a fixed length</source>
-        <translation>строки фиксированной длины</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>initialized variables</source>
-        <translation>переменные с начальным значением</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>nested procedures and functions</source>
-        <translation>вложенные процедуры и функции</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>array parameters</source>
-        <translation>параметры-массивы</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>string parameters and results</source>
-        <translation>строковые параметры и результаты</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>const and out parameters</source>
-        <translation>параметры const и out</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>labels</source>
-        <translation>метки</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>decimal places</source>
-        <translation>знаки после запятой</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>records</source>
-        <translation>записи</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>sets</source>
-        <translation>множества</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>real division &apos;/&apos;</source>
-        <translation>вещественное деление «/»</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>forward declarations</source>
-        <translation>предварительные объявления (forward)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>external declarations</source>
-        <translation>внешние объявления (external)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The program cannot run: %1.</source>
-        <translation>Программу нельзя запустить: %1.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Line %1, column %2: %3.</source>
-        <translation>Строка %1, позиция %2: %3.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Runtime error %1 on line %2: %3.</source>
-        <translation>Ошибка выполнения %1 в строке %2: %3.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Waiting for input.</source>
-        <translation>Ожидание ввода.</translation>
-    </message>
-    <message>
-        <source>the program is too long: %1 bytes, at most %2 are allowed</source>
-        <translation>программа слишком длинная: %1 байт, допускается не больше %2</translation>
-    </message>
-    <message>
-        <source>the character “%1” cannot stand in a program here</source>
-        <translation>символ «%1» не может стоять здесь в программе</translation>
-    </message>
-    <message>
-        <source>the text in quotes is not closed with &apos; on its line</source>
-        <translation>текст в кавычках не закрыт знаком &apos; в своей строке</translation>
-    </message>
-    <message>
-        <source>the comment that begins here is never closed</source>
-        <translation>комментарий, который начинается здесь, нигде не закрыт</translation>
-    </message>
-    <message>
-        <source>the number %1 is too large</source>
-        <translation>число %1 слишком большое</translation>
-    </message>
-    <message>
-        <source>a name is expected at the end of the program</source>
-        <translation>в конце программы ожидается имя</translation>
-    </message>
-    <message>
-        <source>a name is expected before “%1”</source>
-        <translation>перед «%1» ожидается имя</translation>
-    </message>
-    <message>
-        <source>“%1” is expected at the end of the program</source>
-        <translation>в конце программы ожидается «%1»</translation>
-    </message>
-    <message>
-        <source>“%1” is expected before “%2”</source>
-        <translation>перед «%2» ожидается «%1»</translation>
-    </message>
-    <message>
-        <source>the program ends too early</source>
-        <translation>программа обрывается слишком рано</translation>
-    </message>
-    <message>
-        <source>“%1” cannot stand here</source>
-        <translation>«%1» не может стоять здесь</translation>
-    </message>
-    <message>
-        <source>this tracer does not support %1</source>
-        <translation>эта программа не умеет трассировать %1</translation>
-    </message>
-    <message>
-        <source>this tracer does not support “%1”</source>
-        <translation>эта программа не умеет трассировать «%1»</translation>
-    </message>
-    <message>
-        <source>“%1” is not declared</source>
-        <translation>«%1» не объявлено</translation>
-    </message>
-    <message>
-        <source>“%1” is declared twice</source>
-        <translation>«%1» объявлено дважды</translation>
-    </message>
-    <message>
-        <source>“%1” is not a variable</source>
-        <translation>«%1» не переменная</translation>
-    </message>
-    <message>
-        <source>“%1” is not an array</source>
-        <translation>«%1» не массив</translation>
-    </message>
-    <message>
-        <source>a value known before the run is needed here</source>
-        <translation>здесь нужно значение, известное до запуска (константа)</translation>
-    </message>
-    <message>
-        <source>a value of type %1 is needed here, but this is %2</source>
-        <translation>здесь нужно значение типа %1, а это %2</translation>
-    </message>
-    <message>
-        <source>“%1” cannot combine %2 and %3</source>
-        <translation>«%1» нельзя применить к %2 и %3</translation>
-    </message>
-    <message>
-        <source>the array&apos;s lower bound %1 is above its upper bound %2</source>
-        <translation>нижняя граница массива %1 больше верхней %2</translation>
-    </message>
-    <message>
-        <source>the array has %1 cells, at most %2 are allowed</source>
-        <translation>в массиве %1 элементов, допускается не больше %2</translation>
-    </message>
-    <message>
-        <source>the variables hold %1 values, at most %2 are allowed</source>
-        <translation>переменные занимают %1 значений, допускается не больше %2</translation>
-    </message>
-    <message>
-        <source>statements or expressions are nested too deeply here</source>
-        <translation>операторы или выражения здесь вложены слишком глубоко</translation>
-    </message>
-    <message>
-        <source>“%1” counts a for loop and cannot be changed inside it</source>
-        <translation>«%1» — счётчик цикла for, его нельзя менять внутри цикла</translation>
-    </message>
-    <message>
-        <source>the value %1 is outside the range from %2 to %3</source>
-        <translation>значение %1 не входит в диапазон от %2 до %3</translation>
-    </message>
-    <message>
-        <source>division by zero</source>
-        <translation>деление на ноль</translation>
-    </message>
-    <message>
-        <source>“%1” is given the wrong number of arguments</source>
-        <translation>«%1» вызвано с неверным числом аргументов</translation>
-    </message>
-    <message>
-        <source>“%1” stands outside a loop</source>
-        <translation>«%1» стоит вне цикла</translation>
-    </message>
-    <message>
-        <source>a case label must be a constant of the selector&apos;s type, each value once</source>
-        <translation>метка case должна быть константой типа селектора, каждое значение — один раз</translation>
-    </message>
-    <message>
-        <source>no “;” may stand before “else”</source>
-        <translation>перед «else» не может стоять «;»</translation>
-    </message>
-    <message>
-        <source>“%1” is not a procedure or function</source>
-        <translation>«%1» не процедура и не функция</translation>
-    </message>
-    <message>
-        <source>“%1” is a procedure: it gives no value</source>
-        <translation>«%1» — процедура, она не даёт значения</translation>
-    </message>
-    <message>
-        <source>index %1 is outside the array, whose indices go from %2 to %3</source>
-        <translation>индекс %1 выходит за границы массива, его индексы от %2 до %3</translation>
-    </message>
-    <message>
-        <source>the value %1 does not fit the variable, which takes values from %2 to %3</source>
-        <translation>значение %1 не помещается в переменную, она принимает значения от %2 до %3</translation>
-    </message>
-    <message>
-        <source>the result is too large for an integer</source>
-        <translation>результат слишком велик для целого числа</translation>
-    </message>
-    <message>
-        <source>“%1” is not a whole number</source>
-        <translation>«%1» не целое число</translation>
-    </message>
-    <message>
-        <source>too many calls under way at once: does the recursion ever end?</source>
-        <translation>слишком много вызовов одновременно: заканчивается ли рекурсия?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>line with the error</source>
-        <translation>строка с ошибкой</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the program is too long: %1 bytes, at most %2 are allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the character “%1” cannot stand in a program here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text in quotes is not closed with &apos; on its line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the comment that begins here is never closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number %1 is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a name is expected at the end of the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a name is expected before “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is expected at the end of the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is expected before “%2”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the program ends too early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” cannot stand here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this tracer does not support %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this tracer does not support “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not declared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is declared twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not an array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value known before the run is needed here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value of type %1 is needed here, but this is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” cannot combine %2 and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the array&apos;s lower bound %1 is above its upper bound %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the array has %1 cells, at most %2 are allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the variables hold %1 values, at most %2 are allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>statements or expressions are nested too deeply here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” counts a for loop and cannot be changed inside it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the value %1 is outside the range from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>division by zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is given the wrong number of arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” stands outside a loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a case label must be a constant of the selector&apos;s type, each value once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no “;” may stand before “else”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a procedure or function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is a procedure: it gives no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>index %1 is outside the array, whose indices go from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the value %1 does not fit the variable, which takes values from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the result is too large for an integer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many calls under way at once: does the recursion ever end?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -565,6 +569,163 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <extracomment>An array&apos;s cell as it is said: the array&apos;s name and the index, &quot;m 3&quot;.</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Line %1. The run failed with runtime error %2.</source>
+        <translation>Строка %1. Ошибка выполнения %2, программа остановлена.</translation>
+    </message>
+    <message>
+        <source>New random numbers.</source>
+        <translation>Новые случайные числа.</translation>
+    </message>
+    <message>
+        <source>Nothing changed.</source>
+        <translation>Ничего не изменилось.</translation>
+    </message>
+    <message>
+        <source>%1 gets %2.</source>
+        <translation>%1 равно %2.</translation>
+    </message>
+    <message>
+        <source>The loop runs no time.</source>
+        <translation>Цикл не выполняется ни разу.</translation>
+    </message>
+    <message>
+        <source>The loop is done.</source>
+        <translation>Цикл закончен.</translation>
+    </message>
+    <message>
+        <source>%1, yes.</source>
+        <translation>%1, да.</translation>
+    </message>
+    <message>
+        <source>%1, no.</source>
+        <translation>%1, нет.</translation>
+    </message>
+    <message>
+        <source>Choosing by %1.</source>
+        <translation>Выбор по %1.</translation>
+    </message>
+    <message>
+        <source>Choosing a case.</source>
+        <translation>Выбор варианта.</translation>
+    </message>
+    <message>
+        <source>Writes nothing.</source>
+        <translation>Ничего не выводит.</translation>
+    </message>
+    <message>
+        <source>Writes %1, and more.</source>
+        <translation>Вывод %1 и далее.</translation>
+    </message>
+    <message>
+        <source>Writes %1.</source>
+        <translation>Вывод %1.</translation>
+    </message>
+    <message>
+        <source>Skips a line of input.</source>
+        <translation>Пропуск строки ввода.</translation>
+    </message>
+    <message>
+        <source>%1 gets %2 from input.</source>
+        <translation>%1 равно %2 из ввода.</translation>
+    </message>
+    <message>
+        <source>Reads %1.</source>
+        <translation>Ввод, %1.</translation>
+    </message>
+    <message>
+        <source>Call with %1.</source>
+        <translation>Вызов, %1.</translation>
+    </message>
+    <message>
+        <source>Call.</source>
+        <translation>Вызов.</translation>
+    </message>
+    <message>
+        <source>Return, %1.</source>
+        <translation>Возврат, %1.</translation>
+    </message>
+    <message>
+        <source>Return.</source>
+        <translation>Возврат.</translation>
+    </message>
+    <message>
+        <source>%1 less than %2, yes.</source>
+        <translation>%1 меньше %2, да.</translation>
+    </message>
+    <message>
+        <source>%1 less than %2, no.</source>
+        <translation>%1 меньше %2, нет.</translation>
+    </message>
+    <message>
+        <source>%1 at most %2, yes.</source>
+        <translation>%1 не больше %2, да.</translation>
+    </message>
+    <message>
+        <source>%1 at most %2, no.</source>
+        <translation>%1 не больше %2, нет.</translation>
+    </message>
+    <message>
+        <source>%1 equal to %2, yes.</source>
+        <translation>%1 равно %2, да.</translation>
+    </message>
+    <message>
+        <source>%1 equal to %2, no.</source>
+        <translation>%1 равно %2, нет.</translation>
+    </message>
+    <message>
+        <source>%1 not equal to %2, yes.</source>
+        <translation>%1 не равно %2, да.</translation>
+    </message>
+    <message>
+        <source>%1 not equal to %2, no.</source>
+        <translation>%1 не равно %2, нет.</translation>
+    </message>
+    <message>
+        <source>%1 greater than %2, yes.</source>
+        <translation>%1 больше %2, да.</translation>
+    </message>
+    <message>
+        <source>%1 greater than %2, no.</source>
+        <translation>%1 больше %2, нет.</translation>
+    </message>
+    <message>
+        <source>%1 at least %2, yes.</source>
+        <translation>%1 не меньше %2, да.</translation>
+    </message>
+    <message>
+        <source>%1 at least %2, no.</source>
+        <translation>%1 не меньше %2, нет.</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <comment>a variable and its value, in a list</comment>
+        <translation>%1 равно %2</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>минус %1</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>пробел</translation>
+    </message>
+    <message>
+        <source>character %1</source>
+        <translation>символ %1</translation>
+    </message>
+    <message>
+        <source>empty text</source>
+        <translation>пустая строка</translation>
+    </message>
+    <message>
+        <source>Line %1. Waiting for input.</source>
+        <translation>Строка %1. Ожидание ввода.</translation>
+    </message>
+    <message>
+        <source>Choosing by %1, which is %2.</source>
+        <translation>Выбор по %1, равному %2.</translation>
+    </message>
 </context>
 <context>
     <name>StartupCheck</name>
@@ -719,16 +880,28 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>Back</translation>
     </message>
     <message>
+        <source>Step</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>%1 more steps left out</source>
+        <translation>Ещё шагов не показано: %1</translation>
+    </message>
+    <message>
         <source>%1 cannot be read: %2</source>
-        <translation>%1 не удаётся прочитать: %2</translation>
+        <translation>%1 не читается: %2</translation>
     </message>
     <message>
         <source>%1 is too large for a program: it may hold at most %2 bytes.</source>
-        <translation>%1 слишком велик для программы: допускается не больше %2 байт.</translation>
+        <translation>%1 слишком велик для программы: не больше %2 байт.</translation>
     </message>
     <message>
         <source>%1 is not a program&apos;s text: it is not written in UTF-8.</source>
-        <translation>%1 — не текст программы: он записан не в UTF-8.</translation>
+        <translation>%1 не текст программы: он не в кодировке UTF-8.</translation>
     </message>
 </context>
 </TS>

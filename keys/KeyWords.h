@@ -20,7 +20,7 @@ struct ActionText {
     const char* label;  // in the key list, context bubble::TForm1; null: not listed
     const char* help;   // in --help, context CommandLine
 };
-inline const std::array<ActionText, 6> kActionTexts{{
+inline const std::array<ActionText, 7> kActionTexts{{
     {"aStart", QT_TRANSLATE_NOOP("bubble::TForm1", "Start"),
      QT_TRANSLATE_NOOP("CommandLine", "begin a trace and run its first step")},
     {"aNext", QT_TRANSLATE_NOOP("bubble::TForm1", "Next"),
@@ -32,13 +32,15 @@ inline const std::array<ActionText, 6> kActionTexts{{
     {"ACopyCode", nullptr, QT_TRANSLATE_NOOP("CommandLine", "copy the listing to the clipboard")},
     {"aBack", QT_TRANSLATE_NOOP("bubble::TForm1", "Back"),
      QT_TRANSLATE_NOOP("CommandLine", "go back one step (while Next is available)")},
+    {"ACopyTable", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "copy the run so far to the clipboard as a trace table")},
 }};
 
 // The words of this action; a window whose action has none cannot say what a key does.
 const ActionText& TextOf(const Action& action);
 
 // The window's actions in the order key lists name them: the function keys in key order, then
-// the other keys in code order (Backspace, then Ctrl+C).
+// the other keys in code order (Backspace, then Ctrl+C, Ctrl+T).
 std::vector<const Action*> ActionsInKeyOrder();
 
 // A shortcut code's key as Qt's portable text names it ("F5", "Backspace", "Ctrl+C"): the same

@@ -29,6 +29,7 @@ Effect EffectOf(Command command) {
     case Command::Back:
         return Effect::Back;
     case Command::CopyCode:
+    case Command::CopyTable: // copies; changes nothing shown
         return Effect::Copy;
     }
     return Effect::Unknown; // an action added later: only the rules for every event apply

@@ -3,9 +3,13 @@
 // without spelling out symbols. Qt Core only: no window.
 
 #include "Sentences.h"
+#include "code.h"
+#include "program.h"
 #include "reference.h"
 #include "trace.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QTranslator>
 
@@ -32,6 +36,61 @@ std::vector<Said> WholeRun(test::Values values) {
     }
     return said;
 }
+
+// A whole run of a program from a file, with this input: what is said of each step.
+std::vector<QString> WholeFileRun(const QByteArray& source, const std::string& input) {
+    const pascal::Compiled c = pascal::Compile(source.toStdString());
+    if (!c.code)
+        qFatal("cannot compile: line %d", c.error.line);
+    pascal::Program p(c.code, Random::Seeded(23));
+    p.AddInput(input);
+    p.CloseInput();
+    std::vector<QString> said;
+    p.Begin();
+    said.push_back(Sentences::Step(p.LastStep(), p.GetShape()));
+    while (p.Running()) {
+        p.DoStep();
+        said.push_back(Sentences::Step(p.LastStep(), p.GetShape()));
+    }
+    return said;
+}
+
+// Every kind of step a program from a file takes, with its line numbers.
+constexpr const char* kKinds = R"(program kinds;
+var i, s, n: integer;
+  a: array[1..3] of integer;
+  c: char;
+  done: boolean;
+function twice(x: integer): integer;
+begin
+  twice := x * 2;
+end;
+begin
+  randomize;
+  readln(n);
+  s := 0;
+  for i := 1 to 3 do
+    a[i] := i + n;
+  if a[3] > a[2] then
+    s := twice(a[1]);
+  while s < n do
+    s := s + 1;
+  repeat
+    done := true;
+  until done;
+  case n of
+    1: c := 'x';
+  else
+    c := '+';
+  end;
+  writeln('Sum: ', s, '; (c) ', c);
+  a[1] := a[2] - 10 * a[3];
+  for i := 2 to 1 do
+    s := 0;
+  i := 0;
+  s := s div i;
+end.
+)";
 
 // What the n-th run (from 1) of this step said.
 QString Nth(const std::vector<Said>& run, int step, int nth) {
@@ -140,6 +199,82 @@ private slots:
         QCOMPARE(Nth(WholeRun({5, 4, 3, 2, 2}), step, nth), said);
     }
 
+    // A program from a file: a whole sentence for each kind of step, its tests answered yes or
+    // no, what it wrote said in words, in both languages.
+    void eachKindOfFileStep_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("code") << QString()
+                              << QStringList{
+                                     "Line 11. New random numbers.",
+                                     "Line 12. n gets 1 from input.",
+                                     "Line 13. s is 0.",
+                                     "Line 14. i is 1.",
+                                     "Line 15. a 1 gets 2.",
+                                     "Line 14. i is 2.",
+                                     "Line 15. a 2 gets 3.",
+                                     "Line 14. i is 3.",
+                                     "Line 15. a 3 gets 4.",
+                                     "Line 14. The loop is done.",
+                                     "Line 16. a 3 greater than a 2, yes.",
+                                     "Line 17. Call with x is 2.",
+                                     "Line 8. twice gets 4 from x.",
+                                     "Line 9. Return.",
+                                     "Line 17. s gets 4 from a 1.",
+                                     "Line 18. s less than n, no.",
+                                     "Line 21. done is true.",
+                                     "Line 22. done is true, yes.",
+                                     "Line 23. Choosing by n, which is 1.",
+                                     "Line 24. c is x.",
+                                     "Line 28. Writes Sum 4 c x.",
+                                     "Line 29. a 1 gets minus 37.",
+                                     "Line 30. The loop runs no time.",
+                                     "Line 32. i is 0.",
+                                     "Line 33. The run failed with runtime error 200.",
+                                 };
+        QTest::newRow("ru") << QStringLiteral("ru")
+                            << QStringList{
+                                   "11. Новые случайные числа.",
+                                   "12. n равно 1 из ввода.",
+                                   "13. s равно 0.",
+                                   "14. i равно 1.",
+                                   "15. a 1 равно 2.",
+                                   "14. i равно 2.",
+                                   "15. a 2 равно 3.",
+                                   "14. i равно 3.",
+                                   "15. a 3 равно 4.",
+                                   "14. Цикл закончен.",
+                                   "16. a 3 больше a 2, да.",
+                                   "17. Вызов, x равно 2.",
+                                   "8. twice равно 4 из x.",
+                                   "9. Возврат.",
+                                   "17. s равно 4 из a 1.",
+                                   "18. s меньше n, нет.",
+                                   "21. done истина.",
+                                   "22. done равно истина, да.",
+                                   "23. Выбор по n, равному 1.",
+                                   "24. c равно x.",
+                                   "28. Вывод Sum 4 c x.",
+                                   "29. a 1 равно минус 37.",
+                                   "30. Цикл не выполняется ни разу.",
+                                   "32. i равно 0.",
+                                   "Строка 33. Ошибка выполнения 200, программа остановлена.",
+                               };
+    }
+    void eachKindOfFileStep() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, said);
+        const Catalog catalog(language);
+        const std::vector<QString> run = WholeFileRun(kKinds, "1\n");
+        QCOMPARE(QStringList(run.begin(), run.end()), said);
+    }
+
+    // The fixed listing keeps its own words for a test, without yes or no.
+    void fixedListingKeepsItsComparison() {
+        const std::vector<Said> run = WholeRun({5, 4, 3, 2, 2});
+        QCOMPARE(Nth(run, step::kCompare, 1), QStringLiteral("Line 16. 5 greater than 4."));
+    }
+
     void nothingBeforeTheFirstStep() {
         const Trace t(Random::Values({5, 4, 3, 2, 2}));
         QCOMPARE(Sentences::Step(t.LastStep(), t.GetShape()), QString());
@@ -197,6 +332,27 @@ private slots:
             for (const Said& s : WholeRun(v))
                 for (QChar c : s.text)
                     QVERIFY2(!Spelled(c), qPrintable(s.text));
+        // The examples, those that read with input that gives a negative number, and a program
+        // that writes and holds symbols of every kind.
+        const QDir examples(QStringLiteral(BUBBLE_EXAMPLES_DIR));
+        QStringList programs = examples.entryList({QStringLiteral("*.pas")});
+        QVERIFY(programs.size() >= 10);
+        std::vector<std::pair<QByteArray, QString>> sources;
+        for (const QString& name : programs) {
+            QFile f(examples.filePath(name));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            sources.emplace_back(f.readAll(), name);
+        }
+        sources.emplace_back(QByteArray(kKinds), QStringLiteral("kinds"));
+        sources.emplace_back(QByteArrayLiteral("program s; var c: char; t: string; begin\n"
+                                               "t := '[a] (b) {c} <d> = e: f; g-h_i';\n"
+                                               "for c := '!' to '/' do write(c, t);\n"
+                                               "writeln('#$%&*+/@^|~`\\');\nend.\n"),
+                             QStringLiteral("symbols"));
+        for (const auto& [source, name] : sources)
+            for (const QString& said : WholeFileRun(source, "4\n12\n-7\n30\n5\n"))
+                for (QChar c : said)
+                    QVERIFY2(!Spelled(c), qPrintable(name + QStringLiteral(": ") + said));
     }
 
     void namesAndDescriptions() {

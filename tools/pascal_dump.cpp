@@ -10,11 +10,13 @@
 #include "random.h"
 #include "run_control.h"
 #include "trace_format.h"
+#include "trace_table.h"
 
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: trace-dump --output [--max-steps N] [--random R1,...] FILE.pas, or trace-dump "
+    "--table [--max-steps N] [--random R1,...] FILE.pas, or trace-dump "
     "[--max-steps N] [--random R1,...] FILE.pas [EVENTS | -]";
 constexpr long long kDefaultMaxSteps = 100'000'000;
 
@@ -136,6 +139,44 @@ int RunToEnd(const std::string& file, std::shared_ptr<const pascal::Code> code, 
     return 0;
 }
 
+// The trace table of a whole run (trace_table.h), standard input as the program's input.
+int Table(const std::string& file, std::shared_ptr<const pascal::Code> code, Random random,
+          long long maxSteps) {
+    pascal::Program program(std::move(code), std::move(random));
+    if (program.GetMachine().GetCode().reads) {
+        std::string input;
+        if (!ReadAll(stdin, input)) {
+            std::fprintf(stderr, "trace-dump: cannot read standard input: %s\n",
+                         std::strerror(errno));
+            return 1;
+        }
+        program.AddInput(input);
+    }
+    program.CloseInput();
+    program.Begin();
+    const std::unique_ptr<TracedProgram> first = program.Clone();
+    std::uint64_t steps = 0;
+    while (program.Running()) {
+        if (steps == static_cast<std::uint64_t>(maxSteps) &&
+            program.GetMachine().NextKind() != StepKind::Stop) {
+            std::fprintf(stderr, "%s:%d: stopped after %lld steps, the most --max-steps allows\n",
+                         file.c_str(), program.LastStep().Line(), maxSteps);
+            return 4;
+        }
+        program.DoStep();
+        ++steps;
+    }
+    const std::string text =
+        TableText(MakeTraceTable(program.GetShape(), first.get(), steps), TableWords{});
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+        std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "trace-dump: cannot write to standard output: %s\n",
+                     std::strerror(errno));
+        return 1;
+    }
+    return 0;
+}
+
 // The events drive the program through the run control, as the window's buttons and keys do.
 int Events(std::shared_ptr<const pascal::Code> code, Random random, long long maxSteps,
            const char* events) {
@@ -203,6 +244,7 @@ bool IsPascalDump(int argc, char** argv) {
 
 int PascalDump(int argc, char** argv) {
     bool output = false;
+    bool table = false;
     long long maxSteps = kDefaultMaxSteps;
     std::vector<int> script;
     const char* file = nullptr;
@@ -211,6 +253,8 @@ int PascalDump(int argc, char** argv) {
         const std::string_view a = argv[i];
         if (a == "--output") {
             output = true;
+        } else if (a == "--table") {
+            table = true;
         } else if (a == "--max-steps" || a == "--random") {
             if (i + 1 >= argc)
                 return Usage(std::string(a) + " needs a value");
@@ -221,7 +265,7 @@ int PascalDump(int argc, char** argv) {
                                  : "--random takes whole numbers separated by commas");
         } else if (!file) {
             file = argv[i];
-        } else if (!events && !output) {
+        } else if (!events && !output && !table) {
             events = argv[i];
         } else {
             return Usage("too many arguments");
@@ -251,6 +295,10 @@ int PascalDump(int argc, char** argv) {
     Random random = script.empty() ? Random::FromDevice() : Random::Script(std::move(script));
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    if (output && table)
+        return Usage("--output and --table do not go together");
+    if (table)
+        return Table(file, std::move(compiled.code), std::move(random), maxSteps);
     if (output)
         return RunToEnd(file, std::move(compiled.code), std::move(random), maxSteps);
     return Events(std::move(compiled.code), std::move(random), maxSteps, events);

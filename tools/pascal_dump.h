@@ -9,6 +9,13 @@
 //       "FILE.pas:LINE: ..." on standard error), 2 when it cannot run (one line
 //       "FILE.pas:LINE:COL: ..." on standard error, nothing on standard output).
 //
+//   trace-dump --table [--max-steps N] [--random R1,R2,...] FILE.pas
+//       runs the program to its end with standard input as its input and prints its trace
+//       table (control/trace_table.h) as tab-separated text: a heading, then one row per step
+//       with the step's number, its line and every variable's value after it ("5*" written,
+//       "(5)" read), at most 10,000 rows and then one that says how many were left out. Exit
+//       status as for --output, but a runtime error ends the table with its step (status 0).
+//
 //   trace-dump [--max-steps N] [--random R1,R2,...] FILE.pas [EVENTS | -]
 //       the program under the run control, as the fixed listing's form of trace-dump runs it:
 //       the same event letters, one line of state per event in the same format (trace_format.h,

@@ -1,4 +1,5 @@
 // trace-dump V1 V2 V3 V4 V5 [EVENTS | -]
+// trace-dump --table V1 V2 V3 V4 V5
 //
 // Runs the trace without a window and prints one line of state after every event, for golden
 // tests and debugging. V1..V5 are the values random(4)+2 yields, in order (each new run draws
@@ -9,6 +10,8 @@
 // line is printed either way. Without EVENTS: S, then N until the buttons are idle again. An
 // empty EVENTS is no event at all. "-" reads the letters from standard input as they come,
 // skipping white space between them.
+//
+// --table prints the trace table of a whole run instead (control/trace_table.h), tab-separated.
 //
 // Exit status 2 with a one-line message on standard error for bad arguments (a bad letter in
 // standard input stops there, after the lines of the letters before it); 1 when standard output
@@ -21,12 +24,14 @@
 #include "run_control.h"
 #include "trace.h"
 #include "trace_format.h"
+#include "trace_table.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -121,11 +126,31 @@ std::size_t ClaimedLength(unsigned char lead) {
     return 1;
 }
 
+// The trace table of a whole run of the fixed listing.
+int Table(const std::array<int, Random::kValues>& values) {
+    Trace trace(Random::Values(values));
+    trace.Begin();
+    const std::unique_ptr<TracedProgram> first = trace.Clone();
+    std::uint64_t steps = 0;
+    for (; trace.Running(); ++steps)
+        trace.DoStep();
+    const std::string text =
+        TableText(MakeTraceTable(trace.GetShape(), first.get(), steps), TableWords{});
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
+        return Failed("write to standard output", errno);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (IsPascalDump(argc, argv))
         return PascalDump(argc, argv);
+    const bool table = argc > 1 && std::string_view(argv[1]) == "--table";
+    if (table) {
+        --argc;
+        ++argv;
+    }
     if (argc < 6)
         return Usage("five values are needed");
     if (argc > 7)
@@ -136,6 +161,11 @@ int main(int argc, char** argv) {
         if (v.size() != 1 || v[0] < '2' || v[0] > '5')
             return Usage("value '" + Quoted(v) + "' is not one of 2, 3, 4, 5");
         values[static_cast<std::size_t>(i)] = v[0] - '0';
+    }
+    if (table) {
+        if (argc != 6)
+            return Usage("--table takes the five values alone");
+        return Table(values);
     }
     const bool wholeRun = argc == 6;
     const std::string_view events = wholeRun ? "" : argv[6];

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 
 namespace bubble {
 
@@ -30,6 +31,13 @@ std::string QtListing::Caption(int line) const {
 void QtClipboard::SetText(std::string_view text) {
     QGuiApplication::clipboard()->setText(
         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void QtClipboard::SetTable(std::string_view text, std::string_view html) {
+    auto* data = new QMimeData;
+    data->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    data->setHtml(QString::fromUtf8(html.data(), static_cast<qsizetype>(html.size())));
+    QGuiApplication::clipboard()->setMimeData(data); // the clipboard owns it
 }
 
 namespace {

@@ -42,6 +42,7 @@ private:
 class QtClipboard final : public Clipboard {
 public:
     void SetText(std::string_view text) override;
+    void SetTable(std::string_view text, std::string_view html) override;
 };
 
 // Shows the message in a message box once the current event has been handled, as the

@@ -11,12 +11,28 @@ QString Trimmed(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).trimmed();
 }
 
+// What a screen reader spells out at its default punctuation level rather than passing over.
+bool Spelled(QChar c) {
+    return QStringLiteral("[](){}<>=:;\"-_\\|`~#$%&*+/@^").contains(c) || c.isPunct() ||
+           c.isSymbol();
+}
+
+// A program from a file has no result array; the fixed listing names its array m.
+bool FromFile(const Shape& shape) {
+    return shape.result < 0;
+}
+
+// Written text is said up to this many characters.
+constexpr qsizetype kSaidText = 60;
+
 } // namespace
 
 QString Sentences::Step(const StepReport& r, const Shape& shape) {
     if (r.kind == StepKind::None)
         return {};
     if (r.kind == StepKind::Stop) {
+        if (r.ending == Ending::Failed && FromFile(shape))
+            return tr("Line %1. The run failed with runtime error %2.").arg(r.Line()).arg(r.error);
         if (r.ending != Ending::Finished)
             return tr("Stopped. %1").arg(EndMessage());
         QStringList values;
@@ -38,6 +54,8 @@ QString Sentences::Mode(bool automatic) {
 }
 
 QString Sentences::Body(const StepReport& r, const Shape& shape) {
+    if (FromFile(shape))
+        return FileBody(r, shape);
     const Access* wrote = r.First(true);
     const Access* read = r.First(false);
     const Access* second = r.First(false, 1);
@@ -78,6 +96,156 @@ QString Sentences::Body(const StepReport& r, const Shape& shape) {
         return wrote->value.boolean() ? tr("%1 is true.").arg(name(wrote))
                                       : tr("%1 is false.").arg(name(wrote));
     return tr("%1 is %2.").arg(name(wrote), SpokenValue(wrote->value));
+}
+
+QString Sentences::FileBody(const StepReport& r, const Shape& shape) {
+    const Access* wrote = r.First(true);
+    const Access* read = r.First(false);
+    const Access* second = r.First(false, 1);
+    const Access* third = r.First(false, 2);
+    auto name = [&shape](const Access* a) { return VariableName(shape, a->variable, a->index); };
+    switch (r.kind) {
+    case StepKind::None:
+    case StepKind::Stop: // said by Step
+        return {};
+    case StepKind::Begin:
+        return tr("Screen cleared.");
+    case StepKind::Randomize:
+        return tr("New random numbers.");
+    case StepKind::Assign:
+        if (!wrote)
+            return tr("Nothing changed.");
+        if (!read && wrote->value.type == Type::Boolean && wrote->value.known)
+            return wrote->value.boolean() ? tr("%1 is true.").arg(name(wrote))
+                                          : tr("%1 is false.").arg(name(wrote));
+        if (!read)
+            return tr("%1 is %2.").arg(name(wrote), FileValue(wrote->value));
+        if (!second && !(read->variable == wrote->variable && read->index == wrote->index))
+            return tr("%1 gets %2 from %3.").arg(name(wrote), FileValue(wrote->value), name(read));
+        return tr("%1 gets %2.").arg(name(wrote), FileValue(wrote->value));
+    case StepKind::ForStart:
+        if (!r.outcome || !wrote)
+            return tr("The loop runs no time.");
+        return tr("%1 is %2.").arg(name(wrote), FileValue(wrote->value));
+    case StepKind::ForNext:
+        if (!r.outcome || !wrote)
+            return tr("The loop is done.");
+        return tr("%1 is %2.").arg(name(wrote), FileValue(wrote->value));
+    case StepKind::If:
+    case StepKind::While:
+    case StepKind::Until:
+        if (r.compare != Compare::None && read && second && !third)
+            return Comparison(r.compare, name(read), name(second), r.outcome);
+        // The values of a test of one or two variables; a longer test would take too long to
+        // hear at every step, so only its outcome is said.
+        if (read && !third)
+            return r.outcome ? tr("%1, yes.").arg(Values(r, shape, false))
+                             : tr("%1, no.").arg(Values(r, shape, false));
+        return r.outcome ? tr("Condition true.") : tr("Condition false.");
+    case StepKind::Case:
+        if (read && !second)
+            return tr("Choosing by %1, which is %2.").arg(name(read), FileValue(read->value));
+        if (read)
+            return tr("Choosing by %1.").arg(Values(r, shape, false));
+        return tr("Choosing a case.");
+    case StepKind::Write:
+    case StepKind::Writeln: {
+        QString text =
+            Speakable(QString::fromUtf8(r.text.data(), static_cast<qsizetype>(r.text.size())));
+        if (text.isEmpty())
+            return r.kind == StepKind::Writeln ? tr("New line.") : tr("Writes nothing.");
+        if (text.size() > kSaidText) {
+            text.truncate(kSaidText);
+            const qsizetype space = text.lastIndexOf(QLatin1Char(' '));
+            if (space > 0)
+                text.truncate(space);
+            return tr("Writes %1, and more.").arg(text);
+        }
+        return tr("Writes %1.").arg(text);
+    }
+    case StepKind::Read:
+    case StepKind::Readln:
+        if (!wrote)
+            return tr("Skips a line of input.");
+        if (!r.First(true, 1))
+            return tr("%1 gets %2 from input.").arg(name(wrote), FileValue(wrote->value));
+        return tr("Reads %1.").arg(Values(r, shape, true));
+    case StepKind::Call:
+    case StepKind::Return: {
+        const QString values = Values(r, shape, true);
+        if (r.kind == StepKind::Call)
+            return values.isEmpty() ? tr("Call.") : tr("Call with %1.").arg(values);
+        return values.isEmpty() ? tr("Return.") : tr("Return, %1.").arg(values);
+    }
+    }
+    return {};
+}
+
+QString Sentences::Comparison(Compare c, const QString& left, const QString& right, bool yes) {
+    switch (c) {
+    case Compare::Less:
+        return yes ? tr("%1 less than %2, yes.").arg(left, right)
+                   : tr("%1 less than %2, no.").arg(left, right);
+    case Compare::LessEqual:
+        return yes ? tr("%1 at most %2, yes.").arg(left, right)
+                   : tr("%1 at most %2, no.").arg(left, right);
+    case Compare::Equal:
+        return yes ? tr("%1 equal to %2, yes.").arg(left, right)
+                   : tr("%1 equal to %2, no.").arg(left, right);
+    case Compare::NotEqual:
+        return yes ? tr("%1 not equal to %2, yes.").arg(left, right)
+                   : tr("%1 not equal to %2, no.").arg(left, right);
+    case Compare::Greater:
+        return yes ? tr("%1 greater than %2, yes.").arg(left, right)
+                   : tr("%1 greater than %2, no.").arg(left, right);
+    case Compare::GreaterEqual:
+        return yes ? tr("%1 at least %2, yes.").arg(left, right)
+                   : tr("%1 at least %2, no.").arg(left, right);
+    case Compare::None:
+        break;
+    }
+    return yes ? tr("Condition true.") : tr("Condition false.");
+}
+
+QString Sentences::Values(const StepReport& r, const Shape& shape, bool written) {
+    QStringList said;
+    for (const Access& a : r.accesses)
+        if (a.written == written && a.value.known) // a called function's result is not yet
+            said << tr("%1 is %2", "a variable and its value, in a list")
+                        .arg(VariableName(shape, a.variable, a.index), FileValue(a.value));
+    return said.join(QStringLiteral(", "));
+}
+
+QString Sentences::FileValue(const Value& v) {
+    if (!v.known || v.type == Type::Boolean)
+        return SpokenValue(v);
+    if (v.type == Type::Integer && v.integer < 0)
+        return tr("minus %1").arg(QString::number(v.integer).mid(1));
+    if (v.type == Type::Char) {
+        const QChar c(static_cast<char16_t>(v.integer));
+        if (v.integer == ' ')
+            return tr("space");
+        if (v.integer < 32 || v.integer >= 127 || Spelled(c))
+            return tr("character %1").arg(v.integer);
+        return QString(c);
+    }
+    if (v.type == Type::String) {
+        const QString text = Speakable(QString::fromStdString(v.text));
+        return text.isEmpty() ? tr("empty text") : text;
+    }
+    return SpokenValue(v);
+}
+
+QString Sentences::Speakable(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text)
+        out += Spelled(c) || c.isSpace() ? QLatin1Char(' ') : c;
+    return out.simplified();
+}
+
+QString Sentences::WaitingForInput(int line) {
+    return tr("Line %1. Waiting for input.").arg(line);
 }
 
 QString Sentences::EndMessage() {

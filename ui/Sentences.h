@@ -47,6 +47,11 @@ public:
     static QString CurrentLine();
     // A button's key, as its description says it: "Key F5".
     static QString Key(const QString& key);
+    // The run waits for a line of input: "Line 5. Waiting for input."
+    static QString WaitingForInput(int line);
+    // Text a program wrote or holds, as it can be heard: the symbols a screen reader spells
+    // out become spaces.
+    static QString Speakable(const QString& text);
 
     // An announcement as a screen reader says it: its word for a notification, then the text.
     // Auto's pace while a screen reader runs is reckoned from this.
@@ -55,6 +60,14 @@ public:
 private:
     // What the step did, without its line: "m 1 is 5."
     static QString Body(const StepReport& r, const Shape& shape);
+    // The same for a program from a file (its shape names no result): every kind of step, tests
+    // answered "yes" or "no".
+    static QString FileBody(const StepReport& r, const Shape& shape);
+    static QString Comparison(Compare c, const QString& left, const QString& right, bool yes);
+    // "n is 5, m is 3": the variables a step wrote (written) or read, with their values.
+    static QString Values(const StepReport& r, const Shape& shape, bool written);
+    // A file program's value: negative numbers and characters said in words.
+    static QString FileValue(const Value& v);
 };
 
 } // namespace bubble

@@ -140,6 +140,8 @@ TForm1::TForm1(Random random, int timerInterval, QWidget* parent)
 
     CreateControls(FixedPlan(trace_.GetShape()));
     ShowKeys();
+    control_.SetTableWords({tr("Step").toStdString(), tr("Line").toStdString(),
+                            tr("%1 more steps left out").toStdString()});
     a11y_ = new WindowAccessibility(*this, controls_);
     FormCreate();
 }

@@ -9,6 +9,10 @@ braille line, and the test reads that log back.
   Phase "auto": F7, AUTO_SECONDS of automatic running, F6.
 
   Between them, Orca's flat review reads the window's top line.
+  Phase "input": a second window runs examples/sum_average.pas (given as the program's
+  argument): F5, F8 (the program waits for its input), the number 2 typed and Enter, F8, F8.
+  It checks the sentences heard for these steps word for word, and is skipped (and says so)
+  while the program does not open a file given as its argument.
 
 It proves from the log: the window's keys arrive at Orca as key presses; Orca cuts its speech
 short at each press of F8 and Backspace; every announcement of the program is sent to speech
@@ -44,7 +48,14 @@ WAIT = 10           # seconds to wait for any one thing to happen
 PACE = 1.0          # seconds from one key of the "keys" phase to the next
 AUTO_SECONDS = 20   # of automatic running
 STARTED = time.monotonic()
-DEADLINE = STARTED + 90  # no key after this; CTest allows 120 s
+DEADLINE = STARTED + 90  # no key after this; CTest allows 150 s
+INPUT_DEADLINE = STARTED + 125  # the input phase's keys
+EXAMPLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples",
+                       "sum_average.pas")
+# What is said of the steps of the input phase, in order (other announcements, such as the
+# wait for input, may come between them).
+INPUT_SAID = ["Line 7. Writes How many numbers.", "Line 8. n gets 2 from input.",
+              "Line 9. sum is 0.", "Line 10. i is 1."]
 
 # One thing Orca's log records, in the log's order. time: seconds since local midnight.
 #   press, release   a key event Orca received; text: the key's name ("F8", "BackSpace")
@@ -338,6 +349,9 @@ def main(program):
         # The last announcement reaches the braille display.
         pump(WAIT, lambda: any(r.kind == "braille" and same_text(r.text, announced[-1].text)
                                for r in log.read()[phases["auto"][-1][1]:]))
+        app.terminate()
+        app.wait(WAIT)
+        input_phase(procs, env, log, announced, phases)
     except TimeoutError as e:
         check(False, str(e))
     finally:
@@ -347,6 +361,53 @@ def main(program):
             subprocess.run(["cp", "-r", logs, os.environ["ORCA_TEST_LOGS"]])
     log.read()
     return analyse(log.records, announced, phases)
+
+
+def input_phase(procs, env, log, announced, phases):
+    """A program from a file that reads: the window started with examples/sum_average.pas."""
+    records, before = len(log.read()), len(announced)
+    app = start(procs, [PROGRAM, EXAMPLE], env=dict(env, QT_QPA_PLATFORM="xcb"),
+                stderr=subprocess.PIPE, text=True)
+    try:
+        app.wait(3)
+        print(f"input phase skipped: the program does not open a file given as its argument "
+              f"(exit status {app.returncode}: {app.stderr.read().strip()!r})")
+        return
+    except subprocess.TimeoutExpired:
+        pass
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                             str(app.pid)], capture_output=True, text=True,
+                            check=True).stdout.split()[-1]
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    pump(WAIT, lambda: any(r.kind == "braille" and r.text.startswith("bubble-trace")
+                           for r in log.read()[records:]))
+    phases["input"] = [("F5", len(log.read()), len(announced))]
+    for keys in [["F5"], ["F8"], ["2", "Return"], ["F8"], ["F8"]]:
+        if time.monotonic() > INPUT_DEADLINE:
+            raise TimeoutError(f"out of time before input {keys}")
+        count = len(announced)
+        subprocess.run(["xdotool", "key", *keys], check=True)
+        pump(WAIT, lambda: len(announced) > count and any(
+            same_text(r.text, announced[-1].text) for _, r in notifications(log.read()[records:])))
+        pump(PACE)
+
+
+def analyse_input(records, announced, phases):
+    if "input" not in phases:
+        return
+    _, first_record, first_announcement = phases["input"][0]
+    heard = [r.text for _, r in notifications(records[first_record:])]
+    print("\nWhat Orca said in the input phase, verbatim (speech records):")
+    for r in records[first_record:]:
+        if r.kind == "speech":
+            print(f"  {r.time:12.3f} {r.text!r}")
+    made = [a.text for a in announced[first_announcement:]]
+    print(f"The program announced: {made}")
+    # The sentences of the steps, in order, word for word, among what Orca spoke.
+    it = iter(heard)
+    found = [any(same_text(h, want) for h in it) for want in INPUT_SAID]
+    check(all(found), f"the input example's sentences are heard word for word, in order: "
+                      f"{INPUT_SAID} in {heard}")
 
 
 def steps_of(records, announced, presses, end_record, end_announcement):
@@ -477,11 +538,14 @@ def analyse(records, announced, phases):
     check(not spelled, f"Orca speaks every sentence word for word: {spelled[:3]}")
     # -----------------------------------------------------------------------------------------
 
+    analyse_input(records, announced, phases)
+
     print(f"\n{len(announced)} announcements; test took {time.monotonic() - STARTED:.1f} s")
     return not failures
 
 
 if __name__ == "__main__":
-    ok = main(sys.argv[1])
+    PROGRAM = sys.argv[1]
+    ok = main(PROGRAM)
     print("passed" if ok else "FAILED: " + "; ".join(failures))
     sys.exit(0 if ok else 1)

@@ -906,6 +906,7 @@ private slots:
                 "  F8          Next: run the next step\n",
                 "  Backspace   Back: go back one step (while Next is available)\n",
                 "  Ctrl+C      copy the listing to the clipboard\n",
+                "  Ctrl+T      copy the run so far to the clipboard as a trace table\n",
             };
             QString expected = QStringLiteral("Keys:\n");
             for (const char* k : keys)

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTimer>
 
 using namespace bubble;
@@ -214,6 +215,28 @@ private slots:
         QVERIFY(timer->remainingTime() <= remaining);
         QCOMPARE(form->State().NextStep(), step);
         QVERIFY(Shows(*form, Pattern::Auto));
+    }
+
+    // Ctrl+T puts the run so far on the clipboard as a trace table, as text and as HTML, and
+    // leaves the run alone.
+    void copyTablePutsTheRunOnTheClipboard() {
+        form->bbStartClick();
+        form->bbNextClick();
+        form->bbNextClick();
+        const int step = form->State().NextStep();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data);
+        QCOMPARE(data->text(),
+                 QStringLiteral("Step\tLine\tm[1]\tm[2]\tm[3]\tm[4]\tm[5]\tx\ttemp\tisswap\n"
+                                "1\t7\t\t\t\t\t\t\t\t\n"
+                                "2\t8\t\t\t\t\t\t1*\t\t\n"
+                                "3\t9\t%1*\t\t\t\t\t1\t\t\n")
+                     .arg(form->State().GetView().Of(0, 1).Caption().c_str()));
+        QVERIFY(data->html().contains(QStringLiteral("<th>isswap</th>")));
+        QCOMPARE(data->html().count(QStringLiteral("<tr>")), 4);
+        QCOMPARE(form->State().NextStep(), step);
+        QVERIFY(Shows(*form, Pattern::Manual));
     }
 
     void copyReadsTheLabels() {

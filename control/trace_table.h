@@ -1,0 +1,70 @@
+#pragma once
+// The trace table of a run: one row per step, with the step's number, its line and every
+// variable's value after it (an array as one column per cell), marking what the step wrote and
+// what it read. Students trace a program by hand in such a table; this one is made from the run
+// itself.
+//
+// It is made by replaying: a copy of the program in its state after the run's first step steps
+// forward as many times as the run has stepped since, and each step's report and view give a
+// row. The program is a value that steps exactly as its copy would (traced.h), and a program
+// that read input reads the same lines again.
+//
+// As text (TableText), the columns are separated by tabs and the rows end with "\n", so it
+// pastes into a spreadsheet or a word processor as a table. A value the step wrote is followed
+// by "*" ("5*"), a value it read stands in parentheses ("(5)"), one it read and then wrote shows
+// both ("(5)*"); a value the run has not written yet is an empty cell. As HTML (TableHtml), a
+// written value is bold on the window's yellow, a read one on its light orange.
+//
+// The words of the heading and of the row that says how many steps were left out are the
+// caller's: this code reports facts.
+
+#include "traced.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace bubble {
+
+struct TableCell {
+    std::string text; // the value as the table shows it; empty until the run writes it
+    bool written = false;
+    bool read = false;
+    friend bool operator==(const TableCell&, const TableCell&) = default;
+};
+
+struct TableRow {
+    std::uint64_t step = 0; // counted from 1
+    int line = 0;           // 0: none
+    std::vector<TableCell> cells;
+    friend bool operator==(const TableRow&, const TableRow&) = default;
+};
+
+struct TraceTable {
+    std::vector<std::string> columns; // one per scalar and per array cell: "i", "a[3]"
+    std::vector<TableRow> rows;
+    std::uint64_t leftOut = 0; // steps past the last row that the table does not show
+};
+
+// Rows a table holds at most.
+inline constexpr std::size_t kTableRows = 10'000;
+
+// The table of a run whose state after its first step is `first`, and which has taken `steps`
+// steps since. Without a first state (no run yet), an empty table with its columns.
+TraceTable MakeTraceTable(const Shape& shape, const TracedProgram* first, std::uint64_t steps,
+                          std::size_t maxRows = kTableRows);
+
+struct TableWords {
+    std::string step = "Step";
+    std::string line = "Line";
+    // The last row of a cut table; "%1" stands for the number of steps left out.
+    std::string leftOut = "%1 more steps left out";
+};
+
+// Tab-separated text, UTF-8, a heading row first.
+std::string TableText(const TraceTable& table, const TableWords& words);
+// An HTML table, the same rows.
+std::string TableHtml(const TraceTable& table, const TableWords& words);
+
+} // namespace bubble
