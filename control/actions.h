@@ -12,7 +12,7 @@
 namespace bubble {
 
 // What a button or an action runs.
-enum class Command { Start, Next, Stop, Auto, Pause, CopyCode, Back };
+enum class Command { Start, Next, Stop, Auto, Pause, CopyCode, Back, Open };
 
 struct Action {
     std::string_view name;      // the action's name, as the window names it
@@ -25,7 +25,7 @@ inline constexpr int kCtrlFlag = 0x4000;
 
 inline constexpr int kBackspace = 8;
 
-inline constexpr std::array<Action, 6> kActions{{
+inline constexpr std::array<Action, 7> kActions{{
     {"aStart", 116, Button::Start, Command::Start},
     {"aNext", 119, Button::Next, Command::Next},
     {"AStop", 117, Button::Stop, Command::Stop},
@@ -33,6 +33,8 @@ inline constexpr std::array<Action, 6> kActions{{
     {"ACopyCode", kCtrlFlag | 'C', std::nullopt, Command::CopyCode},
     // Back obeys Next's button: it acts in manual running only.
     {"aBack", kBackspace, Button::Next, Command::Back},
+    // Opens a program from a file (the window's file dialog), whatever the run is doing.
+    {"aOpen", kCtrlFlag | 'O', std::nullopt, Command::Open},
 }};
 
 // The action of this name; nullptr when there is none.

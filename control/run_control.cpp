@@ -17,11 +17,25 @@ bool RunControl::Arm() {
     return false;
 }
 
+void RunControl::Idle() {
+    buttons_.SetPattern(Pattern::Idle);
+    if (!runnable_) {
+        buttons_.SetEnabled(Button::Start, false);
+        buttons_.SetEnabled(Button::Auto, false);
+    }
+}
+
 void RunControl::Ended() {
     history_.Clear();
     Auto_ = false;
-    buttons_.SetPattern(Pattern::Idle);
+    Idle();
     timer_.Disable();
+}
+
+void RunControl::SetRunnable(bool runnable) {
+    runnable_ = runnable;
+    if (!program_->Running())
+        Ended(); // idle already: only Start and Auto change
 }
 
 void RunControl::Step() {
@@ -42,7 +56,8 @@ void RunControl::Drive(TracedProgram& program) {
     program_ = &program;
     history_.Clear();
     Auto_ = false;
-    buttons_.SetPattern(Pattern::Idle);
+    runnable_ = true;
+    Idle();
     timer_.Disable();
     change_ = Change::None;
 }
@@ -147,6 +162,8 @@ void RunControl::Run(Command command) {
     case Command::Back:
         bbBackClick();
         break;
+    case Command::Open:
+        break; // the window asks for the file; opening it comes back here as Drive
     }
 }
 

@@ -89,6 +89,11 @@ public:
     // From now on drives this program (the window opened another): idle, the timer off, nothing
     // to go back to.
     void Drive(TracedProgram& program);
+    // Whether the program can run at all: one that cannot (it does not compile) keeps the idle
+    // pattern with Start and Auto disabled too, until Drive gives another program. Drive makes
+    // every program runnable again.
+    void SetRunnable(bool runnable);
+    bool Runnable() const { return runnable_; }
     // The program waited for input and has some now: the step it waited for runs, as the Next
     // or the tick that found it waiting would have run it.
     void InputArrived();
@@ -100,6 +105,8 @@ private:
     void Step();
     // The run has ended: idle, the timer off, nothing to go back to.
     void Ended();
+    // The idle pattern, without Start and Auto for a program that cannot run.
+    void Idle();
 
     TracedProgram* program_;
     Timer& timer_;
@@ -108,6 +115,7 @@ private:
     const ListingLabels& listing_;
     Buttons buttons_;
     bool Auto_ = false;
+    bool runnable_ = true;
     bubble::History history_;
     Change change_ = Change::None;
 };

@@ -20,7 +20,7 @@ struct ActionText {
     const char* label;  // in the key list, context bubble::TForm1; null: not listed
     const char* help;   // in --help, context CommandLine
 };
-inline const std::array<ActionText, 6> kActionTexts{{
+inline const std::array<ActionText, 7> kActionTexts{{
     {"aStart", QT_TRANSLATE_NOOP("bubble::TForm1", "Start"),
      QT_TRANSLATE_NOOP("CommandLine", "begin a trace and run its first step")},
     {"aNext", QT_TRANSLATE_NOOP("bubble::TForm1", "Next"),
@@ -32,6 +32,8 @@ inline const std::array<ActionText, 6> kActionTexts{{
     {"ACopyCode", nullptr, QT_TRANSLATE_NOOP("CommandLine", "copy the listing to the clipboard")},
     {"aBack", QT_TRANSLATE_NOOP("bubble::TForm1", "Back"),
      QT_TRANSLATE_NOOP("CommandLine", "go back one step (while Next is available)")},
+    // Not in the key list: the fixed window's list stays as it is.
+    {"aOpen", nullptr, QT_TRANSLATE_NOOP("CommandLine", "open a Pascal program from a file")},
 }};
 
 // The words of this action; a window whose action has none cannot say what a key does.

@@ -30,6 +30,8 @@ Effect EffectOf(Command command) {
         return Effect::Back;
     case Command::CopyCode:
         return Effect::Copy;
+    case Command::Open:
+        return Effect::Unknown; // the window's file dialog: the run control does nothing
     }
     return Effect::Unknown; // an action added later: only the rules for every event apply
 }

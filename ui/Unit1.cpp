@@ -8,11 +8,16 @@
 #include "Look.h"
 #include "Sentences.h"
 #include "Speech.h"
+#include "events.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -63,6 +68,7 @@ TForm1::TForm1(Random random, int timerInterval, QWidget* parent)
     SetColor(this, QPalette::Button, clBtnFace);
     setAutoFillBackground(true);
     setWindowIcon(AppIcon()); // its dialogs and the taskbar take it from here
+    setAcceptDrops(true);     // a Pascal file dropped on the window opens
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
@@ -103,40 +109,129 @@ void TForm1::FormCreate() {
 }
 
 bool TForm1::Open(const QString& path, QString& why) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        why = tr("%1 cannot be read: %2").arg(path, file.errorString());
+    FileStamp stamp;
+    const std::optional<QByteArray> text = ReadProgramText(path, why, stamp);
+    if (!text)
         return false;
+    Load(path, *text, stamp);
+    return true;
+}
+
+namespace {
+
+// A program that cannot run: its listing alone, no variables, no steps.
+std::shared_ptr<const pascal::Code> ListingOnly(std::string_view source) {
+    auto code = std::make_shared<pascal::Code>();
+    std::size_t start = 0;
+    while (start <= source.size()) {
+        std::size_t end = source.find('\n', start);
+        if (end == std::string_view::npos)
+            end = source.size();
+        std::string_view line = source.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (end == source.size() && line.empty() && start > 0)
+            break;
+        code->shape.lines.push_back({std::string(line), FontGroup::Black});
+        start = end + 1;
     }
-    const QByteArray text = file.read(static_cast<qint64>(pascal::kMaxSourceBytes) + 1);
-    if (text.size() > static_cast<qsizetype>(pascal::kMaxSourceBytes)) {
-        why = tr("%1 is too large for a program: it may hold at most %2 bytes.")
-                  .arg(path)
-                  .arg(pascal::kMaxSourceBytes);
-        return false;
-    }
-    if (text.contains('\0') || QUtf8StringView(text).isValidUtf8() == false) {
-        why = tr("%1 is not a program's text: it is not written in UTF-8.").arg(path);
-        return false;
-    }
-    pascal::Compiled compiled =
-        pascal::Compile(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    return code;
+}
+
+} // namespace
+
+void TForm1::Load(const QString& path, const QByteArray& text, const FileStamp& stamp) {
+    const std::string_view source(text.constData(), static_cast<std::size_t>(text.size()));
+    pascal::Compiled compiled = pascal::Compile(source);
+    compileError_.reset();
     if (!compiled.code) {
-        why = tr("%1 cannot run: line %2, column %3.")
-                  .arg(path)
-                  .arg(compiled.error.line)
-                  .arg(compiled.error.column);
-        return false;
+        compileError_ = compiled.error;
+        compiled.code = ListingOnly(source);
     }
-    auto program = std::make_unique<pascal::Program>(compiled.code, Random::FromDevice());
+    auto program = std::make_unique<pascal::Program>(
+        compiled.code, fileRandom_ ? *fileRandom_ : Random::FromDevice());
     control_.Drive(*program); // a running trace stops first
+    control_.SetRunnable(!compileError_);
     file_ = std::move(program);
     program_ = file_.get();
-    path_ = path;
+    path_ = QFileInfo(path).absoluteFilePath();
+    stamp_ = stamp;
     setWindowTitle(QFileInfo(path).fileName());
     RebuildControls(GeneratedPlan(program_->GetShape()));
     Render();
-    return true;
+}
+
+void TForm1::OpenShowingErrors(const QString& path) {
+    QString why;
+    if (!Open(path, why))
+        report_.Report(why.toStdString());
+}
+
+void TForm1::ShowOpenDialog() {
+    if (openDialog_) {
+        openDialog_->raise();
+        openDialog_->activateWindow();
+        return;
+    }
+    // Qt's own dialog, not the desktop's: the same in every desktop, and keys drive it.
+    const QString folder = path_.isEmpty() ? examplesFolder_ : QFileInfo(path_).absolutePath();
+    auto* dialog = new QFileDialog(this, tr("Open a Pascal program"), folder,
+                                   tr("Pascal programs (*.pas *.pp)"));
+    dialog->setObjectName(QStringLiteral("OpenDialog"));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &QFileDialog::fileSelected, this, &TForm1::OpenShowingErrors);
+    openDialog_ = dialog;
+    dialog->open();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    // The drop's source waits for the answer: open once it has it.
+    const QString path = urls.first().toLocalFile();
+    QMetaObject::invokeMethod(
+        this, [this, path] { OpenShowingErrors(path); }, Qt::QueuedConnection);
+}
+
+bool TForm1::Begins(Command command) const {
+    if (program_ != file_.get() || !file_)
+        return false;
+    if (command == Command::Start)
+        return control_.Enabled(Button::Start);
+    if (command == Command::Auto)
+        return control_.Enabled(Button::Auto);
+    return false;
+}
+
+bool TForm1::ReloadIfChanged() {
+    if (!StampChanged(path_, stamp_))
+        return true;
+    QString why;
+    FileStamp stamp;
+    const std::optional<QByteArray> text = ReadProgramText(path_, why, stamp);
+    if (!text) {
+        // The window keeps the program it has; the next Start tries the file again.
+        report_.Report(why.toStdString());
+        return true;
+    }
+    if (stamp.hash == stamp_.hash) {
+        stamp_ = stamp; // touched, not changed
+        return true;
+    }
+    Load(path_, *text, stamp);
+    return !compileError_;
 }
 
 void TForm1::RebuildControls(const LayoutPlan& plan) {
@@ -258,11 +353,21 @@ void TForm1::Show() {
 }
 
 void TForm1::Click(Button b) {
+    constexpr Command kCommands[] = {Command::Start, Command::Next, Command::Stop, Command::Auto,
+                                     Command::Pause};
+    if (Begins(kCommands[static_cast<int>(b)]) && !ReloadIfChanged())
+        return;
     control_.Click(b);
     Show();
 }
 
 void TForm1::Execute(const Action& action) {
+    if (action.command == Command::Open) {
+        ShowOpenDialog();
+        return;
+    }
+    if (Begins(action.command) && !ReloadIfChanged())
+        return;
     control_.Execute(action);
     Show();
 }
@@ -273,6 +378,19 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::Deliver(const EventLetter& event) {
+    switch (event.kind) {
+    case EventKind::Click:
+        if (control_.Enabled(event.button))
+            Click(event.button);
+        else
+            Show();
+        return;
+    case EventKind::Action:
+        Execute(*FindAction(event.action));
+        return;
+    case EventKind::Tick:
+        break;
+    }
     control_.Deliver(event);
     Show();
 }
