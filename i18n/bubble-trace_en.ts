@@ -64,14 +64,6 @@
         <translation>--interval: no value; give a whole number of milliseconds from %1 to %2</translation>
     </message>
     <message>
-        <source>unknown option &apos;%1&apos;; the options are --values, --interval, --help and --version</source>
-        <translation>unknown option &apos;%1&apos;; the options are --values, --interval, --help and --version</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [options]</source>
-        <translation>Usage: %1 [options]</translation>
-    </message>
-    <message>
         <source>Qt&apos;s own options, such as -platform, -display, -geometry, -style and
 -session, work as in every Qt program.
 </source>
@@ -94,10 +86,6 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>Example: the worst case, one step every two seconds:
   %1 --values 5,5,4,3,2 --interval 2000
 </translation>
-    </message>
-    <message>
-        <source>unexpected argument &quot;%1&quot;; the options are --values, --interval, --help and --version</source>
-        <translation>unexpected argument &quot;%1&quot;; the options are --values, --interval, --help and --version</translation>
     </message>
     <message>
         <source>cannot write the version to standard output: %1</source>
@@ -138,6 +126,42 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     <message>
         <source>Qt&apos;s option &apos;%1&apos; has no value; give one after it, or leave the option out</source>
         <translation>Qt&apos;s option &apos;%1&apos; has no value; give one after it, or leave the option out</translation>
+    </message>
+    <message>
+        <source>open a Pascal program from a file</source>
+        <translation>open a Pascal program from a file</translation>
+    </message>
+    <message>
+        <source>--random: no values; give whole numbers separated by commas, such as 3,0,7</source>
+        <translation>--random: no values; give whole numbers separated by commas, such as 3,0,7</translation>
+    </message>
+    <message>
+        <source>--random: &quot;%1&quot; is not a whole number; give whole numbers separated by commas, such as 3,0,7</source>
+        <translation>--random: &quot;%1&quot; is not a whole number; give whole numbers separated by commas, such as 3,0,7</translation>
+    </message>
+    <message>
+        <source>Example programs, in %1:</source>
+        <translation>Example programs, in %1:</translation>
+    </message>
+    <message>
+        <source>What random(n) of a program opened from a file returns, call by call, such as 3,0,7; a run that calls it more often starts the list again.</source>
+        <translation>What random(n) of a program opened from a file returns, call by call, such as 3,0,7; a run that calls it more often starts the list again.</translation>
+    </message>
+    <message>
+        <source>A Pascal program to open instead of the built-in bubble sort.</source>
+        <translation>A Pascal program to open instead of the built-in bubble sort.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; the options are --values, --interval, --random, --help and --version</source>
+        <translation>unknown option &apos;%1&apos;; the options are --values, --interval, --random, --help and --version</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [FILE.pas]</source>
+        <translation>Usage: %1 [options] [FILE.pas]</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; give one program file, with the options --values, --interval, --random, --help and --version</source>
+        <translation>unexpected argument &quot;%1&quot;; give one program file, with the options --values, --interval, --random, --help and --version</translation>
     </message>
 </context>
 <context>
@@ -446,6 +470,34 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     <message>
         <source>Back</source>
         <translation>Back</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a program: choose a Pascal file (.pas).</source>
+        <translation>%1 is a folder, not a program: choose a Pascal file (.pas).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a program: a program may hold at most %2 bytes (1 MiB).</source>
+        <translation>%1 is too large for a program: a program may hold at most %2 bytes (1 MiB).</translation>
+    </message>
+    <message>
+        <source>%1 is not a program&apos;s text: it holds binary data.</source>
+        <translation>%1 is not a program&apos;s text: it holds binary data.</translation>
+    </message>
+    <message>
+        <source>%1 is not a program&apos;s text: it is not written in UTF-8.</source>
+        <translation>%1 is not a program&apos;s text: it is not written in UTF-8.</translation>
+    </message>
+    <message>
+        <source>Open a Pascal program</source>
+        <translation>Open a Pascal program</translation>
+    </message>
+    <message>
+        <source>Pascal programs (*.pas *.pp)</source>
+        <translation>Pascal programs (*.pas *.pp)</translation>
     </message>
 </context>
 </TS>

@@ -64,14 +64,6 @@
         <translation>--interval: нет значения; укажите целое число миллисекунд от %1 до %2</translation>
     </message>
     <message>
-        <source>unknown option &apos;%1&apos;; the options are --values, --interval, --help and --version</source>
-        <translation>неизвестный параметр «%1»; параметры: --values, --interval, --help и --version</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [options]</source>
-        <translation>Использование: %1 [параметры]</translation>
-    </message>
-    <message>
         <source>Qt&apos;s own options, such as -platform, -display, -geometry, -style and
 -session, work as in every Qt program.
 </source>
@@ -94,10 +86,6 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>Пример: худший случай, один шаг каждые две секунды:
   %1 --values 5,5,4,3,2 --interval 2000
 </translation>
-    </message>
-    <message>
-        <source>unexpected argument &quot;%1&quot;; the options are --values, --interval, --help and --version</source>
-        <translation>лишний аргумент «%1»; параметры: --values, --interval, --help и --version</translation>
     </message>
     <message>
         <source>cannot write the version to standard output: %1</source>
@@ -138,6 +126,42 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     <message>
         <source>Qt&apos;s option &apos;%1&apos; has no value; give one after it, or leave the option out</source>
         <translation>у параметра Qt «%1» нет значения; укажите его после параметра или уберите параметр</translation>
+    </message>
+    <message>
+        <source>open a Pascal program from a file</source>
+        <translation>открыть программу на Паскале из файла</translation>
+    </message>
+    <message>
+        <source>--random: no values; give whole numbers separated by commas, such as 3,0,7</source>
+        <translation>--random: нет значений; укажите целые числа через запятую, например 3,0,7</translation>
+    </message>
+    <message>
+        <source>--random: &quot;%1&quot; is not a whole number; give whole numbers separated by commas, such as 3,0,7</source>
+        <translation>--random: «%1» не целое число; укажите целые числа через запятую, например 3,0,7</translation>
+    </message>
+    <message>
+        <source>Example programs, in %1:</source>
+        <translation>Программы-примеры, в %1:</translation>
+    </message>
+    <message>
+        <source>What random(n) of a program opened from a file returns, call by call, such as 3,0,7; a run that calls it more often starts the list again.</source>
+        <translation>Что возвращает random(n) программы, открытой из файла, вызов за вызовом, например 3,0,7; прогон с большим числом вызовов начинает список сначала.</translation>
+    </message>
+    <message>
+        <source>A Pascal program to open instead of the built-in bubble sort.</source>
+        <translation>Программа на Паскале, которую открыть вместо встроенной сортировки пузырьком.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; the options are --values, --interval, --random, --help and --version</source>
+        <translation>неизвестный параметр «%1»; параметры: --values, --interval, --random, --help и --version</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [FILE.pas]</source>
+        <translation>Использование: %1 [параметры] [ФАЙЛ.pas]</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; give one program file, with the options --values, --interval, --random, --help and --version</source>
+        <translation>лишний аргумент «%1»; укажите один файл программы и параметры --values, --interval, --random, --help и --version</translation>
     </message>
 </context>
 <context>
@@ -446,6 +470,34 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     <message>
         <source>Back</source>
         <translation>Back</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a program: choose a Pascal file (.pas).</source>
+        <translation>%1 — папка, а не программа: выберите файл на Паскале (.pas).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 не удаётся прочитать: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a program: a program may hold at most %2 bytes (1 MiB).</source>
+        <translation>%1 слишком велик для программы: программа может занимать не больше %2 байт (1 МиБ).</translation>
+    </message>
+    <message>
+        <source>%1 is not a program&apos;s text: it holds binary data.</source>
+        <translation>%1 — не текст программы: в нём двоичные данные.</translation>
+    </message>
+    <message>
+        <source>%1 is not a program&apos;s text: it is not written in UTF-8.</source>
+        <translation>%1 — не текст программы: он записан не в UTF-8.</translation>
+    </message>
+    <message>
+        <source>Open a Pascal program</source>
+        <translation>Открыть программу на Паскале</translation>
+    </message>
+    <message>
+        <source>Pascal programs (*.pas *.pp)</source>
+        <translation>Программы на Паскале (*.pas *.pp)</translation>
     </message>
 </context>
 </TS>
