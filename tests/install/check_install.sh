@@ -187,9 +187,10 @@ rpm)
   [ "$(echo "$listing" | awk '$1 ~ /^-/ {print $3}' | LC_ALL=C sort)" = \
     "$(expected_files | sed 's|^|/usr/|')" ] || fail "the package holds other files"
   owned=$(echo "$listing" | awk '$1 !~ /^-/ {print $1, $3}')
-  expected_dirs="drwxr-xr-x /usr/share/doc/bubble-trace"
+  expected_dirs=$(printf '%s\n' "drwxr-xr-x /usr/share/doc/bubble-trace" \
+    "drwxr-xr-x /usr/share/bubble-trace" "drwxr-xr-x /usr/share/bubble-trace/examples")
   [ -n "${LANGUAGES:-}" ] && expected_dirs=$(printf '%s\n' "$expected_dirs" \
-    "drwxr-xr-x /usr/share/bubble-trace" "drwxr-xr-x /usr/share/bubble-trace/translations")
+    "drwxr-xr-x /usr/share/bubble-trace/translations")
   [ "$(echo "$owned" | LC_ALL=C sort)" = "$(echo "$expected_dirs" | LC_ALL=C sort)" ] ||
     fail "the package owns other directories, or links:"$'\n'"$owned"
   echo "$listing" | awk '$2 != "root/root" {exit 1}' || fail "a file not owned by root"
