@@ -286,6 +286,28 @@ private slots:
         QVERIFY(!form->Program().Running());
     }
 
+    // --random: a file's program draws the given results, in order, and each run from the first.
+    void scriptedRandom() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("dice.pas"));
+        Write(path, "program dice;\nvar d: integer;\nbegin\n  d := random(6);\n  d := "
+                    "random(6);\nend.\n");
+        form->SetFileRandom(Random::Script({4, 1}));
+        QString why;
+        QVERIFY(form->Open(path, why));
+        auto value = [&] {
+            return QString::fromStdString(form->Program().GetView().At(0).Caption());
+        };
+        for (int run = 0; run < 2; ++run) {
+            RunTool("xdotool", {"key", "F5"});
+            QTRY_COMPARE(value(), QStringLiteral("4"));
+            RunTool("xdotool", {"key", "F8"});
+            QTRY_COMPARE(value(), QStringLiteral("1"));
+            RunTool("xdotool", {"key", "F6"});
+            QTRY_VERIFY(Shows(*form, Pattern::Idle));
+        }
+    }
+
 private:
     std::unique_ptr<TForm1> form;
     QString wid;
