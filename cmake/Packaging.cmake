@@ -20,7 +20,7 @@ exchanges and a swap flag: the listing highlights the line being executed,\n\
 the array cells and variables light up when they are written or read, and\n\
 a screen shows the program's output. Step by hand or let the trace run by\n\
 itself.")
-set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_PACKAGING_INSTALL_PREFIX "${BUBBLE_PACKAGE_PREFIX}") # startup/CMakeLists.txt
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

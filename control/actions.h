@@ -12,7 +12,7 @@
 namespace bubble {
 
 // What a button or an action runs.
-enum class Command { Start, Next, Stop, Auto, Pause, CopyCode, Back, CopyTable };
+enum class Command { Start, Next, Stop, Auto, Pause, CopyCode, Back, CopyTable, Open };
 
 struct Action {
     std::string_view name;      // the action's name, as the window names it
@@ -25,7 +25,7 @@ inline constexpr int kCtrlFlag = 0x4000;
 
 inline constexpr int kBackspace = 8;
 
-inline constexpr std::array<Action, 7> kActions{{
+inline constexpr std::array<Action, 8> kActions{{
     {"aStart", 116, Button::Start, Command::Start},
     {"aNext", 119, Button::Next, Command::Next},
     {"AStop", 117, Button::Stop, Command::Stop},
@@ -35,6 +35,8 @@ inline constexpr std::array<Action, 7> kActions{{
     {"aBack", kBackspace, Button::Next, Command::Back},
     // The run so far as a trace table, whenever there is one to copy.
     {"ACopyTable", kCtrlFlag | 'T', std::nullopt, Command::CopyTable},
+    // Opens a program from a file (the window's file dialog), whatever the run is doing.
+    {"aOpen", kCtrlFlag | 'O', std::nullopt, Command::Open},
 }};
 
 // The action of this name; nullptr when there is none.

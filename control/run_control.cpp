@@ -17,11 +17,19 @@ bool RunControl::Arm() {
     return false;
 }
 
+void RunControl::Idle() {
+    buttons_.SetPattern(Pattern::Idle);
+    if (!runnable_) {
+        buttons_.SetEnabled(Button::Start, false);
+        buttons_.SetEnabled(Button::Auto, false);
+    }
+}
+
 void RunControl::Ended() {
     failed_ = false;
     history_.Clear();
     Auto_ = false;
-    buttons_.SetPattern(Pattern::Idle);
+    Idle();
     timer_.Disable();
 }
 
@@ -32,8 +40,14 @@ void RunControl::Over() {
     }
     failed_ = true; // the history stays
     Auto_ = false;
-    buttons_.SetPattern(Pattern::Idle);
+    Idle();
     timer_.Disable();
+}
+
+void RunControl::SetRunnable(bool runnable) {
+    runnable_ = runnable;
+    if (!program_->Running())
+        Ended(); // idle already: only Start and Auto change
 }
 
 void RunControl::Step() {
@@ -57,7 +71,8 @@ void RunControl::Drive(TracedProgram& program) {
     failed_ = false;
     history_.Clear();
     Auto_ = false;
-    buttons_.SetPattern(Pattern::Idle);
+    runnable_ = true;
+    Idle();
     timer_.Disable();
     change_ = Change::None;
     runStart_.reset();
@@ -189,6 +204,8 @@ void RunControl::Run(Command command) {
     case Command::CopyTable:
         ACopyTableExecute();
         break;
+    case Command::Open:
+        break; // the window asks for the file; opening it comes back here as Drive
     }
 }
 

@@ -103,6 +103,11 @@ public:
     // From now on drives this program (the window opened another): idle, the timer off, nothing
     // to go back to.
     void Drive(TracedProgram& program);
+    // Whether the program can run at all: one that cannot (it does not compile) keeps the idle
+    // pattern with Start and Auto disabled too, until Drive gives another program. Drive makes
+    // every program runnable again.
+    void SetRunnable(bool runnable);
+    bool Runnable() const { return runnable_; }
     // The program waited for input and has some now: the step it waited for runs, as the Next
     // or the tick that found it waiting would have run it.
     void InputArrived();
@@ -123,6 +128,8 @@ private:
     void Ended();
     // The run ended after a step: a failed one keeps its history for Back.
     void Over();
+    // The idle pattern, without Start and Auto for a program that cannot run.
+    void Idle();
 
     TracedProgram* program_;
     Timer& timer_;
@@ -131,6 +138,7 @@ private:
     const ListingLabels& listing_;
     Buttons buttons_;
     bool Auto_ = false;
+    bool runnable_ = true;
     bubble::History history_;
     Change change_ = Change::None;
     bool failed_ = false;

@@ -64,14 +64,6 @@
         <translation>--interval: no value; give a whole number of milliseconds from %1 to %2</translation>
     </message>
     <message>
-        <source>unknown option &apos;%1&apos;; the options are --values, --interval, --help and --version</source>
-        <translation>unknown option &apos;%1&apos;; the options are --values, --interval, --help and --version</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [options]</source>
-        <translation>Usage: %1 [options]</translation>
-    </message>
-    <message>
         <source>Qt&apos;s own options, such as -platform, -display, -geometry, -style and
 -session, work as in every Qt program.
 </source>
@@ -94,10 +86,6 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>Example: the worst case, one step every two seconds:
   %1 --values 5,5,4,3,2 --interval 2000
 </translation>
-    </message>
-    <message>
-        <source>unexpected argument &quot;%1&quot;; the options are --values, --interval, --help and --version</source>
-        <translation>unexpected argument &quot;%1&quot;; the options are --values, --interval, --help and --version</translation>
     </message>
     <message>
         <source>cannot write the version to standard output: %1</source>
@@ -140,6 +128,42 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>Qt&apos;s option &apos;%1&apos; has no value; give one after it, or leave the option out</translation>
     </message>
     <message>
+        <source>open a Pascal program from a file</source>
+        <translation>open a Pascal program from a file</translation>
+    </message>
+    <message>
+        <source>--random: no values; give whole numbers separated by commas, such as 3,0,7</source>
+        <translation>--random: no values; give whole numbers separated by commas, such as 3,0,7</translation>
+    </message>
+    <message>
+        <source>--random: &quot;%1&quot; is not a whole number; give whole numbers separated by commas, such as 3,0,7</source>
+        <translation>--random: &quot;%1&quot; is not a whole number; give whole numbers separated by commas, such as 3,0,7</translation>
+    </message>
+    <message>
+        <source>Example programs, in %1:</source>
+        <translation>Example programs, in %1:</translation>
+    </message>
+    <message>
+        <source>What random(n) of a program opened from a file returns, call by call, such as 3,0,7; a run that calls it more often starts the list again.</source>
+        <translation>What random(n) of a program opened from a file returns, call by call, such as 3,0,7; a run that calls it more often starts the list again.</translation>
+    </message>
+    <message>
+        <source>A Pascal program to open instead of the built-in bubble sort.</source>
+        <translation>A Pascal program to open instead of the built-in bubble sort.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; the options are --values, --interval, --random, --help and --version</source>
+        <translation>unknown option &apos;%1&apos;; the options are --values, --interval, --random, --help and --version</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [FILE.pas]</source>
+        <translation>Usage: %1 [options] [FILE.pas]</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; give one program file, with the options --values, --interval, --random, --help and --version</source>
+        <translation>unexpected argument &quot;%1&quot;; give one program file, with the options --values, --interval, --random, --help and --version</translation>
+    </message>
+    <message>
         <source>copy the run so far to the clipboard as a trace table</source>
         <translation>copy the run so far to the clipboard as a trace table</translation>
     </message>
@@ -148,271 +172,271 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     <name>Messages</name>
     <message>
         <source>whole arrays</source>
-        <translation type="unfinished"></translation>
+        <translation>whole arrays</translation>
     </message>
     <message>
         <source>real numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>real numbers</translation>
     </message>
     <message>
         <source>boolean counters</source>
-        <translation type="unfinished"></translation>
+        <translation>boolean counters</translation>
     </message>
     <message>
         <source>exit with a value</source>
-        <translation type="unfinished"></translation>
+        <translation>exit with a value</translation>
     </message>
     <message>
         <source>function results ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>function results ignored</translation>
     </message>
     <message>
         <source>pointers</source>
-        <translation type="unfinished"></translation>
+        <translation>pointers</translation>
     </message>
     <message>
         <source>compiler directives</source>
-        <translation type="unfinished"></translation>
+        <translation>compiler directives</translation>
     </message>
     <message>
         <source>typed constants</source>
-        <translation type="unfinished"></translation>
+        <translation>typed constants</translation>
     </message>
     <message>
         <source>arrays indexed by a type</source>
-        <translation type="unfinished"></translation>
+        <translation>arrays indexed by a type</translation>
     </message>
     <message>
         <source>arrays of more than one dimension</source>
-        <translation type="unfinished"></translation>
+        <translation>arrays of more than one dimension</translation>
     </message>
     <message>
         <source>arrays of arrays</source>
-        <translation type="unfinished"></translation>
+        <translation>arrays of arrays</translation>
     </message>
     <message>
         <source>strings of a fixed length</source>
-        <translation type="unfinished"></translation>
+        <translation>strings of a fixed length</translation>
     </message>
     <message>
         <source>initialized variables</source>
-        <translation type="unfinished"></translation>
+        <translation>initialized variables</translation>
     </message>
     <message>
         <source>nested procedures and functions</source>
-        <translation type="unfinished"></translation>
+        <translation>nested procedures and functions</translation>
     </message>
     <message>
         <source>array parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>array parameters</translation>
     </message>
     <message>
         <source>string parameters and results</source>
-        <translation type="unfinished"></translation>
+        <translation>string parameters and results</translation>
     </message>
     <message>
         <source>const and out parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>const and out parameters</translation>
     </message>
     <message>
         <source>labels</source>
-        <translation type="unfinished"></translation>
+        <translation>labels</translation>
     </message>
     <message>
         <source>decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>decimal places</translation>
     </message>
     <message>
         <source>records</source>
-        <translation type="unfinished"></translation>
+        <translation>records</translation>
     </message>
     <message>
         <source>sets</source>
-        <translation type="unfinished"></translation>
+        <translation>sets</translation>
     </message>
     <message>
         <source>real division &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>real division &apos;/&apos;</translation>
     </message>
     <message>
         <source>forward declarations</source>
-        <translation type="unfinished"></translation>
+        <translation>forward declarations</translation>
     </message>
     <message>
         <source>external declarations</source>
-        <translation type="unfinished"></translation>
+        <translation>external declarations</translation>
     </message>
     <message>
         <source>The program cannot run: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The program cannot run: %1.</translation>
     </message>
     <message>
         <source>Line %1, column %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Line %1, column %2: %3.</translation>
     </message>
     <message>
         <source>Runtime error %1 on line %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Runtime error %1 on line %2: %3.</translation>
     </message>
     <message>
         <source>Waiting for input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting for input.</translation>
     </message>
     <message>
         <source>line with the error</source>
-        <translation type="unfinished"></translation>
+        <translation>line with the error</translation>
     </message>
     <message>
         <source>the program is too long: %1 bytes, at most %2 are allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>the program is too long: %1 bytes, at most %2 are allowed</translation>
     </message>
     <message>
         <source>the character “%1” cannot stand in a program here</source>
-        <translation type="unfinished"></translation>
+        <translation>the character “%1” cannot stand in a program here</translation>
     </message>
     <message>
         <source>the text in quotes is not closed with &apos; on its line</source>
-        <translation type="unfinished"></translation>
+        <translation>the text in quotes is not closed with &apos; on its line</translation>
     </message>
     <message>
         <source>the comment that begins here is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>the comment that begins here is never closed</translation>
     </message>
     <message>
         <source>the number %1 is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>the number %1 is too large</translation>
     </message>
     <message>
         <source>a name is expected at the end of the program</source>
-        <translation type="unfinished"></translation>
+        <translation>a name is expected at the end of the program</translation>
     </message>
     <message>
         <source>a name is expected before “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>a name is expected before “%1”</translation>
     </message>
     <message>
         <source>“%1” is expected at the end of the program</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is expected at the end of the program</translation>
     </message>
     <message>
         <source>“%1” is expected before “%2”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is expected before “%2”</translation>
     </message>
     <message>
         <source>the program ends too early</source>
-        <translation type="unfinished"></translation>
+        <translation>the program ends too early</translation>
     </message>
     <message>
         <source>“%1” cannot stand here</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” cannot stand here</translation>
     </message>
     <message>
         <source>this tracer does not support %1</source>
-        <translation type="unfinished"></translation>
+        <translation>this tracer does not support %1</translation>
     </message>
     <message>
         <source>this tracer does not support “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>this tracer does not support “%1”</translation>
     </message>
     <message>
         <source>“%1” is not declared</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is not declared</translation>
     </message>
     <message>
         <source>“%1” is declared twice</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is declared twice</translation>
     </message>
     <message>
         <source>“%1” is not a variable</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is not a variable</translation>
     </message>
     <message>
         <source>“%1” is not an array</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is not an array</translation>
     </message>
     <message>
         <source>a value known before the run is needed here</source>
-        <translation type="unfinished"></translation>
+        <translation>a value known before the run is needed here</translation>
     </message>
     <message>
         <source>a value of type %1 is needed here, but this is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a value of type %1 is needed here, but this is %2</translation>
     </message>
     <message>
         <source>“%1” cannot combine %2 and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” cannot combine %2 and %3</translation>
     </message>
     <message>
         <source>the array&apos;s lower bound %1 is above its upper bound %2</source>
-        <translation type="unfinished"></translation>
+        <translation>the array&apos;s lower bound %1 is above its upper bound %2</translation>
     </message>
     <message>
         <source>the array has %1 cells, at most %2 are allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>the array has %1 cells, at most %2 are allowed</translation>
     </message>
     <message>
         <source>the variables hold %1 values, at most %2 are allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>the variables hold %1 values, at most %2 are allowed</translation>
     </message>
     <message>
         <source>statements or expressions are nested too deeply here</source>
-        <translation type="unfinished"></translation>
+        <translation>statements or expressions are nested too deeply here</translation>
     </message>
     <message>
         <source>“%1” counts a for loop and cannot be changed inside it</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” counts a for loop and cannot be changed inside it</translation>
     </message>
     <message>
         <source>the value %1 is outside the range from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>the value %1 is outside the range from %2 to %3</translation>
     </message>
     <message>
         <source>division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>division by zero</translation>
     </message>
     <message>
         <source>“%1” is given the wrong number of arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is given the wrong number of arguments</translation>
     </message>
     <message>
         <source>“%1” stands outside a loop</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” stands outside a loop</translation>
     </message>
     <message>
         <source>a case label must be a constant of the selector&apos;s type, each value once</source>
-        <translation type="unfinished"></translation>
+        <translation>a case label must be a constant of the selector&apos;s type, each value once</translation>
     </message>
     <message>
         <source>no “;” may stand before “else”</source>
-        <translation type="unfinished"></translation>
+        <translation>no “;” may stand before “else”</translation>
     </message>
     <message>
         <source>“%1” is not a procedure or function</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is not a procedure or function</translation>
     </message>
     <message>
         <source>“%1” is a procedure: it gives no value</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is a procedure: it gives no value</translation>
     </message>
     <message>
         <source>index %1 is outside the array, whose indices go from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>index %1 is outside the array, whose indices go from %2 to %3</translation>
     </message>
     <message>
         <source>the value %1 does not fit the variable, which takes values from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>the value %1 does not fit the variable, which takes values from %2 to %3</translation>
     </message>
     <message>
         <source>the result is too large for an integer</source>
-        <translation type="unfinished"></translation>
+        <translation>the result is too large for an integer</translation>
     </message>
     <message>
         <source>“%1” is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is not a whole number</translation>
     </message>
     <message>
         <source>too many calls under way at once: does the recursion ever end?</source>
-        <translation type="unfinished"></translation>
+        <translation>too many calls under way at once: does the recursion ever end?</translation>
     </message>
 </context>
 <context>
@@ -602,6 +626,10 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>%1, no.</translation>
     </message>
     <message>
+        <source>Choosing by %1, which is %2.</source>
+        <translation>Choosing by %1, which is %2.</translation>
+    </message>
+    <message>
         <source>Choosing by %1.</source>
         <translation>Choosing by %1.</translation>
     </message>
@@ -634,20 +662,20 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>Reads %1.</translation>
     </message>
     <message>
-        <source>Call with %1.</source>
-        <translation>Call with %1.</translation>
-    </message>
-    <message>
         <source>Call.</source>
         <translation>Call.</translation>
     </message>
     <message>
-        <source>Return, %1.</source>
-        <translation>Return, %1.</translation>
+        <source>Call with %1.</source>
+        <translation>Call with %1.</translation>
     </message>
     <message>
         <source>Return.</source>
         <translation>Return.</translation>
+    </message>
+    <message>
+        <source>Return, %1.</source>
+        <translation>Return, %1.</translation>
     </message>
     <message>
         <source>%1 less than %2, yes.</source>
@@ -721,10 +749,6 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     <message>
         <source>Line %1. Waiting for input.</source>
         <translation>Line %1. Waiting for input.</translation>
-    </message>
-    <message>
-        <source>Choosing by %1, which is %2.</source>
-        <translation>Choosing by %1, which is %2.</translation>
     </message>
 </context>
 <context>
@@ -880,6 +904,34 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>Back</translation>
     </message>
     <message>
+        <source>%1 is a folder, not a program: choose a Pascal file (.pas).</source>
+        <translation>%1 is a folder, not a program: choose a Pascal file (.pas).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a program: a program may hold at most %2 bytes (1 MiB).</source>
+        <translation>%1 is too large for a program: a program may hold at most %2 bytes (1 MiB).</translation>
+    </message>
+    <message>
+        <source>%1 is not a program&apos;s text: it holds binary data.</source>
+        <translation>%1 is not a program&apos;s text: it holds binary data.</translation>
+    </message>
+    <message>
+        <source>%1 is not a program&apos;s text: it is not written in UTF-8.</source>
+        <translation>%1 is not a program&apos;s text: it is not written in UTF-8.</translation>
+    </message>
+    <message>
+        <source>Open a Pascal program</source>
+        <translation>Open a Pascal program</translation>
+    </message>
+    <message>
+        <source>Pascal programs (*.pas *.pp)</source>
+        <translation>Pascal programs (*.pas *.pp)</translation>
+    </message>
+    <message>
         <source>Step</source>
         <translation>Step</translation>
     </message>
@@ -890,18 +942,6 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     <message>
         <source>%1 more steps left out</source>
         <translation>%1 more steps left out</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 cannot be read: %2</translation>
-    </message>
-    <message>
-        <source>%1 is too large for a program: it may hold at most %2 bytes.</source>
-        <translation>%1 is too large for a program: it may hold at most %2 bytes.</translation>
-    </message>
-    <message>
-        <source>%1 is not a program&apos;s text: it is not written in UTF-8.</source>
-        <translation>%1 is not a program&apos;s text: it is not written in UTF-8.</translation>
     </message>
 </context>
 </TS>

@@ -64,14 +64,6 @@
         <translation>--interval: нет значения; укажите целое число миллисекунд от %1 до %2</translation>
     </message>
     <message>
-        <source>unknown option &apos;%1&apos;; the options are --values, --interval, --help and --version</source>
-        <translation>неизвестный параметр «%1»; параметры: --values, --interval, --help и --version</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [options]</source>
-        <translation>Использование: %1 [параметры]</translation>
-    </message>
-    <message>
         <source>Qt&apos;s own options, such as -platform, -display, -geometry, -style and
 -session, work as in every Qt program.
 </source>
@@ -94,10 +86,6 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>Пример: худший случай, один шаг каждые две секунды:
   %1 --values 5,5,4,3,2 --interval 2000
 </translation>
-    </message>
-    <message>
-        <source>unexpected argument &quot;%1&quot;; the options are --values, --interval, --help and --version</source>
-        <translation>лишний аргумент «%1»; параметры: --values, --interval, --help и --version</translation>
     </message>
     <message>
         <source>cannot write the version to standard output: %1</source>
@@ -140,6 +128,42 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>у параметра Qt «%1» нет значения; укажите его после параметра или уберите параметр</translation>
     </message>
     <message>
+        <source>open a Pascal program from a file</source>
+        <translation>открыть программу на Паскале из файла</translation>
+    </message>
+    <message>
+        <source>--random: no values; give whole numbers separated by commas, such as 3,0,7</source>
+        <translation>--random: нет значений; укажите целые числа через запятую, например 3,0,7</translation>
+    </message>
+    <message>
+        <source>--random: &quot;%1&quot; is not a whole number; give whole numbers separated by commas, such as 3,0,7</source>
+        <translation>--random: «%1» не целое число; укажите целые числа через запятую, например 3,0,7</translation>
+    </message>
+    <message>
+        <source>Example programs, in %1:</source>
+        <translation>Программы-примеры, в %1:</translation>
+    </message>
+    <message>
+        <source>What random(n) of a program opened from a file returns, call by call, such as 3,0,7; a run that calls it more often starts the list again.</source>
+        <translation>Что возвращает random(n) программы, открытой из файла, вызов за вызовом, например 3,0,7; прогон с большим числом вызовов начинает список сначала.</translation>
+    </message>
+    <message>
+        <source>A Pascal program to open instead of the built-in bubble sort.</source>
+        <translation>Программа на Паскале, которую открыть вместо встроенной сортировки пузырьком.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; the options are --values, --interval, --random, --help and --version</source>
+        <translation>неизвестный параметр «%1»; параметры: --values, --interval, --random, --help и --version</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [FILE.pas]</source>
+        <translation>Использование: %1 [параметры] [ФАЙЛ.pas]</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; give one program file, with the options --values, --interval, --random, --help and --version</source>
+        <translation>лишний аргумент «%1»; укажите один файл программы и параметры --values, --interval, --random, --help и --version</translation>
+    </message>
+    <message>
         <source>copy the run so far to the clipboard as a trace table</source>
         <translation>скопировать ход выполнения в буфер обмена как таблицу трассировки</translation>
     </message>
@@ -148,271 +172,271 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     <name>Messages</name>
     <message>
         <source>whole arrays</source>
-        <translation type="unfinished"></translation>
+        <translation>целые массивы</translation>
     </message>
     <message>
         <source>real numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>вещественные числа</translation>
     </message>
     <message>
         <source>boolean counters</source>
-        <translation type="unfinished"></translation>
+        <translation>логические счётчики циклов</translation>
     </message>
     <message>
         <source>exit with a value</source>
-        <translation type="unfinished"></translation>
+        <translation>exit со значением</translation>
     </message>
     <message>
         <source>function results ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>вызов функции без использования её результата</translation>
     </message>
     <message>
         <source>pointers</source>
-        <translation type="unfinished"></translation>
+        <translation>указатели</translation>
     </message>
     <message>
         <source>compiler directives</source>
-        <translation type="unfinished"></translation>
+        <translation>директивы компилятора</translation>
     </message>
     <message>
         <source>typed constants</source>
-        <translation type="unfinished"></translation>
+        <translation>типизированные константы</translation>
     </message>
     <message>
         <source>arrays indexed by a type</source>
-        <translation type="unfinished"></translation>
+        <translation>массивы с индексом-типом</translation>
     </message>
     <message>
         <source>arrays of more than one dimension</source>
-        <translation type="unfinished"></translation>
+        <translation>многомерные массивы</translation>
     </message>
     <message>
         <source>arrays of arrays</source>
-        <translation type="unfinished"></translation>
+        <translation>массивы массивов</translation>
     </message>
     <message>
         <source>strings of a fixed length</source>
-        <translation type="unfinished"></translation>
+        <translation>строки фиксированной длины</translation>
     </message>
     <message>
         <source>initialized variables</source>
-        <translation type="unfinished"></translation>
+        <translation>переменные с начальным значением</translation>
     </message>
     <message>
         <source>nested procedures and functions</source>
-        <translation type="unfinished"></translation>
+        <translation>вложенные процедуры и функции</translation>
     </message>
     <message>
         <source>array parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>параметры-массивы</translation>
     </message>
     <message>
         <source>string parameters and results</source>
-        <translation type="unfinished"></translation>
+        <translation>строковые параметры и результаты</translation>
     </message>
     <message>
         <source>const and out parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>параметры const и out</translation>
     </message>
     <message>
         <source>labels</source>
-        <translation type="unfinished"></translation>
+        <translation>метки</translation>
     </message>
     <message>
         <source>decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>знаки после запятой</translation>
     </message>
     <message>
         <source>records</source>
-        <translation type="unfinished"></translation>
+        <translation>записи</translation>
     </message>
     <message>
         <source>sets</source>
-        <translation type="unfinished"></translation>
+        <translation>множества</translation>
     </message>
     <message>
         <source>real division &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>вещественное деление «/»</translation>
     </message>
     <message>
         <source>forward declarations</source>
-        <translation type="unfinished"></translation>
+        <translation>предварительные объявления (forward)</translation>
     </message>
     <message>
         <source>external declarations</source>
-        <translation type="unfinished"></translation>
+        <translation>внешние объявления (external)</translation>
     </message>
     <message>
         <source>The program cannot run: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программу нельзя запустить: %1.</translation>
     </message>
     <message>
         <source>Line %1, column %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1, позиция %2: %3.</translation>
     </message>
     <message>
         <source>Runtime error %1 on line %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка выполнения %1 в строке %2: %3.</translation>
     </message>
     <message>
         <source>Waiting for input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание ввода.</translation>
     </message>
     <message>
         <source>line with the error</source>
-        <translation type="unfinished"></translation>
+        <translation>строка с ошибкой</translation>
     </message>
     <message>
         <source>the program is too long: %1 bytes, at most %2 are allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>программа слишком длинная: %1 байт, допускается не больше %2</translation>
     </message>
     <message>
         <source>the character “%1” cannot stand in a program here</source>
-        <translation type="unfinished"></translation>
+        <translation>символ «%1» не может стоять здесь в программе</translation>
     </message>
     <message>
         <source>the text in quotes is not closed with &apos; on its line</source>
-        <translation type="unfinished"></translation>
+        <translation>текст в кавычках не закрыт знаком &apos; в своей строке</translation>
     </message>
     <message>
         <source>the comment that begins here is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>комментарий, который начинается здесь, нигде не закрыт</translation>
     </message>
     <message>
         <source>the number %1 is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>число %1 слишком большое</translation>
     </message>
     <message>
         <source>a name is expected at the end of the program</source>
-        <translation type="unfinished"></translation>
+        <translation>в конце программы ожидается имя</translation>
     </message>
     <message>
         <source>a name is expected before “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>перед «%1» ожидается имя</translation>
     </message>
     <message>
         <source>“%1” is expected at the end of the program</source>
-        <translation type="unfinished"></translation>
+        <translation>в конце программы ожидается «%1»</translation>
     </message>
     <message>
         <source>“%1” is expected before “%2”</source>
-        <translation type="unfinished"></translation>
+        <translation>перед «%2» ожидается «%1»</translation>
     </message>
     <message>
         <source>the program ends too early</source>
-        <translation type="unfinished"></translation>
+        <translation>программа обрывается слишком рано</translation>
     </message>
     <message>
         <source>“%1” cannot stand here</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не может стоять здесь</translation>
     </message>
     <message>
         <source>this tracer does not support %1</source>
-        <translation type="unfinished"></translation>
+        <translation>эта программа не умеет трассировать %1</translation>
     </message>
     <message>
         <source>this tracer does not support “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>эта программа не умеет трассировать «%1»</translation>
     </message>
     <message>
         <source>“%1” is not declared</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не объявлено</translation>
     </message>
     <message>
         <source>“%1” is declared twice</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» объявлено дважды</translation>
     </message>
     <message>
         <source>“%1” is not a variable</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не переменная</translation>
     </message>
     <message>
         <source>“%1” is not an array</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не массив</translation>
     </message>
     <message>
         <source>a value known before the run is needed here</source>
-        <translation type="unfinished"></translation>
+        <translation>здесь нужно значение, известное до запуска (константа)</translation>
     </message>
     <message>
         <source>a value of type %1 is needed here, but this is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>здесь нужно значение типа %1, а это %2</translation>
     </message>
     <message>
         <source>“%1” cannot combine %2 and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» нельзя применить к %2 и %3</translation>
     </message>
     <message>
         <source>the array&apos;s lower bound %1 is above its upper bound %2</source>
-        <translation type="unfinished"></translation>
+        <translation>нижняя граница массива %1 больше верхней %2</translation>
     </message>
     <message>
         <source>the array has %1 cells, at most %2 are allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>в массиве %1 элементов, допускается не больше %2</translation>
     </message>
     <message>
         <source>the variables hold %1 values, at most %2 are allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>переменные занимают %1 значений, допускается не больше %2</translation>
     </message>
     <message>
         <source>statements or expressions are nested too deeply here</source>
-        <translation type="unfinished"></translation>
+        <translation>операторы или выражения здесь вложены слишком глубоко</translation>
     </message>
     <message>
         <source>“%1” counts a for loop and cannot be changed inside it</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — счётчик цикла for, его нельзя менять внутри цикла</translation>
     </message>
     <message>
         <source>the value %1 is outside the range from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>значение %1 не входит в диапазон от %2 до %3</translation>
     </message>
     <message>
         <source>division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>деление на ноль</translation>
     </message>
     <message>
         <source>“%1” is given the wrong number of arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» вызвано с неверным числом аргументов</translation>
     </message>
     <message>
         <source>“%1” stands outside a loop</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» стоит вне цикла</translation>
     </message>
     <message>
         <source>a case label must be a constant of the selector&apos;s type, each value once</source>
-        <translation type="unfinished"></translation>
+        <translation>метка case должна быть константой типа селектора, каждое значение — один раз</translation>
     </message>
     <message>
         <source>no “;” may stand before “else”</source>
-        <translation type="unfinished"></translation>
+        <translation>перед «else» не может стоять «;»</translation>
     </message>
     <message>
         <source>“%1” is not a procedure or function</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не процедура и не функция</translation>
     </message>
     <message>
         <source>“%1” is a procedure: it gives no value</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — процедура, она не даёт значения</translation>
     </message>
     <message>
         <source>index %1 is outside the array, whose indices go from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>индекс %1 выходит за границы массива, его индексы от %2 до %3</translation>
     </message>
     <message>
         <source>the value %1 does not fit the variable, which takes values from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>значение %1 не помещается в переменную, она принимает значения от %2 до %3</translation>
     </message>
     <message>
         <source>the result is too large for an integer</source>
-        <translation type="unfinished"></translation>
+        <translation>результат слишком велик для целого числа</translation>
     </message>
     <message>
         <source>“%1” is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не целое число</translation>
     </message>
     <message>
         <source>too many calls under way at once: does the recursion ever end?</source>
-        <translation type="unfinished"></translation>
+        <translation>слишком много вызовов одновременно: заканчивается ли рекурсия?</translation>
     </message>
 </context>
 <context>
@@ -602,6 +626,10 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>%1, нет.</translation>
     </message>
     <message>
+        <source>Choosing by %1, which is %2.</source>
+        <translation>Выбор по %1, равному %2.</translation>
+    </message>
+    <message>
         <source>Choosing by %1.</source>
         <translation>Выбор по %1.</translation>
     </message>
@@ -634,20 +662,20 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>Ввод, %1.</translation>
     </message>
     <message>
-        <source>Call with %1.</source>
-        <translation>Вызов, %1.</translation>
-    </message>
-    <message>
         <source>Call.</source>
         <translation>Вызов.</translation>
     </message>
     <message>
-        <source>Return, %1.</source>
-        <translation>Возврат, %1.</translation>
+        <source>Call with %1.</source>
+        <translation>Вызов, %1.</translation>
     </message>
     <message>
         <source>Return.</source>
         <translation>Возврат.</translation>
+    </message>
+    <message>
+        <source>Return, %1.</source>
+        <translation>Возврат, %1.</translation>
     </message>
     <message>
         <source>%1 less than %2, yes.</source>
@@ -721,10 +749,6 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     <message>
         <source>Line %1. Waiting for input.</source>
         <translation>Строка %1. Ожидание ввода.</translation>
-    </message>
-    <message>
-        <source>Choosing by %1, which is %2.</source>
-        <translation>Выбор по %1, равному %2.</translation>
     </message>
 </context>
 <context>
@@ -880,6 +904,34 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>Back</translation>
     </message>
     <message>
+        <source>%1 is a folder, not a program: choose a Pascal file (.pas).</source>
+        <translation>%1 — папка, а не программа: выберите файл на Паскале (.pas).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 не удаётся прочитать: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a program: a program may hold at most %2 bytes (1 MiB).</source>
+        <translation>%1 слишком велик для программы: программа может занимать не больше %2 байт (1 МиБ).</translation>
+    </message>
+    <message>
+        <source>%1 is not a program&apos;s text: it holds binary data.</source>
+        <translation>%1 — не текст программы: в нём двоичные данные.</translation>
+    </message>
+    <message>
+        <source>%1 is not a program&apos;s text: it is not written in UTF-8.</source>
+        <translation>%1 — не текст программы: он записан не в UTF-8.</translation>
+    </message>
+    <message>
+        <source>Open a Pascal program</source>
+        <translation>Открыть программу на Паскале</translation>
+    </message>
+    <message>
+        <source>Pascal programs (*.pas *.pp)</source>
+        <translation>Программы на Паскале (*.pas *.pp)</translation>
+    </message>
+    <message>
         <source>Step</source>
         <translation>Шаг</translation>
     </message>
@@ -890,18 +942,6 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     <message>
         <source>%1 more steps left out</source>
         <translation>Ещё шагов не показано: %1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 не читается: %2</translation>
-    </message>
-    <message>
-        <source>%1 is too large for a program: it may hold at most %2 bytes.</source>
-        <translation>%1 слишком велик для программы: не больше %2 байт.</translation>
-    </message>
-    <message>
-        <source>%1 is not a program&apos;s text: it is not written in UTF-8.</source>
-        <translation>%1 не текст программы: он не в кодировке UTF-8.</translation>
     </message>
 </context>
 </TS>

@@ -20,7 +20,7 @@ struct ActionText {
     const char* label;  // in the key list, context bubble::TForm1; null: not listed
     const char* help;   // in --help, context CommandLine
 };
-inline const std::array<ActionText, 7> kActionTexts{{
+inline const std::array<ActionText, 8> kActionTexts{{
     {"aStart", QT_TRANSLATE_NOOP("bubble::TForm1", "Start"),
      QT_TRANSLATE_NOOP("CommandLine", "begin a trace and run its first step")},
     {"aNext", QT_TRANSLATE_NOOP("bubble::TForm1", "Next"),
@@ -34,6 +34,8 @@ inline const std::array<ActionText, 7> kActionTexts{{
      QT_TRANSLATE_NOOP("CommandLine", "go back one step (while Next is available)")},
     {"ACopyTable", nullptr,
      QT_TRANSLATE_NOOP("CommandLine", "copy the run so far to the clipboard as a trace table")},
+    // Not in the key list: the fixed window's list stays as it is.
+    {"aOpen", nullptr, QT_TRANSLATE_NOOP("CommandLine", "open a Pascal program from a file")},
 }};
 
 // The words of this action; a window whose action has none cannot say what a key does.

@@ -6,9 +6,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <limits>
 
@@ -122,6 +125,40 @@ std::optional<QString> ReadInterval(const QString& text, int& interval) {
     return std::nullopt;
 }
 
+// --random R1,R2,...: whole numbers separated by commas, each as it stands (no blanks, no '+'),
+// as trace-dump reads them; or the line that says what is wrong with it.
+std::optional<QString> ReadRandom(const QString& text, std::vector<int>& results) {
+    if (text.isEmpty())
+        return CommandLineText::tr("--random: no values; give whole numbers separated by commas, "
+                                   "such as 3,0,7");
+    const QByteArray bytes = text.toUtf8();
+    std::string_view s(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    while (true) {
+        const std::size_t comma = s.find(',');
+        const std::string_view item = s.substr(0, comma);
+        int v = 0;
+        const auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), v);
+        if (ec != std::errc() || end != item.data() + item.size())
+            return CommandLineText::tr("--random: \"%1\" is not a whole number; give whole "
+                                       "numbers separated by commas, such as 3,0,7")
+                .arg(Escaped(QByteArray(item.data(), static_cast<qsizetype>(item.size())), '"'));
+        results.push_back(v);
+        if (comma == std::string_view::npos)
+            return std::nullopt;
+        s.remove_prefix(comma + 1);
+    }
+}
+
+// The programs that come with bubble-trace, and where.
+QString ExamplesText() {
+    QStringList lines;
+    for (const QString& name :
+         QStringLiteral(BUBBLE_EXAMPLES).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        lines << QStringLiteral("  ") + name;
+    return CommandLineText::tr("Example programs, in %1:").arg(InstalledExamplesFolder()) +
+           QLatin1Char('\n') + lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
 // The option's name without its dashes and without "=value".
 QString OptionName(const QString& argument) {
     QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
@@ -183,8 +220,18 @@ CommandLine ParseCommandLine(const QStringList& arguments, Reading reading) {
             .arg(kMaxTimerInterval)
             .arg(kTimerInterval),
         CommandLineText::tr("ms"));
-    for (const QCommandLineOption& o : {help, version, values, interval})
+    const QCommandLineOption random(
+        QStringLiteral("random"),
+        CommandLineText::tr("What random(n) of a program opened from a file returns, call by "
+                            "call, such as 3,0,7; a run that calls it more often starts the list "
+                            "again."),
+        QStringLiteral("R1,R2,..."));
+    for (const QCommandLineOption& o : {help, version, values, interval, random})
         parser.addOption(o);
+    parser.addPositionalArgument(
+        QStringLiteral("FILE.pas"),
+        CommandLineText::tr("A Pascal program to open instead of the built-in bubble sort."),
+        QStringLiteral("[FILE.pas]"));
 
     // --help=x and --version=x: QCommandLineParser would answer in its own words.
     for (qsizetype i = 1; i < arguments.size() && arguments[i] != QStringLiteral("--"); ++i) {
@@ -211,6 +258,9 @@ CommandLine ParseCommandLine(const QStringList& arguments, Reading reading) {
             return Error(CommandLineText::tr(
                 "--values: no values; give five whole numbers from 2 to 5, separated "
                 "by commas, such as 5,5,4,3,2"));
+        if (lastIsOption && OptionName(last) == QStringLiteral("random"))
+            return Error(CommandLineText::tr("--random: no values; give whole numbers separated "
+                                             "by commas, such as 3,0,7"));
         if (lastIsOption && OptionName(last) == QStringLiteral("interval"))
             return Error(
                 CommandLineText::tr(
@@ -227,7 +277,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, Reading reading) {
             if (!unknown.isEmpty())
                 return Error(CommandLineText::tr(
                                  "unknown option '%1'; the options are --values, --interval, "
-                                 "--help and --version")
+                                 "--random, --help and --version")
                                  .arg(Escaped(TypedOption(arguments, unknown.first()), '\'')));
             return Error(parser.errorText());
         }
@@ -241,7 +291,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, Reading reading) {
     if (parser.isSet(help)) {
         QString text = parser.helpText();
         text.replace(0, text.indexOf(QLatin1Char('\n')),
-                     CommandLineText::tr("Usage: %1 [options]").arg(kProgram));
+                     CommandLineText::tr("Usage: %1 [options] [FILE.pas]").arg(kProgram));
         c.outcome = CommandLine::Outcome::Help;
         c.text = text + QLatin1Char('\n') +
                  CommandLineText::tr("Qt's own options, such as -platform, -display, -geometry, "
@@ -250,7 +300,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, Reading reading) {
                  CommandLineText::tr("The language is the first of LANGUAGE, LC_ALL, LC_MESSAGES "
                                      "and LANG that the\nprogram speaks: LANGUAGE=ru or "
                                      "LANGUAGE=en chooses Russian or English.\n") +
-                 QLatin1Char('\n') + KeysText() + QLatin1Char('\n') +
+                 QLatin1Char('\n') + KeysText() + QLatin1Char('\n') + ExamplesText() +
+                 QLatin1Char('\n') +
                  CommandLineText::tr("Example: the worst case, one step every two seconds:\n"
                                      "  %1 --values 5,5,4,3,2 --interval 2000\n")
                      .arg(kProgram);
@@ -261,12 +312,15 @@ CommandLine ParseCommandLine(const QStringList& arguments, Reading reading) {
         c.text = QStringLiteral("%1 %2\n").arg(kProgram, QStringLiteral(BUBBLE_VERSION));
         return c;
     }
-    if (const QStringList extra = parser.positionalArguments();
-        !extra.isEmpty() && reading == Reading::AfterQt)
-        return Error(CommandLineText::tr(
-                         "unexpected argument \"%1\"; the options are --values, --interval, --help "
-                         "and --version")
-                         .arg(Escaped(extra.first(), '"')));
+    if (const QStringList files = parser.positionalArguments(); reading == Reading::AfterQt) {
+        if (files.size() > 1)
+            return Error(CommandLineText::tr("unexpected argument \"%1\"; give one program file, "
+                                             "with the options --values, --interval, --random, "
+                                             "--help and --version")
+                             .arg(Escaped(files[1], '"')));
+        if (!files.isEmpty())
+            c.options.file = files.first();
+    }
     if (parser.isSet(values)) {
         std::array<int, Random::kValues> v{};
         if (const auto error = ReadValues(parser.value(values), v))
@@ -276,6 +330,12 @@ CommandLine ParseCommandLine(const QStringList& arguments, Reading reading) {
     if (parser.isSet(interval))
         if (const auto error = ReadInterval(parser.value(interval), c.options.interval))
             return Error(*error);
+    if (parser.isSet(random)) {
+        std::vector<int> results;
+        if (const auto error = ReadRandom(parser.value(random), results))
+            return Error(*error);
+        c.options.random = std::move(results);
+    }
     return c;
 }
 
@@ -292,6 +352,25 @@ QString Escaped(const QByteArray& text, char quote) {
 
 QString Escaped(const QString& text, char quote) {
     return Escaped(text.toUtf8(), quote);
+}
+
+QStringList ExampleFolders() {
+    const QDir bin(QCoreApplication::applicationDirPath());
+    return {QDir::cleanPath(bin.filePath(QStringLiteral("../share/bubble-trace/examples"))),
+            QDir::cleanPath(bin.filePath(QStringLiteral("../examples")))};
+}
+
+QString ExamplesFolder() {
+    for (const QString& folder : ExampleFolders())
+        if (QFileInfo(folder).isDir())
+            return folder;
+    return {};
+}
+
+QString InstalledExamplesFolder() {
+    // Installed, the folder beside the program; in the build, where an installation puts them.
+    const QString installed = ExampleFolders().first();
+    return QFileInfo(installed).isDir() ? installed : QStringLiteral(BUBBLE_EXAMPLES_DIR);
 }
 
 QString WriteFailedText(CommandLine::Outcome outcome, int error) {

@@ -2,6 +2,9 @@
 // bubble-trace's command line:
 //   --values V1,...,V5  every run draws these five values, in order (2 to 5 each)
 //   --interval MS       Auto's wait between steps, 100 to 10000 ms (1000 without it)
+//   --random R1,R2,...  what the calls of random(n) of a program opened from a file return, in
+//                       order (as trace-dump's --random)
+//   FILE.pas            opens this program instead of the fixed listing
 //   -h, --help          the options and the window's keys
 //   -v, --version       the version
 // Each may also be written with one dash (-values, -interval), as Qt's own are. Qt's own
@@ -18,12 +21,15 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace bubble {
 
 struct Options {
     std::optional<std::array<int, Random::kValues>> values; // none: random values
     int interval = kTimerInterval;                          // milliseconds
+    std::optional<std::vector<int>> random; // --random: what random(n) of a file's program returns
+    QString file;                           // the program to open; empty: the fixed listing
 };
 
 struct CommandLine {
@@ -64,6 +70,13 @@ Random RandomFor(const Options& options);
 // quote the message puts around it escaped, cut to about 100 bytes with "…". Without quotes.
 QString Escaped(const QByteArray& text, char quote);
 QString Escaped(const QString& text, char quote);
+
+// Where the examples are: the folders looked in, first match wins (installed:
+// <prefix>/share/bubble-trace/examples beside <prefix>/bin; the build puts a copy in examples/
+// one level above the program), the one found (empty when none is), and the folder --help names.
+QStringList ExampleFolders();
+QString ExamplesFolder();
+QString InstalledExamplesFolder();
 
 // The line (with its line break) for --help or --version text that could not be written to
 // standard output; error is the errno of the failed write.

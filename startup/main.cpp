@@ -181,6 +181,18 @@ int main(int argc, char** argv) {
     bubble::ApplyApplicationLook();
 
     bubble::TForm1 Form1(bubble::RandomFor(command.options), command.options.interval);
+    Form1.SetExamplesFolder(bubble::ExamplesFolder());
+    if (command.options.random)
+        Form1.SetFileRandom(bubble::Random::Script(*command.options.random));
+    if (!command.options.file.isEmpty()) {
+        // A file that is not a program's text ends here, before the window shows, as the other
+        // errors of the command line do.
+        QString why;
+        if (!Form1.Open(command.options.file, why)) {
+            Print(QStringLiteral("bubble-trace: ") + why + QLatin1Char('\n'), stderr);
+            return bubble::kBadCommandLine;
+        }
+    }
     // While a screen reader runs, Auto waits for each step's sentence to be spoken.
     bubble::ScreenReaderWatch screenReader;
     QObject::connect(&screenReader, &bubble::ScreenReaderWatch::RunningChanged, &Form1,

@@ -31,6 +31,8 @@ Effect EffectOf(Command command) {
     case Command::CopyCode:
     case Command::CopyTable: // copies; changes nothing shown
         return Effect::Copy;
+    case Command::Open:
+        return Effect::Unknown; // the window's file dialog: the run control does nothing
     }
     return Effect::Unknown; // an action added later: only the rules for every event apply
 }

@@ -592,3 +592,26 @@ TEST(Back, CheckpointsStayBounded) {
     ASSERT_TRUE(history.Back(program));
     EXPECT_EQ(program.N(), 99999);
 }
+
+// A program that cannot run (it does not compile) keeps every button off: no click, key or
+// tick begins it. Stop of a run, and Drive of another program, leave that rule as it must.
+TEST(RunControl, AProgramThatCannotRunKeepsStartAndAutoOff) {
+    Form f;
+    f.Events("SN"); // a run under way: the rule waits for its end
+    f.control.SetRunnable(false);
+    EXPECT_TRUE(f.Shows(Pattern::Manual));
+    f.Events("X");
+    for (Button b : {Button::Start, Button::Next, Button::Stop, Button::Auto, Button::PauseAuto})
+        EXPECT_FALSE(f.control.Enabled(b));
+    f.Events("SNXAPT5678B");
+    EXPECT_FALSE(f.trace.Running());
+    EXPECT_FALSE(f.timer.Enabled());
+    for (Button b : {Button::Start, Button::Auto})
+        EXPECT_FALSE(f.control.Enabled(b));
+
+    f.control.Drive(f.trace); // another program: runnable again
+    EXPECT_TRUE(f.control.Runnable());
+    EXPECT_TRUE(f.Shows(Pattern::Idle));
+    f.control.SetRunnable(true);
+    EXPECT_TRUE(f.Shows(Pattern::Idle));
+}

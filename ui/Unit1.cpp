@@ -11,12 +11,16 @@
 #include "Speech.h"
 #include "events.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -134,6 +138,7 @@ TForm1::TForm1(Random random, int timerInterval, QWidget* parent)
     SetColor(this, QPalette::Button, clBtnFace);
     setAutoFillBackground(true);
     setWindowIcon(AppIcon()); // its dialogs and the taskbar take it from here
+    setAcceptDrops(true);     // a Pascal file dropped on the window opens
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
@@ -176,31 +181,25 @@ void TForm1::FormCreate() {
 }
 
 bool TForm1::Open(const QString& path, QString& why) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        why = tr("%1 cannot be read: %2").arg(path, file.errorString());
+    FileStamp stamp;
+    const std::optional<QByteArray> text = ReadProgramText(path, why, stamp);
+    if (!text)
         return false;
-    }
-    const QByteArray text = file.read(static_cast<qint64>(pascal::kMaxSourceBytes) + 1);
-    if (text.size() > static_cast<qsizetype>(pascal::kMaxSourceBytes)) {
-        why = tr("%1 is too large for a program: it may hold at most %2 bytes.")
-                  .arg(path)
-                  .arg(pascal::kMaxSourceBytes);
-        return false;
-    }
-    if (text.contains('\0') || QUtf8StringView(text).isValidUtf8() == false) {
-        why = tr("%1 is not a program's text: it is not written in UTF-8.").arg(path);
-        return false;
-    }
-    pascal::Compiled compiled =
-        pascal::Compile(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    Load(path, *text, stamp);
+    return true;
+}
+
+void TForm1::Load(const QString& path, const QByteArray& text, const FileStamp& stamp) {
+    const std::string_view source(text.constData(), static_cast<std::size_t>(text.size()));
+    pascal::Compiled compiled = pascal::Compile(source);
     echoes_.clear();
     typed_.clear();
+    path_ = QFileInfo(path).absoluteFilePath();
+    stamp_ = stamp;
+    setWindowTitle(QFileInfo(path).fileName());
     if (!compiled.code) {
         // The window shows the listing with the error's line marked and says why it cannot run.
-        auto listing = std::make_unique<Unrunnable>(
-            std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-            compiled.error.line);
+        auto listing = std::make_unique<Unrunnable>(source, compiled.error.line);
         control_.Drive(*listing); // a running trace stops first
         control_.CannotRun();
         unrunnable_ = std::move(listing);
@@ -208,25 +207,94 @@ bool TForm1::Open(const QString& path, QString& why) {
         file_.reset();
         code_.reset();
         compileError_ = compiled.error;
-        path_ = path;
-        setWindowTitle(QFileInfo(path).fileName());
         RebuildControls(GeneratedPlan(program_->GetShape()));
         Render();
         a11y_->Say(Messages::CannotRun(*compileError_));
-        return true;
+        return;
     }
-    auto program = std::make_unique<pascal::Program>(compiled.code, Random::FromDevice());
+    auto program = std::make_unique<pascal::Program>(
+        compiled.code, fileRandom_ ? *fileRandom_ : Random::FromDevice());
     control_.Drive(*program); // a running trace stops first
     file_ = std::move(program);
     program_ = file_.get();
     code_ = compiled.code;
     compileError_.reset();
     unrunnable_.reset();
-    path_ = path;
-    setWindowTitle(QFileInfo(path).fileName());
     RebuildControls(GeneratedPlan(program_->GetShape()));
     Render();
-    return true;
+}
+
+void TForm1::OpenShowingErrors(const QString& path) {
+    QString why;
+    if (!Open(path, why))
+        report_.Report(why.toStdString());
+}
+
+void TForm1::ShowOpenDialog() {
+    if (openDialog_) {
+        openDialog_->raise();
+        openDialog_->activateWindow();
+        return;
+    }
+    // Qt's own dialog, not the desktop's: the same in every desktop, and keys drive it.
+    const QString folder = path_.isEmpty() ? examplesFolder_ : QFileInfo(path_).absolutePath();
+    auto* dialog = new QFileDialog(this, tr("Open a Pascal program"), folder,
+                                   tr("Pascal programs (*.pas *.pp)"));
+    dialog->setObjectName(QStringLiteral("OpenDialog"));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &QFileDialog::fileSelected, this, &TForm1::OpenShowingErrors);
+    openDialog_ = dialog;
+    dialog->open();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    // The drop's source waits for the answer: open once it has it.
+    const QString path = urls.first().toLocalFile();
+    QMetaObject::invokeMethod(
+        this, [this, path] { OpenShowingErrors(path); }, Qt::QueuedConnection);
+}
+
+bool TForm1::Begins(Command command) const {
+    if (program_ != file_.get() || !file_)
+        return false;
+    if (command == Command::Start)
+        return control_.Enabled(Button::Start);
+    if (command == Command::Auto)
+        return control_.Enabled(Button::Auto);
+    return false;
+}
+
+bool TForm1::ReloadIfChanged() {
+    if (!StampChanged(path_, stamp_))
+        return true;
+    QString why;
+    FileStamp stamp;
+    const std::optional<QByteArray> text = ReadProgramText(path_, why, stamp);
+    if (!text) {
+        // The window keeps the program it has; the next Start tries the file again.
+        report_.Report(why.toStdString());
+        return true;
+    }
+    if (stamp.hash == stamp_.hash) {
+        stamp_ = stamp; // touched, not changed
+        return true;
+    }
+    Load(path_, *text, stamp);
+    return !compileError_;
 }
 
 void TForm1::RebuildControls(const LayoutPlan& plan) {
@@ -379,6 +447,10 @@ void TForm1::Show() {
 }
 
 void TForm1::Click(Button b) {
+    constexpr Command kCommands[] = {Command::Start, Command::Next, Command::Stop, Command::Auto,
+                                     Command::Pause};
+    if (Begins(kCommands[static_cast<int>(b)]) && !ReloadIfChanged())
+        return;
     if (b == Button::Start || b == Button::Auto)
         FreshInput(b == Button::Start ? Command::Start : Command::Auto);
     control_.Click(b);
@@ -386,6 +458,12 @@ void TForm1::Click(Button b) {
 }
 
 void TForm1::Execute(const Action& action) {
+    if (action.command == Command::Open) {
+        ShowOpenDialog();
+        return;
+    }
+    if (Begins(action.command) && !ReloadIfChanged())
+        return;
     if (control_.Allowed(action))
         FreshInput(action.command);
     control_.Execute(action);
@@ -398,13 +476,19 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::Deliver(const EventLetter& event) {
-    if (event.kind == EventKind::Click && control_.Enabled(event.button))
-        FreshInput(event.button == Button::Start  ? Command::Start
-                   : event.button == Button::Auto ? Command::Auto
-                                                  : Command::Next);
-    else if (const Action* a = event.kind == EventKind::Action ? FindAction(event.action) : nullptr;
-             a && control_.Allowed(*a))
-        FreshInput(a->command);
+    switch (event.kind) {
+    case EventKind::Click:
+        if (control_.Enabled(event.button))
+            Click(event.button);
+        else
+            Show();
+        return;
+    case EventKind::Action:
+        Execute(*FindAction(event.action));
+        return;
+    case EventKind::Tick:
+        break;
+    }
     control_.Deliver(event);
     Show();
 }
@@ -417,7 +501,7 @@ void TForm1::FreshInput(Command command) {
     if ((command != Command::Start && command != Command::Auto) || !file_ ||
         program_ != file_.get())
         return;
-    *file_ = pascal::Program(code_, Random::FromDevice());
+    *file_ = pascal::Program(code_, fileRandom_ ? *fileRandom_ : Random::FromDevice());
     echoes_.clear();
     typed_.clear();
 }

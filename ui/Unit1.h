@@ -9,7 +9,9 @@
 #include "Controls.h"
 #include "KeyRouter.h"
 #include "LayoutPlan.h"
+#include "ProgramFile.h"
 #include "QtAdapters.h"
+#include "diagnostic.h"
 #include "listing.h"
 #include "program.h"
 #include "run_control.h"
@@ -18,11 +20,15 @@
 #include <QString>
 #include <QWidget>
 
+#include <QFileDialog>
+#include <QPointer>
+
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QKeyEvent;
@@ -67,7 +73,8 @@ public:
 
     // Opens a Pascal program from a file (a running trace stops first) and lays the window out
     // for it. False when the file cannot be read as a program's text; why says so and the
-    // window stays as it was.
+    // window stays as it was. A text that does not compile opens all the same, with its
+    // listing and Start and Auto disabled; CompileError() says why it cannot run.
     bool Open(const QString& path, QString& why);
     // The file of the program the window runs; empty for the fixed listing.
     const QString& FilePath() const { return path_; }
@@ -78,6 +85,13 @@ public:
     bool Waiting() const;
     // The line typed so far (not yet given to the program with Enter).
     const QString& Typed() const { return typed_; }
+    // What random(n) of the programs opened from files returns (--random); without it they
+    // draw from a generator seeded from the device.
+    void SetFileRandom(Random random) { fileRandom_ = std::move(random); }
+    // Where the file dialog starts until a program has been opened (the examples).
+    void SetExamplesFolder(const QString& folder) { examplesFolder_ = folder; }
+    // The open file dialog (Ctrl+O), while it shows.
+    QFileDialog* OpenDialog() const { return openDialog_; }
 
 public slots:
     void bbStartClick() { Click(Button::Start); }
@@ -98,6 +112,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A Pascal file dropped on the window opens.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // The window has a fixed size, but a compositor may maximize it all the same (on Wayland,
@@ -129,11 +146,22 @@ private:
     // key routing stay).
     void RebuildControls(const LayoutPlan& plan);
 
+    // Opening files: the dialog (Ctrl+O), and an open whose failure is shown in a message box.
+    void ShowOpenDialog();
+    void OpenShowingErrors(const QString& path);
+    // Runs the read text as the window's program.
+    void Load(const QString& path, const QByteArray& text, const FileStamp& stamp);
+    // Before Start or Auto begins a run of a file's program: its file is read again if it
+    // changed on disk since. False when the command must not run after all (the new text does
+    // not compile).
+    bool ReloadIfChanged();
+    // Whether this command, now, begins a run of a file's program.
+    bool Begins(Command command) const;
+
     Trace trace_;
-    std::unique_ptr<pascal::Program> file_;    // the program opened from a file, if any
-    TracedProgram* program_ = &trace_;         // what the window runs
-    std::shared_ptr<const pascal::Code> code_; // file_'s
-    std::optional<pascal::Diagnostic> compileError_;
+    std::unique_ptr<pascal::Program> file_;     // the program opened from a file, if any
+    TracedProgram* program_ = &trace_;          // what the window runs
+    std::shared_ptr<const pascal::Code> code_;  // file_'s
     std::unique_ptr<TracedProgram> unrunnable_; // the listing of a file that did not compile
     // A line typed for a read: shown on the screen where it was typed (at, in the program's
     // screen text) once the read has run (the machine's step count is past step).
@@ -146,6 +174,11 @@ private:
     QString typed_;
     bool wasWaiting_ = false;
     QString path_;
+    FileStamp stamp_;                                // the file as it was read
+    std::optional<pascal::Diagnostic> compileError_; // why the opened program cannot run
+    std::optional<Random> fileRandom_;
+    QString examplesFolder_;
+    QPointer<QFileDialog> openDialog_;
     QTimer* Timer1 = nullptr;
     QtTimer timer_;
     MessageBoxReport report_;

@@ -44,6 +44,9 @@ share/doc/bubble-trace/copyright
 share/doc/bubble-trace/changelog.gz
 share/man/man1/bubble-trace.1.gz
 EOF
+    for example in "$SOURCE_DIR"/examples/*.pas; do
+      echo "share/bubble-trace/examples/$(basename "$example")"
+    done
     for side in "${sizes[@]}"; do
       echo "share/icons/hicolor/${side}x${side}/apps/$id.png"
     done
@@ -62,11 +65,20 @@ check_tree() {
     fail "installed files differ:"$'\n'"$(diff <(expected_files) <(echo "$actual") || true)"
 
   [ -x "$root/bin/bubble-trace" ] || fail "bin/bubble-trace is not executable"
+  # The examples as they are in the sources, and --help names them where they are.
+  local help
+  help=$(env -u LANGUAGE LC_ALL=C.UTF-8 "$root/bin/bubble-trace" --help)
+  for example in "$SOURCE_DIR"/examples/*.pas; do
+    cmp -s "$example" "$root/share/bubble-trace/examples/$(basename "$example")" ||
+      fail "the installed $(basename "$example") differs from the sources"
+    grep -qx "  $(basename "$example")" <<<"$help" || fail "--help does not list $(basename "$example")"
+  done
   file -b "$root/bin/bubble-trace" | grep -q '^ELF' || fail "bin/bubble-trace is not a program"
 
   local desktop=$root/share/applications/$id.desktop
   local metainfo=$root/share/metainfo/$id.metainfo.xml
-  grep -qx 'Exec=bubble-trace' "$desktop" || fail "the desktop file does not start bubble-trace"
+  grep -qx 'Exec=bubble-trace %f' "$desktop" || fail "the desktop file does not start bubble-trace with a file"
+  grep -qx 'MimeType=text/x-pascal;' "$desktop" || fail "the desktop file does not take Pascal files"
   grep -qx "Icon=$id" "$desktop" || fail "the desktop file names another icon"
   grep -qx 'Categories=Education;ComputerScience;' "$desktop" || fail "wrong menu categories"
   grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo has another id"
@@ -175,9 +187,10 @@ rpm)
   [ "$(echo "$listing" | awk '$1 ~ /^-/ {print $3}' | LC_ALL=C sort)" = \
     "$(expected_files | sed 's|^|/usr/|')" ] || fail "the package holds other files"
   owned=$(echo "$listing" | awk '$1 !~ /^-/ {print $1, $3}')
-  expected_dirs="drwxr-xr-x /usr/share/doc/bubble-trace"
+  expected_dirs=$(printf '%s\n' "drwxr-xr-x /usr/share/doc/bubble-trace" \
+    "drwxr-xr-x /usr/share/bubble-trace" "drwxr-xr-x /usr/share/bubble-trace/examples")
   [ -n "${LANGUAGES:-}" ] && expected_dirs=$(printf '%s\n' "$expected_dirs" \
-    "drwxr-xr-x /usr/share/bubble-trace" "drwxr-xr-x /usr/share/bubble-trace/translations")
+    "drwxr-xr-x /usr/share/bubble-trace/translations")
   [ "$(echo "$owned" | LC_ALL=C sort)" = "$(echo "$expected_dirs" | LC_ALL=C sort)" ] ||
     fail "the package owns other directories, or links:"$'\n'"$owned"
   echo "$listing" | awk '$2 != "root/root" {exit 1}' || fail "a file not owned by root"
@@ -284,7 +297,7 @@ man-page)
     grep -Eq -- "(^|[ ,])$option([ ,=]|\$)" "$tmp/man.txt" || fail "the manual page lacks $option"
   done
   # ...the window's keys, and the exit statuses, each at the start of its entry.
-  for key in F5 F6 F7 F8 Backspace Ctrl+C; do
+  for key in F5 F6 F7 F8 Backspace Ctrl+C Ctrl+O; do
     grep -Eq "^ +${key/+/\\+}( |\$)" "$tmp/man.txt" || fail "the manual page lacks the key $key"
   done
   statuses=$(sed -n '/^EXIT STATUS$/,/^[A-Z]/p' "$tmp/man.txt")

@@ -16,6 +16,7 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,7 +51,11 @@ const QString kValues =
     QStringLiteral("; give five whole numbers from 2 to 5, separated by commas, such as 5,5,4,3,2");
 const QString kInterval = QStringLiteral("; give a whole number of milliseconds from 100 to 10000");
 const QString kOptions =
-    QStringLiteral("; the options are --values, --interval, --help and --version");
+    QStringLiteral("; the options are --values, --interval, --random, --help and --version");
+const QString kOneFile = QStringLiteral(
+    "; give one program file, with the options --values, --interval, --random, --help and "
+    "--version");
+const QString kRandom = QStringLiteral("; give whole numbers separated by commas, such as 3,0,7");
 
 // The variables that choose a platform, a plugin, a scale or a bus: the rows set what they need.
 constexpr const char* kChoosing[] = {"DISPLAY",
@@ -542,7 +547,24 @@ private slots:
              "unknown option '--help-all'" + kOptions},
             {"values without their option",
              {"5", "5", "4", "3", "2"},
-             "unexpected argument \"5\"" + kOptions},
+             "unexpected argument \"5\"" + kOneFile},
+            {"two program files", {"a.pas", "b.pas"}, "unexpected argument \"b.pas\"" + kOneFile},
+            // --random reads as trace-dump reads it: whole numbers as they stand, commas alone.
+            {"random missing", {"--random"}, "--random: no values" + kRandom},
+            {"random empty", {"--random="}, "--random: no values" + kRandom},
+            {"random word",
+             {"--random", "3,x,7"},
+             "--random: \"x\" is not a whole number" + kRandom},
+            {"random blank",
+             {"--random", "3, 0"},
+             "--random: \" 0\" is not a whole number" + kRandom},
+            {"random plus", {"--random", "+3"}, "--random: \"+3\" is not a whole number" + kRandom},
+            {"random empty item",
+             {"--random", "3,,7"},
+             "--random: \"\" is not a whole number" + kRandom},
+            {"random too large",
+             {"--random", "2147483648"},
+             "--random: \"2147483648\" is not a whole number" + kRandom},
             {"a line break in a value",
              {"--values", "5,5\nx,4,3,2"},
              "--values: \"5\\nx\" is not a whole number" + kValues},
@@ -567,8 +589,8 @@ private slots:
              "--interval: " + QString(100, QLatin1Char('9')) + "… is outside 100..10000" +
                  kInterval},
             {"a long positional argument",
-             {x1000},
-             "unexpected argument \"" + cut + "\"" + kOptions},
+             {QStringLiteral("a.pas"), x1000},
+             "unexpected argument \"" + cut + "\"" + kOneFile},
         };
         for (const Row& r : rows)
             QTest::newRow(r.tag) << r.args << r.message;
@@ -577,6 +599,57 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(QString, message);
         const Outcome o = Run(args, {QStringLiteral("QT_QPA_PLATFORM=offscreen")});
+        QCOMPARE(o.status, 2);
+        QCOMPARE(o.out, QString());
+        QCOMPARE(o.err, QStringLiteral("bubble-trace: ") + message + QLatin1Char('\n'));
+        QVERIFY(OneLine(o.err));
+    }
+
+    // A program file that is not a program's text: one line naming it and why, status 2, before
+    // any window; a text that does not compile is no error of the command line.
+    void badProgramFile_data() {
+        QTest::addColumn<QByteArray>("content"); // empty: no such file
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << QByteArray() << QStringLiteral("missing.pas")
+                                 << QStringLiteral("\"missing.pas\" cannot be read: No such file "
+                                                   "or directory.");
+        QTest::newRow("binary") << QByteArray("program p;\0\x01\x02", 13)
+                                << QStringLiteral("binary.pas")
+                                << QStringLiteral("\"binary.pas\" is not a program's text: it "
+                                                  "holds binary data.");
+        QTest::newRow("Latin-1") << QByteArray("{ gr\xfc\xdf }\nbegin end.")
+                                 << QStringLiteral("latin1.pas")
+                                 << QStringLiteral("\"latin1.pas\" is not a program's text: it is "
+                                                   "not written in UTF-8.");
+        QTest::newRow("huge") << QByteArray((1 << 20) + 1, ' ') << QStringLiteral("huge.pas")
+                              << QStringLiteral("\"huge.pas\" is too large for a program: a "
+                                                "program may hold at most 1048576 bytes (1 MiB).");
+        QTest::newRow("escaped name")
+            << QByteArray() << QStringLiteral("\x1b[2J\".pas")
+            << QStringLiteral("\"\\x1b[2J\\\".pas\" cannot be read: No such file or directory.");
+        QTest::newRow("folder") << QByteArray("-") << QStringLiteral("folder.pas")
+                                << QStringLiteral("\"folder.pas\" is a folder, not a program: "
+                                                  "choose a Pascal file (.pas).");
+    }
+    void badProgramFile() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        // The rows' files go again at once: the working folder must stay empty for the others.
+        QDir cwd(work_.filePath(QStringLiteral("cwd")));
+        const auto removeThem = qScopeGuard([&] {
+            QFile::remove(cwd.filePath(name));
+            cwd.rmdir(name);
+        });
+        if (content == "-") {
+            QVERIFY(cwd.mkpath(name));
+        } else if (!content.isEmpty()) {
+            QFile f(cwd.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        const Outcome o = Run({name}, {QStringLiteral("QT_QPA_PLATFORM=offscreen")});
         QCOMPARE(o.status, 2);
         QCOMPARE(o.out, QString());
         QCOMPARE(o.err, QStringLiteral("bubble-trace: ") + message + QLatin1Char('\n'));
@@ -893,7 +966,7 @@ private slots:
             const Outcome o = Run(args);
             QCOMPARE(o.status, 0);
             QCOMPARE(o.err, QString());
-            QVERIFY2(o.out.startsWith(QStringLiteral("Usage: bubble-trace [options]\n")),
+            QVERIFY2(o.out.startsWith(QStringLiteral("Usage: bubble-trace [options] [FILE.pas]\n")),
                      qPrintable(o.out));
             for (const char* text : {"--values <V1,...,V5>", "--interval <ms>", "-h, --help",
                                      "-v, --version", "100 to", "10000"})
@@ -906,6 +979,7 @@ private slots:
                 "  F8          Next: run the next step\n",
                 "  Backspace   Back: go back one step (while Next is available)\n",
                 "  Ctrl+C      copy the listing to the clipboard\n",
+                "  Ctrl+O      open a Pascal program from a file\n",
                 "  Ctrl+T      copy the run so far to the clipboard as a trace table\n",
             };
             QString expected = QStringLiteral("Keys:\n");
@@ -913,6 +987,12 @@ private slots:
                 expected += QString::fromUtf8(k);
             QVERIFY2(o.out.contains(expected), qPrintable(o.out));
             QVERIFY(o.out.contains(QStringLiteral("bubble-trace --values 5,5,4,3,2 --interval")));
+            // The examples, by name, under the folder an installation puts them in.
+            QVERIFY2(o.out.contains(QStringLiteral("Example programs, in " BUBBLE_EXAMPLES_DIR
+                                                   ":\n  binary_search.pas\n")),
+                     qPrintable(o.out));
+            for (const char* name : {"gcd.pas", "sieve.pas", "sum_average.pas"})
+                QVERIFY2(o.out.contains(QStringLiteral("\n  %1\n").arg(QLatin1String(name))), name);
         }
     }
 

@@ -120,8 +120,8 @@ private slots:
         QCOMPARE(p.exitCode(), 0);
         const QString first = QString::fromUtf8(p.readAllStandardOutput()).section('\n', 0, 0);
         QCOMPARE(first, language_ == QLatin1String("ru")
-                            ? QStringLiteral("Использование: bubble-trace [параметры]")
-                            : QStringLiteral("Usage: bubble-trace [options]"));
+                            ? QStringLiteral("Использование: bubble-trace [параметры] [ФАЙЛ.pas]")
+                            : QStringLiteral("Usage: bubble-trace [options] [FILE.pas]"));
     }
 
     // The Russian window is the window of the texts in the code, pixel for pixel; the English
