@@ -52,9 +52,9 @@ DEADLINE = STARTED + 90  # no key after this; CTest allows 150 s
 INPUT_DEADLINE = STARTED + 125  # the input phase's keys
 EXAMPLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples",
                        "sum_average.pas")
-# What is said of the steps of the input phase, in order (other announcements, such as the
-# wait for input, may come between them).
-INPUT_SAID = ["Line 7. Writes How many numbers.", "Line 8. n gets 2 from input.",
+# What is said of the steps of the input phase, in order (other announcements may come between
+# them). The first step's sentence ends with the wait for input that follows it.
+INPUT_SAID = ["Line 7. Writes How many numbers. Waiting for input.", "Line 8. n gets 2 from input.",
               "Line 9. sum is 0.", "Line 10. i is 1."]
 
 # One thing Orca's log records, in the log's order. time: seconds since local midnight.
