@@ -16,48 +16,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include "allocations.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <string>
 
-namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<long long> allocations{0};
-std::atomic<long long> allocated{0};
-
-} // namespace
-
-// Every allocation of the program goes through here; only those made while counting is on are
-// counted. The delete forms are replaced too, so that new and delete stay a pair.
-void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) {
-        allocations.fetch_add(1, std::memory_order_relaxed);
-        allocated.fetch_add(static_cast<long long>(size), std::memory_order_relaxed);
-    }
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
+using bench::allocated;
+using bench::allocations;
+using bench::counting;
 
 namespace {
 

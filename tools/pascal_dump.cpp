@@ -3,6 +3,7 @@
 #include "code.h"
 #include "events.h"
 #include "fake_timer.h"
+#include "headless.h"
 #include "machine.h"
 #include "pascal_messages.h"
 #include "program.h"
@@ -60,30 +61,6 @@ bool ParseScript(std::string_view s, std::vector<int>& out) {
         s.remove_prefix(comma + 1);
     }
 }
-
-// trace-dump has no event that copies the listing, and its messages go to standard error.
-class StderrReport final : public ErrorReport {
-public:
-    void Report(std::string_view message) override {
-        std::fprintf(stderr, "trace-dump: %.*s\n", static_cast<int>(message.size()),
-                     message.data());
-    }
-};
-class NoClipboard final : public Clipboard {
-public:
-    void SetText(std::string_view) override {}
-};
-class Labels final : public ListingLabels {
-public:
-    explicit Labels(const Shape& shape) : shape_(shape) {}
-    int Lines() const override { return shape_.Lines(); }
-    std::string Caption(int line) const override {
-        return shape_.lines[static_cast<std::size_t>(line - 1)].text;
-    }
-
-private:
-    const Shape& shape_;
-};
 
 bool ReadAll(std::FILE* f, std::string& out) {
     char buf[1 << 16];
@@ -185,7 +162,7 @@ int Events(std::shared_ptr<const pascal::Code> code, Random random, long long ma
     FakeTimer timer;
     StderrReport report;
     NoClipboard clipboard;
-    Labels labels(program.GetShape());
+    ShapeLabels labels(program.GetShape());
     RunControl control(program, timer, report, clipboard, labels);
     std::string line;
     auto run = [&](const EventLetter& e) {

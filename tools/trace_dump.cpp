@@ -19,6 +19,7 @@
 
 #include "events.h"
 #include "fake_timer.h"
+#include "headless.h"
 #include "pascal_dump.h"
 #include "quoted.h"
 #include "run_control.h"
@@ -40,31 +41,6 @@ using namespace bubble;
 namespace {
 
 constexpr std::string_view kUsage = "usage: trace-dump V1 V2 V3 V4 V5 [EVENTS | -]";
-
-class StderrReport final : public ErrorReport {
-public:
-    void Report(std::string_view message) override {
-        std::fprintf(stderr, "trace-dump: %.*s\n", static_cast<int>(message.size()),
-                     message.data());
-    }
-};
-
-// trace-dump has no event that copies the listing.
-class NoClipboard final : public Clipboard {
-public:
-    void SetText(std::string_view) override {}
-};
-class NoLabels final : public ListingLabels {
-public:
-    explicit NoLabels(const Shape& shape) : shape_(shape) {}
-    int Lines() const override { return shape_.Lines(); }
-    std::string Caption(int line) const override {
-        return shape_.lines[static_cast<std::size_t>(line - 1)].text;
-    }
-
-private:
-    const Shape& shape_;
-};
 
 void Message(const std::string& text) {
     std::fflush(stdout); // the lines printed so far come first on a shared terminal
@@ -106,7 +82,7 @@ private:
     FakeTimer timer_;
     StderrReport report_;
     NoClipboard clipboard_;
-    NoLabels labels_{trace_.GetShape()};
+    ShapeLabels labels_{trace_.GetShape()};
     RunControl control_{trace_, timer_, report_, clipboard_, labels_};
     std::string line_;
 };
