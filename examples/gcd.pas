@@ -4,8 +4,8 @@ program gcd;
 var
   a, b, r: integer;
 begin
-  a := 1071;
-  b := 462;
+  a := 84;
+  b := 36;
   write('gcd(', a, ', ', b, ') = ');
   while b <> 0 do
   begin

@@ -18,5 +18,5 @@ begin
   for i := 2 to n do
     if a[i] > a[pos] then
       pos := i;
-  writeln('The maximum ', a[pos], ' is at position ', pos);
+  writeln('Maximum ', a[pos], ' at ', pos);
 end.
