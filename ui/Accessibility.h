@@ -26,6 +26,7 @@
 #include "view.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -58,6 +59,8 @@ class WindowAccessibility final : public QObject {
 public:
     // Names the window's controls from their records and adds the announcer.
     WindowAccessibility(QWidget& form, const Controls& controls);
+    // The announcer goes too: a window laid out again gets a new one.
+    ~WindowAccessibility() override { delete announcer_.data(); }
 
     // Brings values and descriptions up to date with the display, raising an event for each
     // change.
@@ -75,8 +78,8 @@ private:
     void Show(const BoxView& view, const Box& b, QString& reported);
 
     const Controls& controls_;
-    std::vector<QString> reported_; // each box's caption as last reported, as boxes
-    StepAnnouncer* announcer_ = nullptr;
+    std::vector<QString> reported_;     // each box's caption as last reported, as boxes
+    QPointer<StepAnnouncer> announcer_; // the form's child, gone with this
 };
 
 // The accessible roles and interfaces of our controls; installed once, by WindowAccessibility.

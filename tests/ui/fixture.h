@@ -6,8 +6,10 @@
 #include "listing.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -17,6 +19,24 @@
 namespace bubble::test {
 
 using Values = std::array<int, 5>;
+
+// Runs a program while this event loop keeps going, so that it can talk to the window
+// (xclip asks this very program for the clipboard).
+inline QByteArray RunTool(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForStarted(5000))
+        qFatal("cannot start %s", qPrintable(program));
+    QDeadlineTimer deadline(10000);
+    while (p.state() != QProcess::NotRunning && !deadline.hasExpired())
+        QTest::qWait(10);
+    if (p.state() != QProcess::NotRunning)
+        qFatal("%s did not finish", qPrintable(program));
+    if (p.exitCode() != 0)
+        qWarning("%s %s: exit %d: %s", qPrintable(program), qPrintable(args.join(' ')),
+                 p.exitCode(), p.readAllStandardError().constData());
+    return p.readAllStandardOutput();
+}
 
 inline Random Scripted(Values v) {
     return Random::Values(v);

@@ -18,19 +18,6 @@ using namespace bubble::test;
 
 namespace {
 
-QByteArray RunTool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForStarted(5000))
-        qFatal("cannot start %s", qPrintable(program));
-    QDeadlineTimer deadline(10000);
-    while (p.state() != QProcess::NotRunning && !deadline.hasExpired())
-        QTest::qWait(10);
-    if (p.state() != QProcess::NotRunning)
-        qFatal("%s did not finish", qPrintable(program));
-    return p.readAllStandardOutput();
-}
-
 const QString kExamples = QStringLiteral(BUBBLE_EXAMPLES_SOURCE);
 
 QString Example(const char* name) {

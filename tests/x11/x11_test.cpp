@@ -14,24 +14,6 @@ using namespace bubble::test;
 
 namespace {
 
-// Runs a program while this event loop keeps going, so that it can talk to the window
-// (xclip asks this very program for the clipboard).
-QByteArray RunTool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForStarted(5000))
-        qFatal("cannot start %s", qPrintable(program));
-    QDeadlineTimer deadline(10000);
-    while (p.state() != QProcess::NotRunning && !deadline.hasExpired())
-        QTest::qWait(10);
-    if (p.state() != QProcess::NotRunning)
-        qFatal("%s did not finish", qPrintable(program));
-    if (p.exitCode() != 0)
-        qWarning("%s %s: exit %d: %s", qPrintable(program), qPrintable(args.join(' ')),
-                 p.exitCode(), p.readAllStandardError().constData());
-    return p.readAllStandardOutput();
-}
-
 // Counts the presses of F8 that the X server delivers to the window (the first press and each
 // repeat).
 struct PressCounter : QObject {
