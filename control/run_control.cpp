@@ -89,11 +89,6 @@ void RunControl::InputArrived() {
         Step();
 }
 
-void RunControl::CannotRun() {
-    for (int b = 0; b < kButtons; ++b)
-        buttons_.SetEnabled(static_cast<Button>(b), false);
-}
-
 bool RunControl::Allowed(const Action& action) const {
     return !action.gate || buttons_.Enabled(*action.gate) ||
            (action.command == Command::Back && failed_);

@@ -21,8 +21,8 @@
 // Back, though Next is disabled, steps back through it to show how the run got there (the first
 // Back leaves it in manual running, where Next runs the failing step again).
 //
-// A program that cannot run at all has every button disabled (CannotRun) until another is
-// driven.
+// A program that cannot run at all (SetRunnable(false)) has every button disabled until another
+// is driven.
 //
 // It neither sleeps nor reads a clock; the pace is the timer's alone.
 
@@ -111,8 +111,6 @@ public:
     // The program waited for input and has some now: the step it waited for runs, as the Next
     // or the tick that found it waiting would have run it.
     void InputArrived();
-    // The program driven cannot run (it did not compile): every button disabled.
-    void CannotRun();
     // The last run failed, and Back may still step back through it.
     bool Failed() const { return failed_; }
     // Whether an action of kActions acts now: its gate is enabled, or it is Back after a failed

@@ -124,7 +124,7 @@ TEST(FailedRun, ANewRunOrProgramForgetsIt) {
 
 TEST(FailedRun, AProgramThatCannotRunHasNoButton) {
     Fixture f;
-    f.control.CannotRun();
+    f.control.SetRunnable(false);
     for (int b = 0; b < kButtons; ++b)
         EXPECT_FALSE(f.control.Enabled(static_cast<Button>(b)));
     for (const Action& a : kActions)

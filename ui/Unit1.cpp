@@ -201,7 +201,7 @@ void TForm1::Load(const QString& path, const QByteArray& text, const FileStamp& 
         // The window shows the listing with the error's line marked and says why it cannot run.
         auto listing = std::make_unique<Unrunnable>(source, compiled.error.line);
         control_.Drive(*listing); // a running trace stops first
-        control_.CannotRun();
+        control_.SetRunnable(false);
         unrunnable_ = std::move(listing);
         program_ = unrunnable_.get();
         file_.reset();
