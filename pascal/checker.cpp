@@ -3,6 +3,7 @@
 #include "names.h"
 #include "values.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <unordered_map>
@@ -364,7 +365,68 @@ private:
             for (int k = 0; k < e.count; ++k)
                 keeps = keeps || At(code_.args[static_cast<std::size_t>(e.a + k)]).keeps;
         e.keeps = keeps && e.kind != ExprKind::Constant;
+        e.cost = Cost(e);
         return t;
+    }
+
+    // The weight Free Pascal's code generator gives an expression when it chooses what to compute
+    // first: a call weighs most (and so does a negation, which it does not weigh at all); a
+    // multiplication or division more than its operands; an integer variable widened to 64 bits
+    // for arithmetic one more than the variable. Found by trying Free Pascal: the order decides
+    // which of two faults is reported, and what a function that changes a variable sees.
+    int Cost(const Expr& e) {
+        const auto add = [](int a, int b) { return std::min(kCostCall, a + b); };
+        const auto widened = [&](int k, VType to) {
+            const Expr& x = At(k);
+            return add(x.cost, x.type == VType::Int32 && to == VType::Int64 ? 1 : 0);
+        };
+        if (e.calls)
+            return kCostCall;
+        switch (e.kind) {
+        case ExprKind::Constant:
+        case ExprKind::String:
+            return 0;
+        case ExprKind::Variable:
+            return code_.variables[static_cast<std::size_t>(e.symbol)].byRef ? 2 : 1;
+        case ExprKind::Element:
+        case ExprKind::CharAt:
+            return At(e.a).cost == kCostCall || (e.b >= 0 && At(e.b).cost == kCostCall) ? kCostCall
+                                                                                        : 1;
+        case ExprKind::Unary:
+            return e.op == Op::Neg ? kCostCall : add(At(e.a).cost, e.op == Op::Not ? 1 : 0);
+        case ExprKind::Binary: {
+            if (e.type == VType::String)
+                return kCostCall; // joined by a helper
+            const Expr& x = At(e.a);
+            const Expr& y = At(e.b);
+            // The type both sides are computed in.
+            const VType in =
+                e.type != VType::Boolean || x.type == VType::Int64 || y.type == VType::Int64
+                    ? VType::Int64
+                    : x.type;
+            const bool heavy = e.op == Op::Mul || e.op == Op::Div || e.op == Op::Mod;
+            return add(add(widened(e.a, in), widened(e.b, in)), heavy ? 1 : 0);
+        }
+        case ExprKind::Call:
+            switch (e.op) {
+            case Op::Abs:
+            case Op::Sqr:
+                return add(At(e.b).cost, 2);
+            case Op::Odd:
+            case Op::Ord:
+            case Op::Chr:
+            case Op::Succ:
+            case Op::Pred:
+            case Op::Upcase:
+                return add(At(e.b).cost, 1);
+            case Op::Length:
+                return 1;
+            default:
+                return kCostCall; // random, eof, eoln, copy, pos: helpers of the run-time library
+            }
+        default:
+            return kCostCall;
+        }
     }
 
     VType Typed(int index) {

@@ -3,10 +3,13 @@
 #include "values.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace bubble::pascal {
 namespace {
+
+constexpr int kMaxArguments = 16; // sorted without allocating
 
 bool Blank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -188,14 +191,17 @@ std::size_t Machine::AddressOf(const Expr& target, const Variable*& v, std::int6
     v = &code_->variables[static_cast<std::size_t>(target.symbol)];
     index = 0;
     if (target.kind == ExprKind::Element) {
+        // A row's index is checked before the column's is computed.
         ++indexDepth_;
         index = Eval(target.a);
-        const std::int64_t column = v->matrix ? Eval(target.b) : 0;
         --indexDepth_;
         if (index < v->low || index > v->high)
             Fail(Fault::Index, target.line, target.column, index, v->low, v->high);
         if (!v->matrix)
             return Base(*v) + static_cast<std::size_t>(index - v->low);
+        ++indexDepth_;
+        const std::int64_t column = Eval(target.b);
+        --indexDepth_;
         if (column < v->low2 || column > v->high2)
             Fail(Fault::Index, target.line, target.column, column, v->low2, v->high2);
         index = (index - v->low) * v->Columns() + (column - v->low2); // the cell's number
@@ -224,20 +230,12 @@ std::int64_t Machine::Eval(int index) {
     switch (e.kind) {
     case ExprKind::Constant:
         return e.number;
-    case ExprKind::Variable: {
-        const Variable& v = code_->variables[static_cast<std::size_t>(e.symbol)];
-        const std::int64_t x = Remembered(values_[Base(v)]);
-        if (indexDepth_ == 0)
-            Note(v, 0, false, x);
-        return x;
-    }
+    case ExprKind::Variable:
     case ExprKind::Element: {
         const Variable* v = nullptr;
         std::int64_t i = 0;
-        const std::int64_t x = Remembered(Slot(e, v, i));
-        if (indexDepth_ == 0)
-            Note(*v, i, false, x);
-        return x;
+        const std::size_t address = AddressOf(e, v, i);
+        return Load(*v, address, i);
     }
     case ExprKind::Unary: {
         const std::int64_t x = Eval(e.a);
@@ -268,17 +266,29 @@ std::int64_t Machine::Eval(int index) {
             const int c = a.compare(b);
             return Holds(e.op, c < 0 ? -1 : c > 0 ? 1 : 0, 0);
         }
-        if (e.type == VType::Boolean && e.op != Op::Xor) {
-            // A comparison whose right side calls a function and whose left does not: Free
-            // Pascal makes the call first.
-            const bool right = code_->exprs[static_cast<std::size_t>(e.b)].calls &&
-                               !code_->exprs[static_cast<std::size_t>(e.a)].calls;
-            const std::int64_t first = Eval(right ? e.b : e.a);
-            const std::int64_t second = Eval(right ? e.a : e.b);
-            return right ? Holds(e.op, second, first) : Holds(e.op, first, second);
+        const Expr& left = code_->exprs[static_cast<std::size_t>(e.a)];
+        const Expr& right = code_->exprs[static_cast<std::size_t>(e.b)];
+        // Free Pascal computes the side that weighs more first, unless either calls a function.
+        // A variable or element that needs no widening for the operation is only located
+        // first (its index computed) and read when the operation is done, after the other
+        // side: a function called there changes what it reads.
+        std::int64_t x = 0;
+        std::int64_t y = 0;
+        if (right.cost > left.cost && right.cost < kCostCall) {
+            y = Eval(e.b);
+            x = Eval(e.a);
+        } else if (right.calls && Unwidened(e, left)) {
+            const Variable* v = nullptr;
+            std::int64_t i = 0;
+            const std::size_t address = AddressOf(left, v, i);
+            y = Eval(e.b);
+            x = Load(*v, address, i);
+        } else {
+            x = Eval(e.a);
+            y = Eval(e.b);
         }
-        const std::int64_t x = Eval(e.a);
-        const std::int64_t y = Eval(e.b);
+        if (e.type == VType::Boolean && e.op != Op::Xor)
+            return Holds(e.op, x, y);
         std::int64_t r = 0;
         const Fault f = Arithmetic(e.op, x, y, r);
         if (f != Fault::None)
@@ -377,6 +387,25 @@ std::int64_t Machine::Eval(int index) {
         break;
     }
     return 0;
+}
+
+std::int64_t Machine::Load(const Variable& v, std::size_t address, std::int64_t index) {
+    const std::int64_t x = Remembered(values_[address]);
+    if (indexDepth_ == 0)
+        Note(v, index, false, x);
+    return x;
+}
+
+// Whether operand, a variable or an element, is read as it stands by operation e: no wider
+// type to convert it to first.
+bool Machine::Unwidened(const Expr& e, const Expr& operand) const {
+    if (operand.kind != ExprKind::Variable && operand.kind != ExprKind::Element)
+        return false;
+    if (e.type != VType::Boolean || e.op == Op::Xor)
+        return operand.type == e.type; // arithmetic in 64 bits, xor of booleans
+    const Expr& other = code_->exprs[static_cast<std::size_t>(
+        &operand == &code_->exprs[static_cast<std::size_t>(e.a)] ? e.b : e.a)];
+    return operand.type == other.type || operand.type == VType::Int64;
 }
 
 // A variable's value as a step reads it. A step that calls a function runs again from its start
@@ -603,18 +632,35 @@ void Machine::Read(const pascal::Step& s, StepReport& r) {
     }
 }
 
+// Whether an assignment computes its value before its target's place: when the value weighs
+// more, as Free Pascal decides, but never a comparison (or a join of them with and, or, xor),
+// whose outcome Free Pascal keeps in the processor's flags until it is stored.
+bool Machine::ValueFirst(const Expr& target, int value) const {
+    const Expr& x = code_->exprs[static_cast<std::size_t>(value)];
+    if (x.kind == ExprKind::Binary && x.type == VType::Boolean)
+        return false;
+    int weight = 1;
+    for (const int k : {target.a, target.b})
+        if (target.kind != ExprKind::Variable && k >= 0 &&
+            code_->exprs[static_cast<std::size_t>(k)].calls)
+            weight = kCostCall;
+    return x.cost > weight;
+}
+
 // s := text, and s[i] := c.
 void Machine::AssignText(const pascal::Step& s, const Expr& t) {
     const Variable* v = nullptr;
     std::int64_t index = 0;
     const std::size_t address = AddressOf(t, v, index);
     if (t.kind == ExprKind::CharAt) {
+        const bool valueFirst = ValueFirst(t, s.a);
+        const std::int64_t first = valueFirst ? Eval(s.a) : 0;
         ++indexDepth_;
         const std::int64_t i = Eval(t.a);
         --indexDepth_;
         if (i < 0 || i > static_cast<std::int64_t>(Code::kMaxString))
             Fail(Fault::Index, t.line, t.column, i, 0, static_cast<std::int64_t>(Code::kMaxString));
-        const std::int64_t c = Eval(s.a);
+        const std::int64_t c = valueFirst ? first : Eval(s.a);
         std::string& text = texts_[address];
         if (i == 0) // s[0] is a short string's length
             text.resize(static_cast<std::size_t>(c));
@@ -640,12 +686,12 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
             next_ = s.next;
             return;
         }
-        // As Free Pascal: the target's place first (its index), then the value; but a value
-        // that calls a function comes before an index that does not.
-        const bool valueFirst =
-            s.op == Op::None && code_->exprs[static_cast<std::size_t>(s.a)].calls &&
-            !(t.kind == ExprKind::Element && code_->exprs[static_cast<std::size_t>(t.a)].calls);
-        std::int64_t v = valueFirst ? Eval(s.a) : 0;
+        const int by = s.op == Op::None ? s.a : s.b; // the value, or what inc and dec add
+        const bool valueFirst = by >= 0 && ValueFirst(t, by);
+        std::int64_t v = 0;
+        std::int64_t step = 1;
+        if (valueFirst)
+            (s.op == Op::None ? v : step) = Eval(by);
         const Variable* target = nullptr;
         std::int64_t index = 0;
         const std::size_t address = AddressOf(t, target, index);
@@ -653,11 +699,12 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
             if (!valueFirst)
                 v = Eval(s.a);
         } else { // inc, dec
+            if (by >= 0 && !valueFirst)
+                step = Eval(by);
             const std::int64_t now = values_[address];
             if (indexDepth_ == 0)
                 Note(*target, index, false, now);
-            const std::int64_t by = s.b >= 0 ? Eval(s.b) : 1;
-            if (Arithmetic(s.op, now, by, v) != Fault::None)
+            if (Arithmetic(s.op, now, step, v) != Fault::None)
                 Fail(Fault::Overflow, t.line, t.column);
         }
         if (!Fits(target->type, v))
@@ -738,20 +785,28 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
             // Items written before the step called a function are computed again (to take
             // their results in order) but not written again.
             const bool again = k < frames_[frame].done;
+            // The field's width first when it weighs more, as Free Pascal computes a call's
+            // arguments.
+            const bool widthFirst =
+                item.width >= 0 && code_->exprs[static_cast<std::size_t>(item.width)].cost > x.cost;
+            const std::int64_t early = widthFirst ? Eval(item.width) : 0;
+            auto width = [&] {
+                return widthFirst ? early : item.width >= 0 ? Eval(item.width) : 0;
+            };
             if (x.kind == ExprKind::String) {
-                const std::int64_t w = item.width >= 0 ? Eval(item.width) : 0;
+                const std::int64_t w = width();
                 if (!again)
                     AppendField(r.text, x.string, w);
             } else if (x.type == VType::String) {
                 std::string text;
                 EvalText(item.expr, text);
-                const std::int64_t w = item.width >= 0 ? Eval(item.width) : 0;
+                const std::int64_t w = width();
                 if (again)
                     continue;
                 AppendField(r.text, text, w);
             } else {
                 const std::int64_t v = Eval(item.expr);
-                const std::int64_t w = item.width >= 0 ? Eval(item.width) : 0;
+                const std::int64_t w = width();
                 if (again)
                     continue;
                 AppendValue(r.text, x.type, v, w);
@@ -797,11 +852,27 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
 void Machine::Arguments(int routine, const int* args, int count) {
     const RoutineCode& rc = code_->routines[static_cast<std::size_t>(routine)];
     const pascal::Step& s = code_->steps[static_cast<std::size_t>(current_)];
-    // Free Pascal computes a call's arguments from the last to the first.
+    // Free Pascal computes a call's arguments from the one that weighs most (calls first), and
+    // those that weigh the same from the last to the first.
     const std::size_t start = arguments_.size();
     arguments_.resize(start + static_cast<std::size_t>(count));
-    for (int k = count - 1; k >= 0; --k) {
-        const int arg = args ? args[k] : code_->items[static_cast<std::size_t>(s.first + k)].expr;
+    auto argument = [&](int k) {
+        return args ? args[k] : code_->items[static_cast<std::size_t>(s.first + k)].expr;
+    };
+    std::array<int, kMaxArguments> order{};
+    std::vector<int> many;
+    int* const sorted = count <= kMaxArguments
+                            ? order.data()
+                            : (many.resize(static_cast<std::size_t>(count)), many.data());
+    for (int k = 0; k < count; ++k)
+        sorted[k] = count - 1 - k;
+    std::stable_sort(sorted, sorted + count, [&](int a, int b) {
+        return code_->exprs[static_cast<std::size_t>(argument(a))].cost >
+               code_->exprs[static_cast<std::size_t>(argument(b))].cost;
+    });
+    for (int n = 0; n < count; ++n) {
+        const int k = sorted[n];
+        const int arg = argument(k);
         const Expr& x = code_->exprs[static_cast<std::size_t>(arg)];
         const Variable& p =
             code_->variables[static_cast<std::size_t>(rc.params[static_cast<std::size_t>(k)])];

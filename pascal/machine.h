@@ -74,6 +74,9 @@ private:
     void Enter(int routine, std::size_t args, int returnTo, bool keepsResult, StepReport& r);
     void Return(const pascal::Step& s, StepReport& r);
     std::int64_t Eval(int e);
+    std::int64_t Load(const Variable& v, std::size_t address, std::int64_t index);
+    bool Unwidened(const Expr& e, const Expr& operand) const;
+    bool ValueFirst(const Expr& target, int value) const;
     bool Test(int e, StepReport& r);
     std::size_t LimitSlot(const pascal::Step& s) const;
     std::int64_t Remembered(std::int64_t value);

@@ -69,6 +69,8 @@ enum class Op : unsigned char {
 // one), which is what sqr and abs keep their results within.
 enum class VType : unsigned char { Int32, Int64, Boolean, String, Char };
 
+inline constexpr int kCostCall = 255;
+
 struct Expr {
     ExprKind kind = ExprKind::Number;
     Op op = Op::None;
@@ -79,9 +81,12 @@ struct Expr {
     int b = -1;
     int count = 0; // Call: the number of arguments
     std::int64_t number = 0;
-    bool calls = false;    // it calls a function of the program (set by the checker)
-    bool keeps = false;    // it calls one, or odd, sqr, upcase, random, eof, eoln: Free Pascal's
-                           // folding of constants never drops it
+    bool calls = false; // it calls a function of the program (set by the checker)
+    bool keeps = false; // it calls one, or odd, sqr, upcase, random, eof, eoln: Free Pascal's
+                        // folding of constants never drops it
+    // How much work computing it is, as Free Pascal's code generator weighs it to choose which
+    // operand or argument to compute first (kCostCall: a call, which always weighs most).
+    int cost = 0;
     int symbol = -1;       // Variable, Element: the variable's place in Code::variables
     std::string_view name; // as written
     std::string string;    // String
