@@ -467,6 +467,16 @@ private:
         const std::string n = Lowered(e.name);
         if (const Symbol* found = Find(n)) {
             const Symbol& s = *found;
+            if (s.kind == SymbolKind::Routine && s.variable == routine_ &&
+                code_.routines[static_cast<std::size_t>(routine_)].function) {
+                // A function's own name inside it, without arguments: its result so far (to
+                // call itself it needs its parentheses).
+                const RoutineCode& rc = code_.routines[static_cast<std::size_t>(routine_)];
+                e.kind = ExprKind::Variable;
+                e.symbol = rc.resultVariable;
+                e.type = rc.result;
+                return e.type;
+            }
             if (s.kind == SymbolKind::Routine) // a function without arguments: a call
                 return UserCall(e, s.variable);
             if (s.kind == SymbolKind::Constant && s.type == VType::String) {

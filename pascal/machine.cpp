@@ -359,13 +359,17 @@ std::int64_t Machine::Eval(int index) {
         --indexDepth_;
         if (i < 0 || i > static_cast<std::int64_t>(Code::kMaxString))
             Fail(Fault::Index, e.line, e.column, i, 0, static_cast<std::int64_t>(Code::kMaxString));
-        const std::string& t = RememberedText(texts_[Base(v)]);
+        // A short string keeps its length in s[0] and 255 bytes after it: those past the length
+        // hold what was there before.
+        const std::size_t at = Base(v);
+        const std::string& bytes = RememberedText(texts_[at]);
+        const std::int64_t length = Remembered(values_[at]);
         if (indexDepth_ == 0)
-            NoteText(v, 0, false, t);
-        if (i == 0) // the length, as a short string keeps it
-            return static_cast<std::int64_t>(t.size());
-        return i <= static_cast<std::int64_t>(t.size())
-                   ? static_cast<unsigned char>(t[static_cast<std::size_t>(i - 1)])
+            NoteText(v, 0, false, bytes.substr(0, static_cast<std::size_t>(length)));
+        if (i == 0)
+            return length;
+        return i <= static_cast<std::int64_t>(bytes.size())
+                   ? static_cast<unsigned char>(bytes[static_cast<std::size_t>(i - 1)])
                    : 0;
     }
     case ExprKind::UserCall: {
@@ -444,7 +448,7 @@ void Machine::EvalText(int index, std::string& out) {
             const Variable* v = nullptr;
             std::int64_t i = 0;
             const std::size_t address = AddressOf(e, v, i);
-            const std::string& text = RememberedText(texts_[address]);
+            const std::string text = RememberedText(Text(address));
             if (indexDepth_ == 0)
                 NoteText(*v, i, false, text);
             out += text;
@@ -614,9 +618,10 @@ void Machine::Read(const pascal::Step& s, StepReport& r) {
         if (k < frames_[frame].done)
             continue; // read before the step called a function in an index
         if (v->type == VType::String) {
-            texts_[address] = ReadLine();
+            const std::string line = ReadLine();
+            SetText(address, line);
             frames_[frame].done = k + 1;
-            NoteText(*v, index, true, texts_[address]);
+            NoteText(*v, index, true, line);
             continue;
         }
         const std::int64_t value =
@@ -647,6 +652,24 @@ bool Machine::ValueFirst(const Expr& target, int value) const {
     return x.cost > weight;
 }
 
+// A string variable's text: its bytes up to its length.
+std::string Machine::Text(std::size_t address) const {
+    const std::string& bytes = texts_[address];
+    const auto length = static_cast<std::size_t>(values_[address]);
+    std::string text = bytes.substr(0, std::min(length, bytes.size()));
+    text.resize(length, '\0');
+    return text;
+}
+
+// s := text: the length and the bytes it covers; the bytes past it stay as they were.
+void Machine::SetText(std::size_t address, const std::string& text) {
+    std::string& bytes = texts_[address];
+    if (bytes.size() < text.size())
+        bytes.resize(text.size());
+    bytes.replace(0, text.size(), text);
+    values_[address] = static_cast<std::int64_t>(text.size());
+}
+
 // s := text, and s[i] := c.
 void Machine::AssignText(const pascal::Step& s, const Expr& t) {
     const Variable* v = nullptr;
@@ -661,19 +684,34 @@ void Machine::AssignText(const pascal::Step& s, const Expr& t) {
         if (i < 0 || i > static_cast<std::int64_t>(Code::kMaxString))
             Fail(Fault::Index, t.line, t.column, i, 0, static_cast<std::int64_t>(Code::kMaxString));
         const std::int64_t c = valueFirst ? first : Eval(s.a);
-        std::string& text = texts_[address];
-        if (i == 0) // s[0] is a short string's length
-            text.resize(static_cast<std::size_t>(c));
-        else if (i <= static_cast<std::int64_t>(text.size()))
-            text[static_cast<std::size_t>(i - 1)] = static_cast<char>(c);
-        NoteText(*v, 0, true, text);
+        if (i == 0) { // s[0] is a short string's length
+            values_[address] = c;
+        } else { // a byte past the length is kept there, unseen until the length takes it in
+            std::string& bytes = texts_[address];
+            if (bytes.size() < static_cast<std::size_t>(i))
+                bytes.resize(static_cast<std::size_t>(i), '\0');
+            bytes[static_cast<std::size_t>(i - 1)] = static_cast<char>(c);
+        }
+        NoteText(*v, 0, true, Text(address));
+        return;
+    }
+    const Expr& x = code_->exprs[static_cast<std::size_t>(s.a)];
+    if (x.kind == ExprKind::CharAt && x.symbol == t.symbol && t.kind == ExprKind::Variable &&
+        code_->exprs[static_cast<std::size_t>(x.a)].kind == ExprKind::Constant &&
+        code_->exprs[static_cast<std::size_t>(x.a)].number == 0) {
+        // s := s[0]: Free Pascal sets the length to 1 before it copies the character, which is
+        // then that length.
+        std::string ignored;
+        EvalText(s.a, ignored);
+        SetText(address, std::string(1, '\1'));
+        NoteText(*v, index, true, Text(address));
         return;
     }
     std::string value;
     EvalText(s.a, value);
     if (value.size() > Code::kMaxString)
         value.resize(Code::kMaxString);
-    texts_[address] = value;
+    SetText(address, value);
     NoteText(*v, index, true, value);
 }
 
@@ -977,7 +1015,7 @@ void Machine::Return(const pascal::Step& s, StepReport& r) {
             for (std::int64_t k = 0; k < v.Cells(); ++k) {
                 const std::size_t at = Base(v) + static_cast<std::size_t>(k);
                 if (v.type == VType::String)
-                    NoteText(v, v.IndexOf(k), true, texts_[at]);
+                    NoteText(v, v.IndexOf(k), true, Text(at));
                 else
                     Note(v, v.IndexOf(k), true, values_[at]);
             }
