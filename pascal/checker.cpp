@@ -12,6 +12,9 @@
 namespace bubble::pascal {
 namespace {
 
+// Constant folding's width: Free Pascal's constants run from int64's bottom to qword's top.
+__extension__ typedef __int128 Wide;
+
 struct Failure {
     Diagnostic d;
 };
@@ -325,7 +328,24 @@ private:
         e.kind = ExprKind::Constant;
         e.type = t;
         e.number = v;
+        e.big = false;
+        e.unsigned32 = false;
         e.a = e.b = -1;
+    }
+
+    // A constant's value, also one past int64's top.
+    static Wide Value(const Expr& x) {
+        return x.big ? static_cast<Wide>(static_cast<std::uint64_t>(x.number))
+                     : static_cast<Wide>(x.number);
+    }
+    // A folded integer constant: Free Pascal's constants run from int64's bottom to qword's top.
+    void MakeInteger(Expr& e, Wide v) {
+        if (v < kInt64Low || v > static_cast<Wide>(~std::uint64_t{0}))
+            FailRange(Problem::ConstantRange, e, 0, kInt64Low, kInt64High);
+        const bool big = v > kInt64High;
+        const auto n = static_cast<std::int64_t>(static_cast<std::uint64_t>(v));
+        MakeConstant(e, big || !Fits(VType::Int32, n) ? VType::Int64 : VType::Int32, n);
+        e.big = big;
     }
 
     struct Deeper {
@@ -338,8 +358,11 @@ private:
     };
 
     VType Expression(int index) {
+        const bool allowBig = std::exchange(allowBig_, false);
         const VType t = Typed(index);
         Expr& e = At(index);
+        if (e.big && !allowBig) // a constant past int64's top, where an int64 is needed
+            FailRange(Problem::ConstantRange, e, kInt64High, kInt64Low, kInt64High);
         bool calls = e.kind == ExprKind::UserCall;
         for (int child : {e.a, e.b})
             if (child >= 0 && e.kind != ExprKind::Constant && e.kind != ExprKind::UserCall &&
@@ -434,7 +457,7 @@ private:
         Deeper deeper(*this, e);
         switch (e.kind) {
         case ExprKind::Number:
-            MakeConstant(e, Fits(VType::Int32, e.number) ? VType::Int32 : VType::Int64, e.number);
+            MakeInteger(e, e.big ? Value(e) : e.number);
             return e.type;
         case ExprKind::String:
             if (e.string.size() == 1) { // 'a' and #65 are characters
@@ -634,7 +657,8 @@ private:
             e.type = t;
             break;
         }
-        if (x.kind == ExprKind::Constant && op != Op::Random) {
+        // Free Pascal does not fold upcase: succ(upcase(#255)) fails in the run.
+        if (x.kind == ExprKind::Constant && op != Op::Random && op != Op::Upcase) {
             std::int64_t r = 0;
             Fault f = Fault::None;
             // Free Pascal folds these in 64 bits.
@@ -644,8 +668,9 @@ private:
                 f = Absolute(VType::Int64, x.number, r);
             else if (op == Op::Odd)
                 r = (x.number & 1) != 0;
-            else if (op == Op::Succ || op == Op::Pred)
-                r = x.number + (op == Op::Succ ? 1 : -1);
+            else if ((op == Op::Succ || op == Op::Pred) &&
+                     __builtin_add_overflow(x.number, op == Op::Succ ? 1 : -1, &r))
+                f = Fault::Overflow;
             else if (op == Op::Upcase)
                 r = x.number >= 'a' && x.number <= 'z' ? x.number - 'a' + 'A' : x.number;
             else
@@ -681,6 +706,11 @@ private:
         }
         e.op = n == "length" ? Op::Length : n == "copy" ? Op::Copy : Op::Pos;
         e.type = n == "copy" ? VType::String : VType::Int32;
+        const Expr& text = At(code_.args[static_cast<std::size_t>(e.a)]);
+        if (e.op == Op::Length && text.kind == ExprKind::String) // folded, as Free Pascal does
+            MakeConstant(e, VType::Int32, static_cast<std::int64_t>(text.string.size()));
+        else if (e.op == Op::Length && text.kind == ExprKind::Constant)
+            MakeConstant(e, VType::Int32, 1);
         return e.type;
     }
 
@@ -701,6 +731,7 @@ private:
     }
 
     VType Unary(Expr& e) {
+        allowBig_ = e.op != Op::Not;
         const VType t = Expression(e.a);
         Expr& x = At(e.a);
         if (e.op == Op::Not) {
@@ -715,18 +746,24 @@ private:
             if (x.kind == ExprKind::Call &&
                 (x.op == Op::Length || (x.op == Op::Ord && At(x.b).type == VType::Char)))
                 Fail(Problem::Unsupported, e.line, e.column, "not of length or ord");
+            if (x.unsigned32) // stays a 32-bit unsigned number
+                e.unsigned32 = true;
             if (x.kind == ExprKind::Constant)
-                MakeConstant(e, e.type, t == VType::Boolean ? !x.number : ~x.number);
+                MakeConstant(e, e.type,
+                             t == VType::Boolean ? !x.number
+                             : x.unsigned32      ? ~x.number & 0xFFFFFFFF
+                                                 : ~x.number);
             return e.type;
         }
         if (!IsInteger(t))
             Fail(Problem::WrongType, x.line, x.column, {}, "integer", TypeName(t));
         e.type = e.op == Op::Plus ? t : VType::Int64;
         if (x.kind == ExprKind::Constant) {
-            if (e.op == Op::Neg && x.number == kInt64Low)
-                FailRange(Problem::ConstantRange, e, x.number, kInt64Low, kInt64High);
-            const std::int64_t v = e.op == Op::Neg ? -x.number : x.number;
-            MakeConstant(e, Fits(VType::Int32, v) ? VType::Int32 : VType::Int64, v);
+            // Free Pascal negates int64's bottom to itself.
+            const Wide v = e.op != Op::Neg                   ? Value(x)
+                           : x.number == kInt64Low && !x.big ? Value(x)
+                                                             : -Value(x);
+            MakeInteger(e, v);
         }
         return e.type;
     }
@@ -767,10 +804,44 @@ private:
     }
 
     VType Binary(Expr& e) {
+        allowBig_ = true;
         const VType l = Expression(e.a);
+        allowBig_ = true;
         const VType r = Expression(e.b);
         const Expr& x = At(e.a);
         const Expr& y = At(e.b);
+        if ((x.big || y.big) && (x.kind != ExprKind::Constant || y.kind != ExprKind::Constant ||
+                                 e.op == Op::And || e.op == Op::Or || e.op == Op::Xor))
+            FailRange(Problem::ConstantRange, x.big ? x : y, kInt64High, kInt64Low, kInt64High);
+        if (x.kind == ExprKind::Constant && y.kind == ExprKind::Constant && IsInteger(l) &&
+            IsInteger(r) && e.op != Op::And && e.op != Op::Or && e.op != Op::Xor) {
+            // Folded as Free Pascal folds constants: from int64's bottom to qword's top.
+            const Wide a = Value(x);
+            const Wide b = Value(y);
+            switch (e.op) {
+            case Op::Add:
+                MakeInteger(e, a + b);
+                return e.type;
+            case Op::Sub:
+                MakeInteger(e, a - b);
+                return e.type;
+            case Op::Mul:
+                if (a != 0 && (b > (Wide{1} << 65) || b < -(Wide{1} << 65) || a > (Wide{1} << 65) ||
+                               a < -(Wide{1} << 65)))
+                    FailRange(Problem::ConstantRange, e, 0, kInt64Low, kInt64High);
+                MakeInteger(e, a * b);
+                return e.type;
+            case Op::Div:
+            case Op::Mod:
+                if (b == 0)
+                    Fail(Problem::DivisionByZero, e.line, e.column);
+                MakeInteger(e, e.op == Op::Div ? a / b : a % b);
+                return e.type;
+            default: // comparisons
+                MakeConstant(e, VType::Boolean, Holds(e.op, a < b ? -1 : a > b ? 1 : 0, 0));
+                return e.type;
+            }
+        }
         const bool ints = IsInteger(l) && IsInteger(r);
         const bool bools = l == VType::Boolean && r == VType::Boolean;
         const bool chars = l == VType::Char && r == VType::Char;
@@ -804,6 +875,14 @@ private:
             if (!ints && !bools)
                 Mismatch(e, l, r);
             e.type = bools ? VType::Boolean : VType::Int64;
+            if (e.op == Op::And && ints) {
+                const auto word = [](const Expr& c) {
+                    return c.kind == ExprKind::Constant && c.number > kInt32High &&
+                           c.number <= 0xFFFFFFFF;
+                };
+                e.unsigned32 = (word(x) && y.kind != ExprKind::Constant && r == VType::Int32) ||
+                               (word(y) && x.kind != ExprKind::Constant && l == VType::Int32);
+            }
             break;
         default: // comparisons
             if (!ints && !bools && !chars)
@@ -997,6 +1076,11 @@ private:
             const VType t = Expression(s.a);
             if (t == VType::String)
                 Fail(Problem::WrongType, At(s.a).line, At(s.a).column, {}, "integer", "string");
+            // length and ord of a character are bytes to Free Pascal: a label must be one too.
+            const Expr& selector = At(s.a);
+            const bool byte = selector.kind == ExprKind::Call &&
+                              (selector.op == Op::Length ||
+                               (selector.op == Op::Ord && At(selector.b).type == VType::Char));
             std::vector<std::pair<std::int64_t, std::int64_t>> seen;
             for (const CaseLabel& l : s.labels) {
                 for (int bound : {l.low, l.high}) {
@@ -1004,6 +1088,8 @@ private:
                     const Expr& x = At(bound);
                     if (x.kind != ExprKind::Constant || Kind(lt) != Kind(t))
                         Fail(Problem::CaseLabel, x.line, x.column);
+                    if (byte && !Fits(VType::Char, x.number))
+                        FailRange(Problem::ConstantRange, x, x.number, 0, 255);
                 }
                 const std::int64_t lo = At(l.low).number, hi = At(l.high).number;
                 for (const auto& [a, b] : seen)
@@ -1044,6 +1130,7 @@ private:
                 Fail(Problem::Unexpected, At(s.widths[k]).line, At(s.widths[k]).column);
         if (n == "write" || n == "writeln") {
             for (std::size_t k = 0; k < s.args.size(); ++k) {
+                allowBig_ = true; // writeln(9223372036854775807 + 1) writes a qword
                 const VType t = Expression(s.args[k]);
                 (void)t;
                 if (s.widths[k] >= 0) {
@@ -1108,6 +1195,7 @@ private:
     std::vector<int> counters_; // the for loops' counters around the statement checked
     int loops_ = 0;
     int depth_ = 0;
+    bool allowBig_ = false; // the expression typed next may be a constant past int64's top
 };
 
 } // namespace

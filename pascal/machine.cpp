@@ -241,7 +241,7 @@ std::int64_t Machine::Eval(int index) {
         const std::int64_t x = Eval(e.a);
         switch (e.op) {
         case Op::Not:
-            return e.type == VType::Boolean ? !x : ~x;
+            return e.type == VType::Boolean ? !x : e.unsigned32 ? ~x & 0xFFFFFFFF : ~x;
         case Op::Neg:
             if (x == kInt64Low)
                 Fail(Fault::Overflow, e.line, e.column);
@@ -289,6 +289,9 @@ std::int64_t Machine::Eval(int index) {
         }
         if (e.type == VType::Boolean && e.op != Op::Xor)
             return Holds(e.op, x, y);
+        // x div -1 written so: Free Pascal negates x, which overflows at int64's bottom.
+        if (e.op == Op::Div && right.kind == ExprKind::Constant && y == -1 && x == kInt64Low)
+            Fail(Fault::Overflow, e.line, e.column);
         std::int64_t r = 0;
         const Fault f = Arithmetic(e.op, x, y, r);
         if (f != Fault::None)
@@ -321,7 +324,9 @@ std::int64_t Machine::Eval(int index) {
         case Op::Chr:
         case Op::Succ:
         case Op::Pred: {
-            r = e.op == Op::Chr ? x : x + (e.op == Op::Succ ? 1 : -1);
+            r = x;
+            if (e.op != Op::Chr && __builtin_add_overflow(x, e.op == Op::Succ ? 1 : -1, &r))
+                Fail(Fault::Overflow, e.line, e.column); // past int64's ends
             if (!Fits(e.type, r))
                 Fail(Fault::Range, e.line, e.column, r, LowOf(e.type), HighOf(e.type));
             return r;
@@ -466,11 +471,15 @@ void Machine::EvalText(int index, std::string& out) {
         break;
     case ExprKind::Call:
         if (e.op == Op::Copy) {
-            // Free Pascal's copy: an index below 1 starts at the first character.
+            // Free Pascal's copy: an index below 1 starts at the first character; a
+            // character's copy is itself from index 1 on, and empty from any other.
             std::string s;
-            EvalText(code_->args[static_cast<std::size_t>(e.a)], s);
+            const int text = code_->args[static_cast<std::size_t>(e.a)];
+            EvalText(text, s);
             std::int64_t from = Eval(code_->args[static_cast<std::size_t>(e.a + 1)]);
             std::int64_t count = Eval(code_->args[static_cast<std::size_t>(e.a + 2)]);
+            if (code_->exprs[static_cast<std::size_t>(text)].type == VType::Char && from != 1)
+                return;
             const auto length = static_cast<std::int64_t>(s.size());
             if (count < 0)
                 count = 0;
@@ -847,7 +856,10 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
                 const std::int64_t w = width();
                 if (again)
                     continue;
-                AppendValue(r.text, x.type, v, w);
+                if (x.big) // a constant past int64's top, written as the qword it is
+                    AppendField(r.text, std::to_string(static_cast<std::uint64_t>(v)), w);
+                else
+                    AppendValue(r.text, x.type, v, w);
             }
             if (!again)
                 frames_[frame].done = k + 1;

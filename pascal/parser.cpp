@@ -642,6 +642,7 @@ private:
             Next();
             e.kind = ExprKind::Number;
             e.number = t.number;
+            e.big = t.big;
             return AddExpr(std::move(e));
         case Tok::String:
             Next();

@@ -309,11 +309,12 @@ private:
             t.kind = Tok::Real;
         }
         t.text = s_.substr(start, i_ - start);
-        if (t.kind == Tok::Number &&
-            (tooLarge || (base == 10 && v > static_cast<std::uint64_t>(INT64_MAX)))) {
+        if (t.kind == Tok::Number && tooLarge) {
             error = Problem_(Problem::NumberTooLarge, line_, column, std::string(t.text));
             return false;
         }
+        // Free Pascal's constants reach up to 2^64 - 1 (a qword).
+        t.big = base == 10 && v > static_cast<std::uint64_t>(INT64_MAX);
         t.number = static_cast<std::int64_t>(v);
         return true;
     }

@@ -80,6 +80,7 @@ struct Token {
     int column = 1;
     std::string_view text; // as written in the program
     std::int64_t number = 0;
+    bool big = false;   // Tok::Number: a decimal from 2^63 to 2^64 - 1, number its low 64 bits
     std::string string; // Tok::String: the literal's bytes
 };
 

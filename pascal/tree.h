@@ -87,6 +87,12 @@ struct Expr {
     // How much work computing it is, as Free Pascal's code generator weighs it to choose which
     // operand or argument to compute first (kCostCall: a call, which always weighs most).
     int cost = 0;
+    // Number, Constant: a value from 2^63 to 2^64 - 1 (number holds its low 64 bits), which
+    // Free Pascal's constants reach; only constant arithmetic and write take one.
+    bool big = false;
+    // An integer and a constant from 2^31 to 2^32 - 1: Free Pascal makes it a 32-bit unsigned
+    // number, and "not" of it stays one.
+    bool unsigned32 = false;
     int symbol = -1;       // Variable, Element: the variable's place in Code::variables
     std::string_view name; // as written
     std::string string;    // String
