@@ -90,6 +90,10 @@ struct Scan {
 
 Scan Tokens(std::string_view source);
 
+// The program's lines, without their line breaks, numbered as the scanner numbers them: \n, \r,
+// \r\n and \n\r each end a line. The break after the last line makes no empty line of its own.
+std::vector<std::string_view> Lines(std::string_view source);
+
 // How a token is named in a message: a key word or symbol as written, an identifier or a
 // number as it stands, "end of the program" for the end.
 std::string Spelling(const Token& t);
