@@ -118,14 +118,15 @@ def _show(data, limit=600):
     return text if len(text) <= limit else text[:limit] + f"... ({len(text)} characters)"
 
 
-def stdout_diff(expected, got, limit=30):
+def stdout_diff(expected, got, limit=30, names=("fpc", "trace-dump")):
     """The first lines where two outputs part, for the report."""
     import difflib
     a = expected.decode("utf-8", "replace").splitlines(keepends=True)
     b = got.decode("utf-8", "replace").splitlines(keepends=True)
-    lines = list(difflib.unified_diff(a, b, "fpc", "trace-dump", n=2))
+    lines = list(difflib.unified_diff(a, b, *names, n=2))
     if not lines:  # differ only in bytes that decode alike, or in the final newline
-        return f"    fpc:        {expected[-80:]!r}\n    trace-dump: {got[-80:]!r}\n"
+        return (f"    {names[0] + ':':12}{expected[-80:]!r}\n"
+                f"    {names[1] + ':':12}{got[-80:]!r}\n")
     shown = []
     for l in lines[:limit]:
         if l.startswith(("---", "+++", "@@")):
