@@ -1,6 +1,7 @@
 #pragma once
 // The scanner: program text to tokens, with the line and column where each begins. Identifiers
-// and key words are case-insensitive, as in Pascal; comments ({ }, (* *), //) are skipped.
+// and key words are case-insensitive, as in Pascal; comments ({ }, (* *), //) are skipped, { }
+// and (* *) nesting as in Free Pascal's objfpc mode.
 // Words that Free Pascal reserves for what this interpreter does not trace come out as
 // Tok::Reserved, so the parser can name the construct it refuses.
 
