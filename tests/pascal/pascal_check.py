@@ -1,6 +1,7 @@
 """Runs one Pascal program both ways, compiled by Free Pascal and by `trace-dump --output`,
 and compares what they did: the bytes on standard output, how the run ended (normally, with a
-runtime error, or not at all) and the line of a runtime or compile error.
+runtime error, or not at all), the number and line of a runtime error and the line of a compile
+error.
 
 Shared by run_corpus.py and differential.py; python3's standard library only."""
 
@@ -172,6 +173,10 @@ def compare(fpc_out, tracer_out, exact_stdout=True, tracer_must_stop_at=None):
                  f"{tracer_out.line} ({tracer_out.what})")
         if tracer_out.what.count("\n") != 0:
             fail(f"runtime error: more than one line on standard error: {tracer_out.what!r}")
+        number = re.search(r"runtime error (\d+)", tracer_out.what)
+        if fpc_out.code and number and int(number.group(1)) != fpc_out.code:
+            fail(f"runtime error number: fpc {fpc_out.code} ({fpc_out.what}), tracer "
+                 f"{number.group(1)} ({tracer_out.what})")
     elif fpc_out.status == REFUSED:
         # The line must agree; the column may differ where the tracer names the mistake
         # rather than the token at which fpc noticed it ("x = 5;": fpc points at the ";").
