@@ -529,6 +529,7 @@ private:
         if (n == "eof" || n == "eoln") { // of the program's input
             e.kind = ExprKind::Call;
             e.op = n == "eof" ? Op::Eof : Op::Eoln;
+            code_.reads = true; // it looks at the input
             e.a = e.b = -1;
             e.count = 0;
             e.type = VType::Boolean;

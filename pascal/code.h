@@ -92,7 +92,7 @@ struct Code {
     static constexpr std::size_t kMaxString = 255;
     int entry = 0;        // the first step
     int valueSlots = 0;   // the machine's values: every variable's, then the for loops' limits
-    bool reads = false;   // some step reads input
+    bool reads = false;   // some step reads input, or asks eof or eoln
     bool strings = false; // some variable is a string
     Shape shape;
     // Each of the shape's variables: the routine it belongs to, as the program names it, or ""

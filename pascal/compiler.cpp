@@ -9,6 +9,7 @@
 #include "checker.h"
 #include "code.h"
 #include "parser.h"
+#include "scanner.h"
 
 #include <utility>
 
@@ -262,19 +263,8 @@ Compiled Compile(std::string_view source) {
         return out;
     Compiler(parse.tree, *code).Run();
     // The listing, line by line, without line breaks.
-    std::size_t start = 0;
-    while (start <= source.size()) {
-        std::size_t end = source.find('\n', start);
-        if (end == std::string_view::npos)
-            end = source.size();
-        std::string_view line = source.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (end == source.size() && line.empty() && start > 0)
-            break;
+    for (std::string_view line : Lines(source))
         code->shape.lines.push_back({std::string(line), FontGroup::Black});
-        start = end + 1;
-    }
     out.code = std::move(code);
     return out;
 }

@@ -11,8 +11,10 @@ namespace {
 
 constexpr int kMaxArguments = 16; // sorted without allocating
 
+// Before a number, read skips spaces, line ends and every other control character (\v, \f, NUL
+// too), as Free Pascal does.
 bool Blank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    return static_cast<unsigned char>(c) <= ' ';
 }
 // A number read from the input ends at a blank, a line end or a control character.
 bool Ends(char c) {
@@ -38,7 +40,7 @@ bubble::Compare CompareOf(Op op) {
     }
 }
 
-// Free Pascal's reading of an integer: an optional sign, then decimal digits, or $ or 0x
+// Free Pascal's reading of an integer: an optional sign, then decimal digits, or $, x or 0x
 // (hexadecimal), % (binary) or & (octal) and their digits. Hexadecimal, binary and octal may
 // fill all 64 bits (and are then negative); decimal must be an Int64. False when the text is
 // not such a number.
@@ -50,7 +52,7 @@ bool ParseInteger(std::string_view s, std::int64_t& out) {
         ++i;
     }
     unsigned base = 10;
-    if (i < s.size() && s[i] == '$') {
+    if (i < s.size() && (s[i] == '$' || s[i] == 'x' || s[i] == 'X')) {
         base = 16;
         ++i;
     } else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
@@ -580,8 +582,10 @@ bool Machine::InputSuffices(const pascal::Step& s) const {
         if (at >= end)
             return false;
     }
-    if (s.kind == StepKind::Readln)
-        return in.find('\n', at) != std::string::npos;
+    if (s.kind == StepKind::Readln) { // a \r last may yet be followed by the \n of its pair
+        at = in.find_first_of("\r\n", at);
+        return at != std::string::npos && (in[at] == '\n' || at + 1 < end);
+    }
     return true;
 }
 
@@ -639,10 +643,13 @@ void Machine::Read(const pascal::Step& s, StepReport& r) {
         frames_[frame].done = k + 1;
         Note(*v, index, true, value);
     }
-    if (s.kind == StepKind::Readln) {
+    if (s.kind == StepKind::Readln) { // past the line end: \n, \r or \r\n
         const std::string& in = input_->text;
-        const std::size_t nl = in.find('\n', inputAt_);
+        const std::size_t nl = in.find_first_of("\r\n", inputAt_);
         inputAt_ = nl == std::string::npos ? in.size() : nl + 1;
+        if (nl != std::string::npos && in[nl] == '\r' && inputAt_ < in.size() &&
+            in[inputAt_] == '\n')
+            ++inputAt_;
     }
 }
 

@@ -52,6 +52,8 @@ public:
         return std::move(tree_);
     }
 
+    std::size_t Position() const { return i_; }
+
 private:
     const Token& Peek(int ahead = 0) const {
         const auto k = std::clamp<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(i_) + ahead, 0,
@@ -718,10 +720,16 @@ Parse ParseProgram(std::string_view source) {
         out.error = f.d;
     }
     // The tokens stop at a scanner problem. Where the parser, reading up to it, found nothing
-    // wrong before, the problem is the scanner's; text after the final "end." is never read.
+    // wrong before, the problem is the scanner's. Free Pascal reads one token after the final
+    // "end.": a stray character, an open string or comment there is still a problem (a
+    // character code or a number out of range is not), what follows it is never read.
     if (scan.error.problem != Problem::None && out.error.problem != Problem::None &&
         (out.error.line > scan.error.line ||
          (out.error.line == scan.error.line && out.error.column >= scan.error.column)))
+        out.error = scan.error;
+    if (scan.error.problem != Problem::None && out.error.problem == Problem::None &&
+        parser.Position() + 1 == scan.tokens.size() &&
+        scan.error.problem != Problem::NumberTooLarge && scan.error.found != "#")
         out.error = scan.error;
     return out;
 }

@@ -90,20 +90,31 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Where the line break at k ends: \n, \r, and the pairs \r\n and \n\r each end a line, as in
+// Free Pascal. k itself when no line break stands there.
+std::size_t BreakEnd(std::string_view s, std::size_t k) {
+    if (k >= s.size() || (s[k] != '\n' && s[k] != '\r'))
+        return k;
+    if (k + 1 < s.size() && (s[k + 1] == '\n' || s[k + 1] == '\r') && s[k + 1] != s[k])
+        return k + 2;
+    return k + 1;
+}
+
 class Scanner {
 public:
-    explicit Scanner(std::string_view s) : s_(s) {}
+    // Free Pascal takes a Ctrl+Z byte for the end of the text: what follows is never read.
+    explicit Scanner(std::string_view s) : s_(s.substr(0, s.find('\x1a'))), size_(s.size()) {}
 
     Scan Run() {
         Scan out;
-        if (s_.size() > kMaxSourceBytes) {
+        if (size_ > kMaxSourceBytes) {
             out.error = {Problem::TooLong,
                          1,
                          1,
                          {},
                          {},
                          {},
-                         static_cast<std::int64_t>(s_.size()),
+                         static_cast<std::int64_t>(size_),
                          0,
                          static_cast<std::int64_t>(kMaxSourceBytes)};
             out.tokens.push_back({});
@@ -150,12 +161,16 @@ private:
         return col_;
     }
     char At(std::size_t k) const { return k < s_.size() ? s_[k] : '\0'; }
+    // Moves past one character, or past one line break: \n, \r, \r\n or \n\r.
     void Advance() {
-        if (s_[i_] == '\n') {
-            ++line_;
-            lineStart_ = i_ + 1;
+        const std::size_t next = BreakEnd(s_, i_);
+        if (next == i_) {
+            ++i_;
+            return;
         }
-        ++i_;
+        i_ = next;
+        ++line_;
+        lineStart_ = i_;
     }
 
     Diagnostic Problem_(Problem p, int line, int column, std::string found = {}) {
@@ -172,35 +187,62 @@ private:
     bool SkipBlanks(Diagnostic& error) {
         while (i_ < s_.size()) {
             const char c = s_[i_];
-            if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v') {
+            // A NUL byte is a blank to Free Pascal, as it is in a string literal.
+            if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v' ||
+                c == '\0') {
                 Advance();
             } else if (c == '{' && At(i_ + 1) != '$') {
+                // Comments nest, as in Free Pascal's objfpc mode: { { } } is one comment.
+                // Only braces count inside braces.
                 const int line = line_, column = Column();
-                while (i_ < s_.size() && s_[i_] != '}')
+                int depth = 0;
+                do {
+                    if (i_ >= s_.size()) {
+                        error = Problem_(Problem::UnterminatedComment, line, column);
+                        return false;
+                    }
+                    depth += s_[i_] == '{' ? 1 : s_[i_] == '}' ? -1 : 0;
                     Advance();
-                if (i_ >= s_.size()) {
-                    error = Problem_(Problem::UnterminatedComment, line, column);
-                    return false;
-                }
-                Advance();
+                } while (depth > 0);
             } else if (c == '(' && At(i_ + 1) == '*' && At(i_ + 2) != '$') {
                 const int line = line_, column = Column();
                 i_ += 2;
-                while (i_ < s_.size() && !(s_[i_] == '*' && At(i_ + 1) == ')'))
-                    Advance();
-                if (i_ >= s_.size()) {
+                if (!SkipStarComment()) {
                     error = Problem_(Problem::UnterminatedComment, line, column);
                     return false;
                 }
-                i_ += 2;
             } else if (c == '/' && At(i_ + 1) == '/') {
-                while (i_ < s_.size() && s_[i_] != '\n')
+                while (i_ < s_.size() && s_[i_] != '\n' && s_[i_] != '\r')
                     Advance();
             } else {
                 break;
             }
         }
         return true;
+    }
+
+    // The rest of a (* *) comment, its opening already passed; false when the text ends
+    // first. (* *) nest within it as Free Pascal counts them: "(*" opens one unless a ")"
+    // follows at once, and "(*)" then closes one.
+    bool SkipStarComment() {
+        int depth = 1;
+        enum { Other, Star, Paren, ParenStar } seen = Other; // what the last characters were
+        while (i_ < s_.size()) {
+            const char c = s_[i_];
+            Advance();
+            if (seen == ParenStar && c != ')')
+                ++depth;
+            if (c == '*') {
+                seen = seen == Paren ? ParenStar : Star;
+            } else if (c == ')' && (seen == Star || seen == ParenStar)) {
+                if (--depth == 0)
+                    return true;
+                seen = Other;
+            } else {
+                seen = c == '(' ? Paren : Other;
+            }
+        }
+        return false;
     }
 
     bool Next(Token& t, Diagnostic& error) {
@@ -360,7 +402,9 @@ private:
                 // in the system's code page, which its programs leave at plain ASCII: every
                 // other character comes out as '?'.
                 const auto c = static_cast<unsigned char>(s_[i_++]);
-                if (!bom_ || c < 0x80)
+                if (c == 0) // Free Pascal reads a NUL byte in its program text as a blank
+                    t.string += ' ';
+                else if (!bom_ || c < 0x80)
                     t.string += static_cast<char>(c);
                 else if ((c & 0xC0) != 0x80)
                     t.string += '?';
@@ -371,6 +415,7 @@ private:
     }
 
     std::string_view s_;
+    std::size_t size_; // of the whole text
     std::size_t i_ = 0;
     int line_ = 1;
     std::size_t lineStart_ = 0;
@@ -383,6 +428,23 @@ private:
 
 Scan Tokens(std::string_view source) {
     return Scanner(source).Run();
+}
+
+std::vector<std::string_view> Lines(std::string_view source) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < source.size();) {
+        const std::size_t next = BreakEnd(source, k);
+        if (next == k) {
+            ++k;
+            continue;
+        }
+        lines.push_back(source.substr(start, k - start));
+        start = k = next;
+    }
+    if (start < source.size() || lines.empty())
+        lines.push_back(source.substr(start));
+    return lines;
 }
 
 std::string_view Spelling(Tok kind) {

@@ -1,6 +1,7 @@
 #pragma once
 // The scanner: program text to tokens, with the line and column where each begins. Identifiers
-// and key words are case-insensitive, as in Pascal; comments ({ }, (* *), //) are skipped.
+// and key words are case-insensitive, as in Pascal; comments ({ }, (* *), //) are skipped, { }
+// and (* *) nesting as in Free Pascal's objfpc mode.
 // Words that Free Pascal reserves for what this interpreter does not trace come out as
 // Tok::Reserved, so the parser can name the construct it refuses.
 
@@ -90,6 +91,10 @@ struct Scan {
 };
 
 Scan Tokens(std::string_view source);
+
+// The program's lines, without their line breaks, numbered as the scanner numbers them: \n, \r,
+// \r\n and \n\r each end a line. The break after the last line makes no empty line of its own.
+std::vector<std::string_view> Lines(std::string_view source);
 
 // How a token is named in a message: a key word or symbol as written, an identifier or a
 // number as it stands, "end of the program" for the end.

@@ -10,6 +10,7 @@
 #include "Sentences.h"
 #include "Speech.h"
 #include "events.h"
+#include "scanner.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -80,19 +81,8 @@ template <class W> W* Owned(const QWidget& form, const QString& name) {
 class Unrunnable final : public ValueProgram<Unrunnable> {
 public:
     Unrunnable(std::string_view text, int errorLine) {
-        std::size_t start = 0;
-        while (start <= text.size()) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string_view::npos)
-                end = text.size();
-            std::string_view line = text.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r')
-                line.remove_suffix(1);
-            if (end == text.size() && line.empty() && start > 0)
-                break;
+        for (std::string_view line : pascal::Lines(text))
             shape_.lines.push_back({std::string(line), FontGroup::Black});
-            start = end + 1;
-        }
         view_ = View(shape_);
         view_.MarkError(std::min(errorLine, shape_.Lines()));
     }

@@ -1,6 +1,7 @@
 """Runs one Pascal program both ways, compiled by Free Pascal and by `trace-dump --output`,
 and compares what they did: the bytes on standard output, how the run ended (normally, with a
-runtime error, or not at all) and the line of a runtime or compile error.
+runtime error, or not at all), the number and line of a runtime error and the line of a compile
+error.
 
 Shared by run_corpus.py and differential.py; python3's standard library only."""
 
@@ -118,14 +119,15 @@ def _show(data, limit=600):
     return text if len(text) <= limit else text[:limit] + f"... ({len(text)} characters)"
 
 
-def stdout_diff(expected, got, limit=30):
+def stdout_diff(expected, got, limit=30, names=("fpc", "trace-dump")):
     """The first lines where two outputs part, for the report."""
     import difflib
     a = expected.decode("utf-8", "replace").splitlines(keepends=True)
     b = got.decode("utf-8", "replace").splitlines(keepends=True)
-    lines = list(difflib.unified_diff(a, b, "fpc", "trace-dump", n=2))
+    lines = list(difflib.unified_diff(a, b, *names, n=2))
     if not lines:  # differ only in bytes that decode alike, or in the final newline
-        return f"    fpc:        {expected[-80:]!r}\n    trace-dump: {got[-80:]!r}\n"
+        return (f"    {names[0] + ':':12}{expected[-80:]!r}\n"
+                f"    {names[1] + ':':12}{got[-80:]!r}\n")
     shown = []
     for l in lines[:limit]:
         if l.startswith(("---", "+++", "@@")):
@@ -171,6 +173,10 @@ def compare(fpc_out, tracer_out, exact_stdout=True, tracer_must_stop_at=None):
                  f"{tracer_out.line} ({tracer_out.what})")
         if tracer_out.what.count("\n") != 0:
             fail(f"runtime error: more than one line on standard error: {tracer_out.what!r}")
+        number = re.search(r"runtime error (\d+)", tracer_out.what)
+        if fpc_out.code and number and int(number.group(1)) != fpc_out.code:
+            fail(f"runtime error number: fpc {fpc_out.code} ({fpc_out.what}), tracer "
+                 f"{number.group(1)} ({tracer_out.what})")
     elif fpc_out.status == REFUSED:
         # The line must agree; the column may differ where the tracer names the mistake
         # rather than the token at which fpc noticed it ("x = 5;": fpc points at the ";").

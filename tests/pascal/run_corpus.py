@@ -17,6 +17,8 @@ A program that calls random (without `exact:`) is compiled for fpc with random(n
 a fixed list, and the tracer gets the same values with --random, so that the whole output
 compares; where that cannot be done, it is compared only by how it ends. NAME.in beside a
 program (or in tests/pascal/example_inputs/ for examples/) is its standard input.
+The small programs of tests/pascal/fpc_cases have Free Pascal's recorded output beside them
+(NAME.expected, NAME.status: see its README.md); fpc must still do what is recorded.
 
 Usage: run_corpus.py TRACE_DUMP [FILES...]   or   run_corpus.py --fpc-only [FILES...]
 Exit status 0 when all agree, 1 when any differ, 77 when fpc is not installed."""
@@ -68,11 +70,40 @@ class Program:
         if os.path.exists(input_file):
             with open(input_file, "rb") as f:
                 self.stdin = f.read()
+        # fpc's recorded outcome: (NAME.status's text, NAME.expected's bytes)
+        self.recorded = None
+        if os.path.exists(base + ".status"):
+            with open(base + ".status", encoding="utf-8") as f, \
+                    open(base + ".expected", "rb") as g:
+                self.recorded = (f.read().strip(), g.read())
 
 
 def default_programs():
     return sorted(glob.glob(os.path.join(HERE, "corpus", "*.pas"))) + \
-        sorted(glob.glob(os.path.join(ROOT, "examples", "*.pas")))
+        sorted(glob.glob(os.path.join(ROOT, "examples", "*.pas"))) + \
+        sorted(glob.glob(os.path.join(HERE, "fpc_cases", "*.pas")))
+
+
+def recorded_problems(prog, out):
+    """Where fpc's run OUT is not what was recorded for the program (fpc_cases)."""
+    if not prog.recorded:
+        return []
+    status, expected = prog.recorded
+    if status.startswith("compile"):
+        m = re.search(r"\((\d+)", status)
+        if out.status != pc.REFUSED or (m and out.line != int(m.group(1))):
+            return [f"recorded: fpc refuses it ({status}); now: {describe(out)}"]
+        return []
+    if status == "0":
+        ok = out.status == pc.NORMAL
+    else:
+        code, line = (int(v) for v in status.split())
+        ok = out.status == pc.RUNTIME and out.code == code and out.line == line
+    problems = [] if ok else [f"recorded: fpc ends with {status}; now: {describe(out)}"]
+    if out.status != pc.REFUSED and out.stdout != expected:
+        problems.append("fpc's output is not the recorded one:\n"
+                        + pc.stdout_diff(expected, out.stdout, names=("recorded", "fpc")))
+    return problems
 
 
 def describe(o):
@@ -96,6 +127,7 @@ def check_fpc_only(fpc, prog, workdir):
         elif scripted[0].status != out.status:
             problems.append(f"with scripted random values fpc ends otherwise: "
                             f"{scripted[0].status}")
+    problems += recorded_problems(prog, out)
     if prog.compile_error:
         if out.status != pc.REFUSED:
             problems.append(f"fpc compiles it, the header says a compile error at "
@@ -104,7 +136,7 @@ def check_fpc_only(fpc, prog, workdir):
             problems.append(f"fpc stops at {out.line}:{out.col}, the header says "
                             f"{prog.compile_error[0]}:{prog.compile_error[1]} (a line alone "
                             f"when fpc gives no column)")
-    elif out.status == pc.REFUSED:
+    elif out.status == pc.REFUSED and not prog.recorded:
         problems.append(f"fpc does not compile it: {out.what}")
     if prog.stops is not None and out.status != pc.NORMAL:
         problems.append("fpc should wrap silently here and end normally")
@@ -140,6 +172,9 @@ def check_both(fpc, trace_dump, prog, workdir):
                                    ["--random", ",".join(map(str, values))])
     else:
         fpc_out = pc.run_fpc(fpc, prog.path, prog.stdin, workdir)
+    recorded = recorded_problems(prog, fpc_out)
+    if recorded:
+        return "fail", recorded
     if prog.optional and tracer.status == pc.REFUSED and fpc_out.status != pc.REFUSED:
         return "unsupported", tracer.what
     c = pc.compare(fpc_out, tracer, exact_stdout=exact, tracer_must_stop_at=prog.stops)
