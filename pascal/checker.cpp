@@ -401,7 +401,9 @@ private:
         const auto add = [](int a, int b) { return std::min(kCostCall, a + b); };
         const auto widened = [&](int k, VType to) {
             const Expr& x = At(k);
-            return add(x.cost, x.type == VType::Int32 && to == VType::Int64 ? 1 : 0);
+            const bool widens =
+                x.type == VType::Int32 && to == VType::Int64 && x.kind != ExprKind::Constant;
+            return add(x.cost, widens ? 1 : 0);
         };
         if (e.calls)
             return kCostCall;

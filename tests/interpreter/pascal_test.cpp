@@ -382,6 +382,66 @@ const FailureCase kFailures[] = {
 
 INSTANTIATE_TEST_SUITE_P(Pascal, RuntimeErrors, testing::ValuesIn(kFailures));
 
+// Which of two faults in one statement comes first: Free Pascal computes the heavier part first
+// (a division or multiplication outweighs an element; equal weights keep the left side of an
+// operator, and take a call's arguments from the last). Each row was run by Free Pascal.
+struct FaultOrderCase {
+    const char* statement; // with a = array[1..3], z = 0, big = 4e18, low = int64's bottom
+    int error;
+};
+
+void PrintTo(const FaultOrderCase& c, std::ostream* os) {
+    *os << c.statement;
+}
+
+class FaultOrder : public testing::TestWithParam<FaultOrderCase> {};
+
+TEST_P(FaultOrder, ReportsTheFaultFreePascalMeetsFirst) {
+    const FaultOrderCase& c = GetParam();
+    const std::string source =
+        "var a: array[1..3] of integer; m: array[1..2, 1..2] of integer; z: integer;\n"
+        "  big, low, k, minusOne: int64; b: boolean;\n"
+        "procedure p2(x, y: integer); begin end;\n"
+        "begin\n"
+        "  z := 0; big := 4000000000000000000; low := -9223372036854775807 - 1; minusOne := -1;\n"
+        "  " +
+        std::string(c.statement) +
+        ";\n"
+        "end.\n";
+    auto code = Compiles(source);
+    ASSERT_TRUE(code);
+    Program p(code, Random::Script({0}));
+    p.CloseInput();
+    p.Begin();
+    for (int n = 0; p.Running() && n < 1000; ++n)
+        p.DoStep();
+    EXPECT_EQ(p.LastStep().error, c.error);
+    EXPECT_EQ(p.Error().line, 6);
+}
+
+const FaultOrderCase kFaultOrders[] = {
+    {"writeln(a[z]:(1 div z))", 200}, // the width weighs more
+    {"writeln(1 div z:a[z])", 200},   // the value weighs more
+    {"writeln(a[z], 1 div z)", 201},  // items in their order
+    {"p2(a[z], 1 div z)", 200},       // the heavier argument
+    {"p2(1 div z, a[z])", 200},
+    {"p2(a[z], big * big)", 215},
+    {"k := a[z] + (1 div z)", 200},        // the right side weighs more
+    {"k := (big * big) + (1 div z)", 215}, // equal weights: the left
+    {"k := (1 div z) + (big * big)", 200},
+    {"k := a[z] * 3 + (big * big)", 201},
+    {"a[z] := big * big", 215}, // the value before the target's index
+    {"a[z] := a[z + 5]", 201},
+    {"m[z, 1 div z] := 1", 201}, // a row's index checked before the column's
+    {"b := (a[z] > 0) and (1 div z > 0)", 201},
+    {"k := low div -1", 215}, // negated, as Free Pascal does a constant -1
+    {"k := low mod -1", 200},
+    {"k := low div minusOne", 200},
+    {"k := pred(low)", 215},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pascal, FaultOrder, testing::ValuesIn(kFaultOrders));
+
 struct RefusalCase {
     const char* what;
     std::string source;

@@ -1,0 +1,41 @@
+{ Which side of an operator Free Pascal computes first, and when it reads a variable: a function that changes it shows the difference. }
+var x, y: integer; k, j: int64; a: array[1..3] of integer; b: array[1..3] of int64;
+function f: integer; begin x := 100; k := 1000; y := 7; a[1] := 50; b[1] := 500; Result := 10; end;
+function g: integer; begin write('g'); Result := 1; end;
+function h: integer; begin write('h'); Result := 2; end;
+begin
+  x := 1; k := 5; writeln('x+f ', x + f());
+  x := 1; k := 5; writeln('f+x ', f() + x);
+  x := 1; k := 5; writeln('k+f ', k + f());
+  x := 1; k := 5; writeln('x*2+f ', x*2 + f());
+  x := 1; k := 5; writeln('k*2+f ', k*2 + f());
+  x := 1; k := 5; writeln('x<f ', x < f(), ' ', x);
+  x := 1; k := 5; writeln('k<f ', k < f());
+  x := 1; k := 5; writeln('x+1<f ', x + 1 < f());
+  x := 1; k := 5; y:=1; writeln('x+(y+f) ', x + (y + f()));
+  x := 1; k := 5; y:=1; writeln('x*2+(y+f) ', x*2 + (y + f()));
+  x := 1; k := 5; y:=1; writeln('k+(y+f) ', k + (y + f()));
+  x := 1; k := 5; y:=1; writeln('k*2+(k+f) ', k*2 + (k + f()));
+  writeln(' g+h ', g + h);
+  writeln(' g*h ', g * h);
+  writeln(' g<h ', g < h);
+  writeln(' g-(h+1) ', g - (h+1));
+  writeln(' (g+1)-h ', (g+1) - h);
+  writeln(' g+h+g ', g + h + g);
+  writeln(' g+(h+g) ', g + (h + g));
+  x:=1; a[1]:=1; writeln('a[x]+f ', a[x] + f());
+  x:=1; b[1]:=1; writeln('b[x]+f ', b[x] + f());
+  x:=1; b[1]:=1; writeln('b[x]<f ', b[x] < f());
+  x:=1; writeln('-x+f ', -x + f());
+  x:=1; k:=5; writeln('-k+f ', -k + f());
+  x:=1; k:=5; writeln('abs(k)+f ', abs(k) + f());
+  x:=1; writeln('x=f ', x = f());
+  x:=1; writeln('x-f ', x - f());
+  x:=1; k:=5; writeln('k-f ', k - f());
+  x:=1; k:=5; writeln('k div f ', k div f());
+  x:=1; writeln('x div f ', x div f());
+  x:=1; writeln('x mod f ', x mod f());
+  x:=1; k:=5; writeln('k mod f ', k mod f());
+  x:=1; k:=5; writeln('k*f ', k * f());
+  x:=1; writeln('x*f ', x * f());
+end.
