@@ -743,18 +743,34 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
         const int by = s.op == Op::None ? s.a : s.b; // the value, or what inc and dec add
         const bool valueFirst = by >= 0 && ValueFirst(t, by);
         std::int64_t v = 0;
-        std::int64_t step = 1;
-        if (valueFirst)
-            (s.op == Op::None ? v : step) = Eval(by);
+        if (valueFirst && s.op == Op::None) {
+            v = Eval(by);
+        } else if (valueFirst) {
+            // inc(t, by) computed first as t + by is: t read as an operand (after by when it
+            // needs no widening and by calls a function), then its place found again.
+            const Variable* read = nullptr;
+            std::int64_t at = 0;
+            const std::size_t from = AddressOf(t, read, at);
+            std::int64_t now = 0;
+            std::int64_t step = 0;
+            if (t.type == VType::Int64 && code_->exprs[static_cast<std::size_t>(by)].calls) {
+                step = Eval(by);
+                now = Load(*read, from, at);
+            } else {
+                now = Load(*read, from, at);
+                step = Eval(by);
+            }
+            if (Arithmetic(s.op, now, step, v) != Fault::None)
+                Fail(Fault::Overflow, t.line, t.column);
+        }
         const Variable* target = nullptr;
         std::int64_t index = 0;
         const std::size_t address = AddressOf(t, target, index);
         if (s.op == Op::None) {
             if (!valueFirst)
                 v = Eval(s.a);
-        } else { // inc, dec
-            if (by >= 0 && !valueFirst)
-                step = Eval(by);
+        } else if (!valueFirst) { // inc, dec
+            const std::int64_t step = by >= 0 ? Eval(by) : 1;
             const std::int64_t now = values_[address];
             if (indexDepth_ == 0)
                 Note(*target, index, false, now);
