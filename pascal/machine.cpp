@@ -253,12 +253,6 @@ std::int64_t Machine::Eval(int index) {
         }
     }
     case ExprKind::Binary: {
-        if (e.type == VType::Boolean && (e.op == Op::And || e.op == Op::Or)) {
-            const std::int64_t x = Eval(e.a);
-            if ((e.op == Op::And) != (x != 0))
-                return x; // false and ..., true or ...: decided
-            return Eval(e.b);
-        }
         const VType lt = code_->exprs[static_cast<std::size_t>(e.a)].type;
         const VType rt = code_->exprs[static_cast<std::size_t>(e.b)].type;
         if (e.type == VType::Boolean && (lt == VType::String || rt == VType::String)) {
@@ -268,37 +262,43 @@ std::int64_t Machine::Eval(int index) {
             const int c = a.compare(b);
             return Holds(e.op, c < 0 ? -1 : c > 0 ? 1 : 0, 0);
         }
-        const Expr& left = code_->exprs[static_cast<std::size_t>(e.a)];
-        const Expr& right = code_->exprs[static_cast<std::size_t>(e.b)];
-        // Free Pascal computes the side that weighs more first, unless either calls a function.
-        // A variable or element that needs no widening for the operation is only located
-        // first (its index computed) and read when the operation is done, after the other
-        // side: a function called there changes what it reads.
-        std::int64_t x = 0;
-        std::int64_t y = 0;
-        if (right.cost > left.cost && right.cost < kCostCall) {
-            y = Eval(e.b);
-            x = Eval(e.a);
-        } else if (right.calls && Unwidened(e, left)) {
-            const Variable* v = nullptr;
-            std::int64_t i = 0;
-            const std::size_t address = AddressOf(left, v, i);
-            y = Eval(e.b);
-            x = Load(*v, address, i);
-        } else {
-            x = Eval(e.a);
-            y = Eval(e.b);
+        if (!LeftFirst(e)) {
+            // Free Pascal computes the side that weighs more first, unless either calls a
+            // function. A variable or element that needs no widening for the operation is only
+            // located first (its index computed) and read when the operation is done, after the
+            // other side: a function called there changes what it reads.
+            const Expr& left = code_->exprs[static_cast<std::size_t>(e.a)];
+            const Expr& right = code_->exprs[static_cast<std::size_t>(e.b)];
+            std::int64_t x = 0;
+            std::int64_t y = 0;
+            if (right.cost > left.cost && right.cost < kCostCall) {
+                y = Eval(e.b);
+                x = Eval(e.a);
+            } else {
+                const Variable* v = nullptr;
+                std::int64_t i = 0;
+                const std::size_t address = AddressOf(left, v, i);
+                y = Eval(e.b);
+                x = Load(*v, address, i);
+            }
+            return Operate(e, x, y);
         }
-        if (e.type == VType::Boolean && e.op != Op::Xor)
-            return Holds(e.op, x, y);
-        // x div -1 written so: Free Pascal negates x, which overflows at int64's bottom.
-        if (e.op == Op::Div && right.kind == ExprKind::Constant && y == -1 && x == kInt64Low)
-            Fail(Fault::Overflow, e.line, e.column);
-        std::int64_t r = 0;
-        const Fault f = Arithmetic(e.op, x, y, r);
-        if (f != Fault::None)
-            Fail(f, e.line, e.column);
-        return r;
+        // A long chain a + b + c ... leans left: it is computed from its innermost operand out,
+        // in a loop, the operators waiting in chain_, so that the C++ stack grows with the
+        // program's nesting (parentheses, calls) only.
+        const std::size_t base = chain_.size();
+        int k = index;
+        do {
+            chain_.push_back(k);
+            k = code_->exprs[static_cast<std::size_t>(k)].a;
+        } while (LeftFirst(code_->exprs[static_cast<std::size_t>(k)]));
+        std::int64_t x = Eval(k);
+        while (chain_.size() > base) {
+            const Expr& op = code_->exprs[static_cast<std::size_t>(chain_.back())];
+            chain_.pop_back();
+            x = Combine(op, x);
+        }
+        return x;
     }
     case ExprKind::Call: {
         if (e.op == Op::Length || e.op == Op::Pos)
@@ -419,6 +419,46 @@ bool Machine::Unwidened(const Expr& e, const Expr& operand) const {
     return operand.type == other.type || operand.type == VType::Int64;
 }
 
+// Whether a binary operator's left operand is computed first, as a plain value, before its
+// right one.
+bool Machine::LeftFirst(const Expr& e) const {
+    if (e.kind != ExprKind::Binary)
+        return false;
+    const Expr& left = code_->exprs[static_cast<std::size_t>(e.a)];
+    const Expr& right = code_->exprs[static_cast<std::size_t>(e.b)];
+    if (e.type == VType::Boolean && (e.op == Op::And || e.op == Op::Or))
+        return true;
+    if (e.type == VType::Boolean && (left.type == VType::String || right.type == VType::String))
+        return false; // texts compared
+    return !(right.cost > left.cost && right.cost < kCostCall) &&
+           !(right.calls && Unwidened(e, left));
+}
+
+// a op b, for an operator whose left operand a came to x.
+std::int64_t Machine::Combine(const Expr& e, std::int64_t x) {
+    if (e.type == VType::Boolean && (e.op == Op::And || e.op == Op::Or)) {
+        if ((e.op == Op::And) != (x != 0))
+            return x; // false and ..., true or ...: decided
+        return Eval(e.b);
+    }
+    return Operate(e, x, Eval(e.b));
+}
+
+// a op b, computed: a comparison, or arithmetic.
+std::int64_t Machine::Operate(const Expr& e, std::int64_t x, std::int64_t y) {
+    if (e.type == VType::Boolean && e.op != Op::Xor)
+        return Holds(e.op, x, y);
+    // x div -1 written so: Free Pascal negates x, which overflows at int64's bottom.
+    if (e.op == Op::Div && code_->exprs[static_cast<std::size_t>(e.b)].kind == ExprKind::Constant &&
+        y == -1 && x == kInt64Low)
+        Fail(Fault::Overflow, e.line, e.column);
+    std::int64_t r = 0;
+    const Fault f = Arithmetic(e.op, x, y, r);
+    if (f != Fault::None)
+        Fail(f, e.line, e.column);
+    return r;
+}
+
 // A variable's value as a step reads it. A step that calls a function runs again from its start
 // when the function returns; what it read before the call is read again from memo_, so a call
 // that changes the variable does not change what was read before it.
@@ -464,10 +504,22 @@ void Machine::EvalText(int index, std::string& out) {
         break;
     case ExprKind::Binary:
         if (e.type == VType::String) {
-            EvalText(e.a, out);
-            EvalText(e.b, out);
-            if (out.size() > Code::kMaxString) // a short string keeps its first 255
-                out.resize(Code::kMaxString);
+            // A long join a + b + c ... leans left: from its innermost operand out, in a loop.
+            const std::size_t base = chain_.size();
+            int k = index;
+            do {
+                chain_.push_back(k);
+                k = code_->exprs[static_cast<std::size_t>(k)].a;
+            } while (code_->exprs[static_cast<std::size_t>(k)].kind == ExprKind::Binary &&
+                     code_->exprs[static_cast<std::size_t>(k)].type == VType::String);
+            EvalText(k, out);
+            while (chain_.size() > base) {
+                const Expr& join = code_->exprs[static_cast<std::size_t>(chain_.back())];
+                chain_.pop_back();
+                EvalText(join.b, out);
+                if (out.size() > Code::kMaxString) // a short string keeps its first 255
+                    out.resize(Code::kMaxString);
+            }
             return;
         }
         break;
@@ -1054,6 +1106,7 @@ void Machine::Step(StepReport& report) {
     memoAt_ = frames_.back().memoStart;
     textMemoAt_ = frames_.back().textsStart;
     arguments_.clear();
+    chain_.clear();
     try {
         Run(s, report);
         if (s.kind != StepKind::Call && s.kind != StepKind::Return) {
