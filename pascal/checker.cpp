@@ -178,7 +178,7 @@ private:
                 if (low2 > high2)
                     FailRange(Problem::BadBounds, at2, low2, low2, high2);
                 if (cells > kMaxRows)
-                    FailRange(Problem::ArrayTooLarge, at, cells, 1, kMaxRows);
+                    FailRange(Problem::TooManyRows, at, cells, 1, kMaxRows);
                 cells *= high2 - low2 + 1;
                 if (cells > kMaxArrayCells)
                     FailRange(Problem::ArrayTooLarge, at2, cells, 1, kMaxArrayCells);
@@ -228,7 +228,18 @@ private:
         for (int s : r.body)
             Statement(s);
         loops_ = loops;
-        code_.routines[static_cast<std::size_t>(index)].frame = static_cast<int>(frame_);
+        RoutineCode& done = code_.routines[static_cast<std::size_t>(index)];
+        done.frame = static_cast<int>(frame_);
+        std::int64_t bytes = 0; // its frame's, as Free Pascal lays it out
+        for (int k : done.locals) {
+            const Variable& v = code_.variables[static_cast<std::size_t>(k)];
+            bytes += v.byRef                   ? 8
+                     : v.type == VType::String ? 256 * v.Cells()
+                     : v.type == VType::Int64  ? 8 * v.Cells()
+                     : v.type == VType::Int32  ? 4 * v.Cells()
+                                               : v.Cells();
+        }
+        done.stackBytes = 16 + (bytes + 15) / 16 * 16 + (r.function ? 16 : 0);
         routine_ = -1;
         routineDecl_ = -1;
         locals_.clear();
@@ -1144,6 +1155,10 @@ private:
                     if (!IsInteger(w))
                         Fail(Problem::WrongType, At(s.widths[k]).line, At(s.widths[k]).column, {},
                              "integer", TypeName(w));
+                    // Free Pascal takes a width as an integer.
+                    const Expr& x = At(s.widths[k]);
+                    if (x.kind == ExprKind::Constant && !Fits(VType::Int32, x.number))
+                        FailRange(Problem::ConstantRange, x, x.number, kInt32Low, kInt32High);
                 }
             }
             return;

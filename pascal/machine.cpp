@@ -107,6 +107,7 @@ void Machine::Reset() {
     if (code_->strings)
         texts_.assign(static_cast<std::size_t>(code_->valueSlots), std::string());
     frames_.assign(1, Frame{});
+    stack_ = 0;
     memo_.clear();
     textMemo_.clear();
     next_ = code_->entry;
@@ -398,6 +399,22 @@ std::int64_t Machine::Eval(int index) {
         break;
     }
     return 0;
+}
+
+// A write item's field width (0 without one). Free Pascal takes it as an integer (a wider one
+// fails the range check) and writes any field that wide, however wide; a step writes at most
+// kMaxStepOutput bytes here, so that no field can fill the memory with blanks.
+std::int64_t Machine::Width(const Item& item, const std::string& written) {
+    if (item.width < 0)
+        return 0;
+    const std::int64_t w = Eval(item.width);
+    const Expr& x = code_->exprs[static_cast<std::size_t>(item.width)];
+    if (!Fits(VType::Int32, w))
+        Fail(Fault::Range, x.line, x.column, w, kInt32Low, kInt32High);
+    if (static_cast<std::int64_t>(written.size()) + w > kMaxStepOutput)
+        Fail(Fault::TooMuchOutput, x.line, x.column, static_cast<std::int64_t>(written.size()) + w,
+             0, kMaxStepOutput);
+    return w;
 }
 
 std::int64_t Machine::Load(const Variable& v, std::size_t address, std::int64_t index) {
@@ -895,10 +912,8 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
             // arguments.
             const bool widthFirst =
                 item.width >= 0 && code_->exprs[static_cast<std::size_t>(item.width)].cost > x.cost;
-            const std::int64_t early = widthFirst ? Eval(item.width) : 0;
-            auto width = [&] {
-                return widthFirst ? early : item.width >= 0 ? Eval(item.width) : 0;
-            };
+            const std::int64_t early = widthFirst ? Width(item, r.text) : 0;
+            auto width = [&] { return widthFirst ? early : Width(item, r.text); };
             if (x.kind == ExprKind::String) {
                 const std::int64_t w = width();
                 if (!again)
@@ -1002,10 +1017,14 @@ void Machine::Arguments(int routine, const int* args, int count) {
 void Machine::Enter(int routine, std::size_t args, int returnTo, bool keepsResult, StepReport& r) {
     const RoutineCode& rc = code_->routines[static_cast<std::size_t>(routine)];
     const pascal::Step& s = code_->steps[static_cast<std::size_t>(current_)];
-    if (frames_.size() >= static_cast<std::size_t>(kMaxCalls) ||
+    // Free Pascal's program runs out of its stack (a crash, without -Ct; 202 with it) about
+    // where these calls would: the same frames, counted as it lays them out.
+    if (stack_ + rc.stackBytes > kStackBytes ||
         values_.size() + static_cast<std::size_t>(rc.frame) >
-            static_cast<std::size_t>(4 * kMaxCells))
-        Fail(Fault::StackOverflow, s.where.line, s.where.column);
+            static_cast<std::size_t>(code_->valueSlots + kMaxCallCells))
+        Fail(Fault::StackOverflow, s.where.line, s.where.column, stack_ + rc.stackBytes, 0,
+             kStackBytes);
+    stack_ += rc.stackBytes;
     if (!keepsResult) { // a call statement: done in its caller
         memo_.resize(frames_.back().memoStart);
         textMemo_.resize(frames_.back().textsStart);
@@ -1068,6 +1087,7 @@ void Machine::Return(const pascal::Step& s, StepReport& r) {
         Note(v, 0, false, result);
     }
     values_.resize(f.base);
+    stack_ -= rc.stackBytes;
     if (code_->strings)
         texts_.resize(f.base);
     memo_.resize(f.memoStart);

@@ -78,6 +78,7 @@ private:
     bool Unwidened(const Expr& e, const Expr& operand) const;
     bool ValueFirst(const Expr& target, int value) const;
     bool LeftFirst(const Expr& e) const;
+    std::int64_t Width(const Item& item, const std::string& written);
     std::int64_t Combine(const Expr& e, std::int64_t x);
     std::int64_t Operate(const Expr& e, std::int64_t x, std::int64_t y);
     bool Test(int e, StepReport& r);
@@ -117,6 +118,7 @@ private:
     std::size_t inputAt_ = 0;
     RuntimeError error_;
     std::vector<Frame> frames_;
+    std::int64_t stack_ = 0; // the bytes of Free Pascal's stack the calls under way take
     // What the steps under way read, drew and got from function calls, in order: a step that
     // calls a function runs again from its start when the function returns, and takes them
     // from here instead of reading, drawing and calling again.
