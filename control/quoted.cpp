@@ -62,7 +62,7 @@ std::string Quoted(std::string_view s, std::size_t maxBytes, char quote) {
                 piece = "\\\\";
                 break;
             default:
-                if (b == static_cast<unsigned char>(quote))
+                if (quote != '\0' && b == static_cast<unsigned char>(quote))
                     piece = {'\\', quote};
                 else if (b < 0x20 || b == 0x7F)
                     piece = {'\\', 'x', kHex[b >> 4], kHex[b & 15]};

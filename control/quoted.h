@@ -1,6 +1,6 @@
 #pragma once
-// Text from outside (the command line, standard input) in a one-line message of the program's:
-// trace-dump's and the window's command line use the same escaping.
+// Text from outside (the command line, standard input, a program's words) in a one-line message
+// of the program's: trace-dump's and the window's messages use the same escaping.
 
 #include <cstddef>
 #include <string>
@@ -12,11 +12,11 @@ namespace bubble {
 // with a valid one (a stray or overlong byte, a surrogate, beyond U+10FFFF).
 std::size_t Utf8CharLength(std::string_view s);
 
-// Text from the command line or standard input, made fit for a one-line message: control
+// Text from the command line, standard input or a program, made fit for a one-line message: control
 // characters escaped (\n, \r, \t, \x1b, \u0085), also the line and paragraph separators
 // and the bidirectional controls, a backslash as \\ and the quote the message puts around it
-// (' unless told) as \' or \", every byte that is not valid UTF-8 as \xNN; cut to at most
-// maxBytes bytes, then "…". Without the quotes.
+// (' unless told; none for '\0') as \' or \", every byte that is not valid UTF-8 as \xNN; cut to at
+// most maxBytes bytes, then "…". Without the quotes.
 std::string Quoted(std::string_view s, std::size_t maxBytes = 48, char quote = '\'');
 
 } // namespace bubble

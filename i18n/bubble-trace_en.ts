@@ -375,12 +375,16 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>the array has %1 cells, at most %2 are allowed</translation>
     </message>
     <message>
+        <source>the array has %1 rows, at most %2 are allowed</source>
+        <translation>the array has %1 rows, at most %2 are allowed</translation>
+    </message>
+    <message>
         <source>the variables hold %1 values, at most %2 are allowed</source>
         <translation>the variables hold %1 values, at most %2 are allowed</translation>
     </message>
     <message>
-        <source>statements or expressions are nested too deeply here</source>
-        <translation>statements or expressions are nested too deeply here</translation>
+        <source>statements or brackets are nested more than %1 deep here</source>
+        <translation>statements or brackets are nested more than %1 deep here</translation>
     </message>
     <message>
         <source>“%1” counts a for loop and cannot be changed inside it</source>
@@ -435,8 +439,12 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>“%1” is not a whole number</translation>
     </message>
     <message>
-        <source>too many calls under way at once: does the recursion ever end?</source>
-        <translation>too many calls under way at once: does the recursion ever end?</translation>
+        <source>the calls under way need more than Free Pascal&apos;s stack of %1 MiB: does the recursion ever end?</source>
+        <translation>the calls under way need more than Free Pascal&apos;s stack of %1 MiB: does the recursion ever end?</translation>
+    </message>
+    <message>
+        <source>the statement would write %1 bytes, more than the %2 the tracer keeps</source>
+        <translation>the statement would write %1 bytes, more than the %2 the tracer keeps</translation>
     </message>
 </context>
 <context>

@@ -375,12 +375,16 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>в массиве %1 элементов, допускается не больше %2</translation>
     </message>
     <message>
+        <source>the array has %1 rows, at most %2 are allowed</source>
+        <translation>в массиве %1 строк, допускается не больше %2</translation>
+    </message>
+    <message>
         <source>the variables hold %1 values, at most %2 are allowed</source>
         <translation>переменные занимают %1 значений, допускается не больше %2</translation>
     </message>
     <message>
-        <source>statements or expressions are nested too deeply here</source>
-        <translation>операторы или выражения здесь вложены слишком глубоко</translation>
+        <source>statements or brackets are nested more than %1 deep here</source>
+        <translation>операторы или скобки здесь вложены глубже %1 уровней</translation>
     </message>
     <message>
         <source>“%1” counts a for loop and cannot be changed inside it</source>
@@ -435,8 +439,12 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>«%1» не целое число</translation>
     </message>
     <message>
-        <source>too many calls under way at once: does the recursion ever end?</source>
-        <translation>слишком много вызовов одновременно: заканчивается ли рекурсия?</translation>
+        <source>the calls under way need more than Free Pascal&apos;s stack of %1 MiB: does the recursion ever end?</source>
+        <translation>начатым вызовам нужно больше стека Free Pascal (%1 МиБ): заканчивается ли рекурсия?</translation>
+    </message>
+    <message>
+        <source>the statement would write %1 bytes, more than the %2 the tracer keeps</source>
+        <translation>оператор записал бы %1 байт, больше %2, которые хранит трассировщик</translation>
     </message>
 </context>
 <context>

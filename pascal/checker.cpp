@@ -63,6 +63,7 @@ public:
     void Run() {
         code_.exprs = tree_.exprs;
         code_.args = tree_.args;
+        checked_.assign(code_.exprs.size(), false);
         if (!tree_.name.empty())
             symbols_[Lowered(tree_.name)] = {SymbolKind::Program, VType::Int64, 0, -1};
         for (const Decl& d : tree_.decls) {
@@ -177,7 +178,7 @@ private:
                 if (low2 > high2)
                     FailRange(Problem::BadBounds, at2, low2, low2, high2);
                 if (cells > kMaxRows)
-                    FailRange(Problem::ArrayTooLarge, at, cells, 1, kMaxRows);
+                    FailRange(Problem::TooManyRows, at, cells, 1, kMaxRows);
                 cells *= high2 - low2 + 1;
                 if (cells > kMaxArrayCells)
                     FailRange(Problem::ArrayTooLarge, at2, cells, 1, kMaxArrayCells);
@@ -227,7 +228,18 @@ private:
         for (int s : r.body)
             Statement(s);
         loops_ = loops;
-        code_.routines[static_cast<std::size_t>(index)].frame = static_cast<int>(frame_);
+        RoutineCode& done = code_.routines[static_cast<std::size_t>(index)];
+        done.frame = static_cast<int>(frame_);
+        std::int64_t bytes = 0; // its frame's, as Free Pascal lays it out
+        for (int k : done.locals) {
+            const Variable& v = code_.variables[static_cast<std::size_t>(k)];
+            bytes += v.byRef                   ? 8
+                     : v.type == VType::String ? 256 * v.Cells()
+                     : v.type == VType::Int64  ? 8 * v.Cells()
+                     : v.type == VType::Int32  ? 4 * v.Cells()
+                                               : v.Cells();
+        }
+        done.stackBytes = 16 + (bytes + 15) / 16 * 16 + (r.function ? 16 : 0);
         routine_ = -1;
         routineDecl_ = -1;
         locals_.clear();
@@ -348,18 +360,23 @@ private:
         e.big = big;
     }
 
-    struct Deeper {
-        explicit Deeper(Checker& c, const Expr& at) : c_(c) {
-            if (++c_.depth_ > 2 * kMaxDepth)
-                c_.Fail(Problem::TooDeep, at.line, at.column);
-        }
-        ~Deeper() { --c_.depth_; }
-        Checker& c_;
-    };
-
     VType Expression(int index) {
         const bool allowBig = std::exchange(allowBig_, false);
+        if (checked_[static_cast<std::size_t>(index)])
+            return At(index).type;
+        // A long chain a + b + c ... leans left: its left operands are checked first, from the
+        // innermost out, in a loop, so that the checker's own depth is the program's nesting.
+        std::vector<int> chain;
+        for (int k = index; At(k).kind == ExprKind::Binary; k = At(k).a) {
+            const int left = At(k).a;
+            if (checked_[static_cast<std::size_t>(left)] || At(left).kind != ExprKind::Binary)
+                break;
+            chain.push_back(left);
+        }
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            Expression(*it);
         const VType t = Typed(index);
+        checked_[static_cast<std::size_t>(index)] = true;
         Expr& e = At(index);
         if (e.big && !allowBig) // a constant past int64's top, where an int64 is needed
             FailRange(Problem::ConstantRange, e, kInt64High, kInt64Low, kInt64High);
@@ -456,7 +473,6 @@ private:
 
     VType Typed(int index) {
         Expr& e = At(index);
-        Deeper deeper(*this, e);
         switch (e.kind) {
         case ExprKind::Number:
             MakeInteger(e, e.big ? Value(e) : e.number);
@@ -1141,6 +1157,10 @@ private:
                     if (!IsInteger(w))
                         Fail(Problem::WrongType, At(s.widths[k]).line, At(s.widths[k]).column, {},
                              "integer", TypeName(w));
+                    // Free Pascal takes a width as an integer.
+                    const Expr& x = At(s.widths[k]);
+                    if (x.kind == ExprKind::Constant && !Fits(VType::Int32, x.number))
+                        FailRange(Problem::ConstantRange, x, x.number, kInt32Low, kInt32High);
                 }
             }
             return;
@@ -1197,8 +1217,8 @@ private:
     std::int64_t total_ = 0;    // every variable's values so far
     std::vector<int> counters_; // the for loops' counters around the statement checked
     int loops_ = 0;
-    int depth_ = 0;
-    bool allowBig_ = false; // the expression typed next may be a constant past int64's top
+    bool allowBig_ = false;     // the expression typed next may be a constant past int64's top
+    std::vector<bool> checked_; // each expression's: checked (and maybe folded) already
 };
 
 } // namespace

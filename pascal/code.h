@@ -43,11 +43,12 @@ struct RoutineCode {
     std::string name; // lower case
     bool function = false;
     VType result = VType::Int32;
-    int resultVariable = -1; // a function's result, in Code::variables
-    std::vector<int> params; // in Code::variables, in order
-    std::vector<int> locals; // every variable of its frame (result, parameters, variables)
-    int frame = 0;           // the values its frame holds
-    int entry = -1;          // its first step
+    int resultVariable = -1;     // a function's result, in Code::variables
+    std::vector<int> params;     // in Code::variables, in order
+    std::vector<int> locals;     // every variable of its frame (result, parameters, variables)
+    int frame = 0;               // the values its frame holds
+    std::int64_t stackBytes = 0; // what a call of it takes of Free Pascal's stack (kStackBytes)
+    int entry = -1;              // its first step
 };
 
 // What one item of write or read names.

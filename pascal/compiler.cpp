@@ -56,20 +56,28 @@ private:
 
     // Whether an expression asks eof or eoln.
     bool Peeks(int index) const {
-        if (index < 0)
-            return false;
-        const Expr& e = code_.exprs[static_cast<std::size_t>(index)];
-        if (e.kind == ExprKind::Call && (e.op == Op::Eof || e.op == Op::Eoln))
-            return true;
-        if (e.kind == ExprKind::Constant || e.kind == ExprKind::String)
-            return false;
-        if ((e.kind == ExprKind::Call && e.b < 0) || e.kind == ExprKind::UserCall) {
-            for (int k = 0; k < e.count; ++k)
-                if (Peeks(code_.args[static_cast<std::size_t>(e.a + k)]))
-                    return true;
-            return false;
+        // Down the left operands in a loop: a long chain a + b + c ... leans left.
+        for (; index >= 0;) {
+            const Expr& e = code_.exprs[static_cast<std::size_t>(index)];
+            if (e.kind == ExprKind::Call && (e.op == Op::Eof || e.op == Op::Eoln))
+                return true;
+            if (e.kind == ExprKind::Constant || e.kind == ExprKind::String)
+                return false;
+            if ((e.kind == ExprKind::Call && e.b < 0) || e.kind == ExprKind::UserCall) {
+                for (int k = 0; k < e.count; ++k)
+                    if (Peeks(code_.args[static_cast<std::size_t>(e.a + k)]))
+                        return true;
+                return false;
+            }
+            if (e.kind == ExprKind::Call) { // a standard function of one argument, b
+                index = e.b;
+                continue;
+            }
+            if (Peeks(e.b))
+                return true;
+            index = e.a;
         }
-        return Peeks(e.a) || Peeks(e.b);
+        return false;
     }
 
     int Add(Step s) {

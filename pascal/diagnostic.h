@@ -25,9 +25,10 @@ enum class Problem : unsigned char {
     WrongType,           // expected: the type needed; found: the type given
     Mismatch,            // found: the left type, expected: the right one; name: the operator
     BadBounds,           // the array's low bound is above its high bound
-    ArrayTooLarge,       // value: its cell count
+    ArrayTooLarge,       // value: its cell count, high: the most allowed
+    TooManyRows,         // value: a two-dimensional array's row count, high: the most allowed
     TooManyVariables,    // the program's variables hold more than kMaxCells values in all
-    TooDeep,             // statements or expressions nest deeper than kMaxDepth
+    TooDeep,             // statements, or brackets in an expression, nest deeper than kMaxDepth
     CounterChanged,      // name: a for loop's counter assigned inside its loop
     ConstantRange,       // value does not fit between low and high (a constant expression)
     DivisionByZero,      // a constant expression divides by zero
@@ -56,8 +57,15 @@ inline constexpr std::size_t kMaxSourceBytes = 1 << 20; // 1 MiB of program text
 inline constexpr int kMaxDepth = 200;                   // nesting of statements and expressions
 inline constexpr std::int64_t kMaxArrayCells = 1 << 20; // the cells of one array
 inline constexpr std::int64_t kMaxCells = 1 << 22;      // every variable's values together
-inline constexpr int kMaxCalls = 100000;                // calls under way at once (recursion)
+// The stack the calls under way take, as Free Pascal's program counts it: Linux gives it 8 MiB,
+// and a call takes 16 bytes, its parameters and variables rounded up to 16 (a function 16 more);
+// an integer is 4 bytes, an int64 or a var parameter 8, a boolean or a char 1, a string 256.
+inline constexpr std::int64_t kStackBytes = 8 << 20;
+// The values the calls under way hold in all (a boolean takes 1 byte of Free Pascal's stack, but
+// a value here): so many small frames cannot take more memory than the program's variables.
+inline constexpr std::int64_t kMaxCallCells = 1 << 21;
 inline constexpr std::int64_t kMaxRows = 1000;          // the rows of a two-dimensional array
+inline constexpr std::int64_t kMaxStepOutput = 1 << 24; // the bytes one write or writeln writes
 
 // Why a run failed, as Free Pascal numbers its runtime errors.
 enum class Fault : unsigned char {
@@ -67,7 +75,9 @@ enum class Fault : unsigned char {
     Overflow,       // 215: the 64-bit result overflows, or sqr/abs leaves the argument's type
     DivisionByZero, // 200
     BadInput,       // 106: the input is not a number; found: what was read
-    StackOverflow,  // 202: calls nested deeper than kMaxCalls
+    StackOverflow,  // 202: the calls under way take more than kStackBytes (or their
+                    // variables more than kMaxCallCells values)
+    TooMuchOutput,  // 203: value: the bytes a write would write, above high (kMaxStepOutput)
 };
 
 constexpr int ErrorCode(Fault f) {
@@ -83,6 +93,8 @@ constexpr int ErrorCode(Fault f) {
         return 106;
     case Fault::StackOverflow:
         return 202;
+    case Fault::TooMuchOutput: // Free Pascal's number for memory it cannot have
+        return 203;
     case Fault::None:
         break;
     }

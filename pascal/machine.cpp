@@ -107,6 +107,7 @@ void Machine::Reset() {
     if (code_->strings)
         texts_.assign(static_cast<std::size_t>(code_->valueSlots), std::string());
     frames_.assign(1, Frame{});
+    stack_ = 0;
     memo_.clear();
     textMemo_.clear();
     next_ = code_->entry;
@@ -253,12 +254,6 @@ std::int64_t Machine::Eval(int index) {
         }
     }
     case ExprKind::Binary: {
-        if (e.type == VType::Boolean && (e.op == Op::And || e.op == Op::Or)) {
-            const std::int64_t x = Eval(e.a);
-            if ((e.op == Op::And) != (x != 0))
-                return x; // false and ..., true or ...: decided
-            return Eval(e.b);
-        }
         const VType lt = code_->exprs[static_cast<std::size_t>(e.a)].type;
         const VType rt = code_->exprs[static_cast<std::size_t>(e.b)].type;
         if (e.type == VType::Boolean && (lt == VType::String || rt == VType::String)) {
@@ -268,37 +263,43 @@ std::int64_t Machine::Eval(int index) {
             const int c = a.compare(b);
             return Holds(e.op, c < 0 ? -1 : c > 0 ? 1 : 0, 0);
         }
-        const Expr& left = code_->exprs[static_cast<std::size_t>(e.a)];
-        const Expr& right = code_->exprs[static_cast<std::size_t>(e.b)];
-        // Free Pascal computes the side that weighs more first, unless either calls a function.
-        // A variable or element that needs no widening for the operation is only located
-        // first (its index computed) and read when the operation is done, after the other
-        // side: a function called there changes what it reads.
-        std::int64_t x = 0;
-        std::int64_t y = 0;
-        if (right.cost > left.cost && right.cost < kCostCall) {
-            y = Eval(e.b);
-            x = Eval(e.a);
-        } else if (right.calls && Unwidened(e, left)) {
-            const Variable* v = nullptr;
-            std::int64_t i = 0;
-            const std::size_t address = AddressOf(left, v, i);
-            y = Eval(e.b);
-            x = Load(*v, address, i);
-        } else {
-            x = Eval(e.a);
-            y = Eval(e.b);
+        if (!LeftFirst(e)) {
+            // Free Pascal computes the side that weighs more first, unless either calls a
+            // function. A variable or element that needs no widening for the operation is only
+            // located first (its index computed) and read when the operation is done, after the
+            // other side: a function called there changes what it reads.
+            const Expr& left = code_->exprs[static_cast<std::size_t>(e.a)];
+            const Expr& right = code_->exprs[static_cast<std::size_t>(e.b)];
+            std::int64_t x = 0;
+            std::int64_t y = 0;
+            if (right.cost > left.cost && right.cost < kCostCall) {
+                y = Eval(e.b);
+                x = Eval(e.a);
+            } else {
+                const Variable* v = nullptr;
+                std::int64_t i = 0;
+                const std::size_t address = AddressOf(left, v, i);
+                y = Eval(e.b);
+                x = Load(*v, address, i);
+            }
+            return Operate(e, x, y);
         }
-        if (e.type == VType::Boolean && e.op != Op::Xor)
-            return Holds(e.op, x, y);
-        // x div -1 written so: Free Pascal negates x, which overflows at int64's bottom.
-        if (e.op == Op::Div && right.kind == ExprKind::Constant && y == -1 && x == kInt64Low)
-            Fail(Fault::Overflow, e.line, e.column);
-        std::int64_t r = 0;
-        const Fault f = Arithmetic(e.op, x, y, r);
-        if (f != Fault::None)
-            Fail(f, e.line, e.column);
-        return r;
+        // A long chain a + b + c ... leans left: it is computed from its innermost operand out,
+        // in a loop, the operators waiting in chain_, so that the C++ stack grows with the
+        // program's nesting (parentheses, calls) only.
+        const std::size_t base = chain_.size();
+        int k = index;
+        do {
+            chain_.push_back(k);
+            k = code_->exprs[static_cast<std::size_t>(k)].a;
+        } while (LeftFirst(code_->exprs[static_cast<std::size_t>(k)]));
+        std::int64_t x = Eval(k);
+        while (chain_.size() > base) {
+            const Expr& op = code_->exprs[static_cast<std::size_t>(chain_.back())];
+            chain_.pop_back();
+            x = Combine(op, x);
+        }
+        return x;
     }
     case ExprKind::Call: {
         if (e.op == Op::Length || e.op == Op::Pos)
@@ -400,6 +401,22 @@ std::int64_t Machine::Eval(int index) {
     return 0;
 }
 
+// A write item's field width (0 without one). Free Pascal takes it as an integer (a wider one
+// fails the range check) and writes any field that wide, however wide; a step writes at most
+// kMaxStepOutput bytes here, so that no field can fill the memory with blanks.
+std::int64_t Machine::Width(const Item& item, const std::string& written) {
+    if (item.width < 0)
+        return 0;
+    const std::int64_t w = Eval(item.width);
+    const Expr& x = code_->exprs[static_cast<std::size_t>(item.width)];
+    if (!Fits(VType::Int32, w))
+        Fail(Fault::Range, x.line, x.column, w, kInt32Low, kInt32High);
+    if (static_cast<std::int64_t>(written.size()) + w > kMaxStepOutput)
+        Fail(Fault::TooMuchOutput, x.line, x.column, static_cast<std::int64_t>(written.size()) + w,
+             0, kMaxStepOutput);
+    return w;
+}
+
 std::int64_t Machine::Load(const Variable& v, std::size_t address, std::int64_t index) {
     const std::int64_t x = Remembered(values_[address]);
     if (indexDepth_ == 0)
@@ -417,6 +434,46 @@ bool Machine::Unwidened(const Expr& e, const Expr& operand) const {
     const Expr& other = code_->exprs[static_cast<std::size_t>(
         &operand == &code_->exprs[static_cast<std::size_t>(e.a)] ? e.b : e.a)];
     return operand.type == other.type || operand.type == VType::Int64;
+}
+
+// Whether a binary operator's left operand is computed first, as a plain value, before its
+// right one.
+bool Machine::LeftFirst(const Expr& e) const {
+    if (e.kind != ExprKind::Binary)
+        return false;
+    const Expr& left = code_->exprs[static_cast<std::size_t>(e.a)];
+    const Expr& right = code_->exprs[static_cast<std::size_t>(e.b)];
+    if (e.type == VType::Boolean && (e.op == Op::And || e.op == Op::Or))
+        return true;
+    if (e.type == VType::Boolean && (left.type == VType::String || right.type == VType::String))
+        return false; // texts compared
+    return !(right.cost > left.cost && right.cost < kCostCall) &&
+           !(right.calls && Unwidened(e, left));
+}
+
+// a op b, for an operator whose left operand a came to x.
+std::int64_t Machine::Combine(const Expr& e, std::int64_t x) {
+    if (e.type == VType::Boolean && (e.op == Op::And || e.op == Op::Or)) {
+        if ((e.op == Op::And) != (x != 0))
+            return x; // false and ..., true or ...: decided
+        return Eval(e.b);
+    }
+    return Operate(e, x, Eval(e.b));
+}
+
+// a op b, computed: a comparison, or arithmetic.
+std::int64_t Machine::Operate(const Expr& e, std::int64_t x, std::int64_t y) {
+    if (e.type == VType::Boolean && e.op != Op::Xor)
+        return Holds(e.op, x, y);
+    // x div -1 written so: Free Pascal negates x, which overflows at int64's bottom.
+    if (e.op == Op::Div && code_->exprs[static_cast<std::size_t>(e.b)].kind == ExprKind::Constant &&
+        y == -1 && x == kInt64Low)
+        Fail(Fault::Overflow, e.line, e.column);
+    std::int64_t r = 0;
+    const Fault f = Arithmetic(e.op, x, y, r);
+    if (f != Fault::None)
+        Fail(f, e.line, e.column);
+    return r;
 }
 
 // A variable's value as a step reads it. A step that calls a function runs again from its start
@@ -464,10 +521,22 @@ void Machine::EvalText(int index, std::string& out) {
         break;
     case ExprKind::Binary:
         if (e.type == VType::String) {
-            EvalText(e.a, out);
-            EvalText(e.b, out);
-            if (out.size() > Code::kMaxString) // a short string keeps its first 255
-                out.resize(Code::kMaxString);
+            // A long join a + b + c ... leans left: from its innermost operand out, in a loop.
+            const std::size_t base = chain_.size();
+            int k = index;
+            do {
+                chain_.push_back(k);
+                k = code_->exprs[static_cast<std::size_t>(k)].a;
+            } while (code_->exprs[static_cast<std::size_t>(k)].kind == ExprKind::Binary &&
+                     code_->exprs[static_cast<std::size_t>(k)].type == VType::String);
+            EvalText(k, out);
+            while (chain_.size() > base) {
+                const Expr& join = code_->exprs[static_cast<std::size_t>(chain_.back())];
+                chain_.pop_back();
+                EvalText(join.b, out);
+                if (out.size() > Code::kMaxString) // a short string keeps its first 255
+                    out.resize(Code::kMaxString);
+            }
             return;
         }
         break;
@@ -859,10 +928,8 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
             // arguments.
             const bool widthFirst =
                 item.width >= 0 && code_->exprs[static_cast<std::size_t>(item.width)].cost > x.cost;
-            const std::int64_t early = widthFirst ? Eval(item.width) : 0;
-            auto width = [&] {
-                return widthFirst ? early : item.width >= 0 ? Eval(item.width) : 0;
-            };
+            const std::int64_t early = widthFirst ? Width(item, r.text) : 0;
+            auto width = [&] { return widthFirst ? early : Width(item, r.text); };
             if (x.kind == ExprKind::String) {
                 const std::int64_t w = width();
                 if (!again)
@@ -966,10 +1033,14 @@ void Machine::Arguments(int routine, const int* args, int count) {
 void Machine::Enter(int routine, std::size_t args, int returnTo, bool keepsResult, StepReport& r) {
     const RoutineCode& rc = code_->routines[static_cast<std::size_t>(routine)];
     const pascal::Step& s = code_->steps[static_cast<std::size_t>(current_)];
-    if (frames_.size() >= static_cast<std::size_t>(kMaxCalls) ||
+    // Free Pascal's program runs out of its stack (a crash, without -Ct; 202 with it) about
+    // where these calls would: the same frames, counted as it lays them out.
+    if (stack_ + rc.stackBytes > kStackBytes ||
         values_.size() + static_cast<std::size_t>(rc.frame) >
-            static_cast<std::size_t>(4 * kMaxCells))
-        Fail(Fault::StackOverflow, s.where.line, s.where.column);
+            static_cast<std::size_t>(code_->valueSlots + kMaxCallCells))
+        Fail(Fault::StackOverflow, s.where.line, s.where.column, stack_ + rc.stackBytes, 0,
+             kStackBytes);
+    stack_ += rc.stackBytes;
     if (!keepsResult) { // a call statement: done in its caller
         memo_.resize(frames_.back().memoStart);
         textMemo_.resize(frames_.back().textsStart);
@@ -1032,6 +1103,7 @@ void Machine::Return(const pascal::Step& s, StepReport& r) {
         Note(v, 0, false, result);
     }
     values_.resize(f.base);
+    stack_ -= rc.stackBytes;
     if (code_->strings)
         texts_.resize(f.base);
     memo_.resize(f.memoStart);
@@ -1070,6 +1142,7 @@ void Machine::Step(StepReport& report) {
     memoAt_ = frames_.back().memoStart;
     textMemoAt_ = frames_.back().textsStart;
     arguments_.clear();
+    chain_.clear();
     try {
         Run(s, report);
         if (s.kind != StepKind::Call && s.kind != StepKind::Return) {

@@ -77,6 +77,10 @@ private:
     std::int64_t Load(const Variable& v, std::size_t address, std::int64_t index);
     bool Unwidened(const Expr& e, const Expr& operand) const;
     bool ValueFirst(const Expr& target, int value) const;
+    bool LeftFirst(const Expr& e) const;
+    std::int64_t Width(const Item& item, const std::string& written);
+    std::int64_t Combine(const Expr& e, std::int64_t x);
+    std::int64_t Operate(const Expr& e, std::int64_t x, std::int64_t y);
     bool Test(int e, StepReport& r);
     std::size_t LimitSlot(const pascal::Step& s) const;
     std::int64_t Remembered(std::int64_t value);
@@ -114,6 +118,7 @@ private:
     std::size_t inputAt_ = 0;
     RuntimeError error_;
     std::vector<Frame> frames_;
+    std::int64_t stack_ = 0; // the bytes of Free Pascal's stack the calls under way take
     // What the steps under way read, drew and got from function calls, in order: a step that
     // calls a function runs again from its start when the function returns, and takes them
     // from here instead of reading, drawing and calling again.
@@ -122,6 +127,7 @@ private:
     std::vector<std::string> textMemo_; // the same for the strings read
     std::size_t textMemoAt_ = 0;
     std::vector<std::int64_t> arguments_; // calls' arguments being computed, nested
+    std::vector<int> chain_;              // the operators of left-leaning chains being computed
     int current_ = 0;                     // the step running
     StepReport* report_ = nullptr;        // the report of the step running, while it runs
     int indexDepth_ = 0;                  // > 0 while an index is computed: its reads are not shown

@@ -124,13 +124,17 @@ private:
         return r;
     }
 
+    // One level of real nesting: a statement inside another, or an expression inside
+    // parentheses, a call's arguments, an index or a sign. Statements and expressions each nest
+    // kMaxDepth deep at most; a long flat chain (a + b + c ..., many statements in a block) is
+    // no nesting, and the parser reads it in a loop.
     struct Deeper {
-        explicit Deeper(Parser& p) : p_(p) {
-            if (++p_.depth_ > kMaxDepth)
-                p_.Fail(Problem::TooDeep, p_.Peek());
+        Deeper(Parser& p, int& depth) : depth_(depth) {
+            if (++depth_ > kMaxDepth)
+                p.Fail(Problem::TooDeep, p.Peek());
         }
-        ~Deeper() { --p_.depth_; }
-        Parser& p_;
+        ~Deeper() { --depth_; }
+        int& depth_;
     };
 
     // The declarations of a block: the program's (routines allowed) or a routine's.
@@ -344,8 +348,13 @@ private:
     }
 
     int Statement() {
-        Deeper deeper(*this);
         const Token& first = Peek();
+        // The statements that hold statements nest; the others hold none.
+        const bool holds = first.kind == Tok::Begin || first.kind == Tok::If ||
+                           first.kind == Tok::While || first.kind == Tok::Repeat ||
+                           first.kind == Tok::For || first.kind == Tok::Case;
+        int flat = 0;
+        Deeper deeper(*this, holds ? statements_ : flat);
         Stmt s;
         s.line = first.line;
         s.column = first.column;
@@ -497,6 +506,7 @@ private:
 
     // After name[: the index, or two (a matrix's, [i, j] or [i][j]), and the closing ].
     void Indexes(Expr& e) {
+        Deeper deeper(*this, expressions_);
         e.a = Expression();
         if (Accept(Tok::Comma)) {
             e.b = Expression();
@@ -565,7 +575,6 @@ private:
     }
 
     int Expression() {
-        Deeper deeper(*this);
         int left = Simple();
         // Free Pascal reads a < b < c as (a < b) < c, which its checker then refuses.
         for (Op op = Relation(Peek().kind); op != Op::None; op = Relation(Peek().kind)) {
@@ -634,7 +643,6 @@ private:
     }
 
     int Factor() {
-        Deeper deeper(*this);
         const Token& t = Peek();
         Expr e;
         e.line = t.line;
@@ -652,6 +660,7 @@ private:
             e.string = t.string;
             return AddExpr(std::move(e));
         case Tok::LParen: {
+            Deeper deeper(*this, expressions_);
             Next();
             const int inner = Expression();
             Expect(Tok::RParen);
@@ -660,6 +669,7 @@ private:
         case Tok::Not:
         case Tok::Minus:
         case Tok::Plus: {
+            Deeper deeper(*this, expressions_);
             Next();
             e.kind = ExprKind::Unary;
             e.op = t.kind == Tok::Not ? Op::Not : t.kind == Tok::Minus ? Op::Neg : Op::Plus;
@@ -672,7 +682,9 @@ private:
             if (Accept(Tok::LBracket)) {
                 e.kind = ExprKind::Index;
                 Indexes(e);
-            } else if (Accept(Tok::LParen)) {
+            } else if (Is(Tok::LParen)) {
+                Deeper deeper(*this, expressions_);
+                Next();
                 e.kind = ExprKind::Call;
                 std::vector<int> args;
                 if (!Is(Tok::RParen)) {
@@ -704,7 +716,8 @@ private:
     std::vector<Token>& t_;
     std::size_t i_ = 0;
     const Token* last_ = nullptr;
-    int depth_ = 0;
+    int statements_ = 0;  // statements around the one being read
+    int expressions_ = 0; // parentheses, calls, indices and signs around the expression read
     Tree tree_;
 };
 

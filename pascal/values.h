@@ -103,15 +103,9 @@ inline bool Holds(Op op, std::int64_t a, std::int64_t b) {
     }
 }
 
-// The longest field write pads to; a wider one is cut to it, so no program can fill the memory
-// with blanks in one write.
-inline constexpr std::int64_t kMaxWidth = 1 << 16;
-
 // write(text:width): the text right-aligned in a field of width characters (bytes, as Free
 // Pascal counts them); a narrower field, or a negative one, leaves the text as it is.
 inline void AppendField(std::string& out, std::string_view text, std::int64_t width) {
-    if (width > kMaxWidth)
-        width = kMaxWidth;
     if (width > static_cast<std::int64_t>(text.size()))
         out.append(static_cast<std::size_t>(width) - text.size(), ' ');
     out.append(text);

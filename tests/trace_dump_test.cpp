@@ -330,6 +330,36 @@ TEST(TraceDump, BadArgumentsAreShownEscapedOnOneLine) {
     }
 }
 
+// A program's words in its messages: control characters escaped (a NUL does not cut the message),
+// a long name cut to about 100 bytes with "…", whatever the program holds.
+TEST(TraceDump, ProgramWordsInMessagesAreEscapedAndCut) {
+    struct Case {
+        const char* what;
+        std::string source;
+        std::string message; // after "FILE:", the whole line
+    };
+    const std::string longName(100'000, 'a');
+    const Case cases[] = {
+        {"a NUL", std::string("begin\n  writeln(1\0)\nend.\n", 25),
+         "2:12: '\\x00' cannot stand in a program here"},
+        {"an undeclared name of 100,000 letters", "begin\n  writeln(" + longName + ")\nend.\n",
+         "2:11: '" + std::string(100, 'a') + "…' is not declared"},
+        {"a line end in a string that runs to the text's end", "begin\n  writeln('\x1b[2J\x7f", ""},
+        {"a long number", "begin\n  writeln(" + std::string(5000, '9') + ")\nend.\n",
+         "2:11: the number " + std::string(100, '9') + "… is too large"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = TempFile("program") + ".pas";
+        std::ofstream(file, std::ios::binary) << c.source;
+        const Result r = Launch({"--output", file});
+        EXPECT_EQ(r.status, 2) << c.what;
+        ExpectOneLineMessage(r.err, c.what);
+        if (!c.message.empty()) {
+            EXPECT_EQ(r.err, file + ":" + c.message + "\n") << c.what;
+        }
+    }
+}
+
 TEST(TraceDump, OutputThatCannotBeWrittenIsAnError) {
     struct Case {
         const char* what;

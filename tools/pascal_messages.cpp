@@ -1,10 +1,16 @@
 #include "pascal_messages.h"
 
+#include "quoted.h"
+
 namespace bubble::pascal {
 namespace {
 
+// The program's words in a message: escaped, and cut to about 100 bytes.
+std::string Words(const std::string& s) {
+    return Quoted(s, kQuotedBytes, '\0');
+}
 std::string Quote(const std::string& s) {
-    return "'" + s + "'";
+    return "'" + Words(s) + "'";
 }
 
 std::string Range(std::int64_t low, std::int64_t high) {
@@ -32,7 +38,7 @@ std::string Describe(const Diagnostic& d) {
     case Problem::UnterminatedComment:
         return "the comment that begins here is never closed";
     case Problem::NumberTooLarge:
-        return "the number " + d.found + " is too large";
+        return "the number " + Words(d.found) + " is too large";
     case Problem::Expected:
         if (d.expected == "identifier")
             return "a name expected " + Before(d.found);
@@ -42,7 +48,7 @@ std::string Describe(const Diagnostic& d) {
             return "the program ends too early";
         return Quote(d.found) + " cannot stand here";
     case Problem::Unsupported:
-        return "not supported by this tracer: " + d.name;
+        return "not supported by this tracer: " + Words(d.name);
     case Problem::NotDeclared:
         return Quote(d.name) + " is not declared";
     case Problem::Redeclared:
@@ -54,20 +60,24 @@ std::string Describe(const Diagnostic& d) {
     case Problem::WrongType:
         if (d.expected == "constant")
             return "a value known before the run expected here";
-        return d.expected + " expected here, but this is " + d.found;
+        return Words(d.expected) + " expected here, but this is " + Words(d.found);
     case Problem::Mismatch:
-        return Quote(d.name) + " cannot combine " + d.found + " and " + d.expected;
+        return Quote(d.name) + " cannot combine " + Words(d.found) + " and " + Words(d.expected);
     case Problem::BadBounds:
         return "the array's lower bound " + std::to_string(d.low) + " is above its upper bound " +
                std::to_string(d.high);
     case Problem::ArrayTooLarge:
         return "the array has " + std::to_string(d.value) + " cells, at most " +
                std::to_string(d.high) + " are allowed";
+    case Problem::TooManyRows:
+        return "the array has " + std::to_string(d.value) + " rows, at most " +
+               std::to_string(d.high) + " are allowed";
     case Problem::TooManyVariables:
         return "the variables hold " + std::to_string(d.value) + " values, at most " +
                std::to_string(d.high) + " are allowed";
     case Problem::TooDeep:
-        return "statements or expressions are nested too deeply here";
+        return "statements or brackets are nested more than " + std::to_string(kMaxDepth) +
+               " deep here";
     case Problem::CounterChanged:
         return Quote(d.name) + " counts a for loop and cannot be changed inside it";
     case Problem::ConstantRange:
@@ -107,7 +117,11 @@ std::string Describe(const RuntimeError& e) {
     case Fault::BadInput:
         return head + Quote(e.found) + " is not a whole number";
     case Fault::StackOverflow:
-        return head + "too many calls under way at once (endless recursion?)";
+        return head + "the calls under way need more than Free Pascal's stack of " +
+               std::to_string(kStackBytes >> 20) + " MiB (endless recursion?)";
+    case Fault::TooMuchOutput:
+        return head + "the statement would write " + std::to_string(e.value) +
+               " bytes, more than the " + std::to_string(e.high) + " the tracer keeps";
     }
     return {};
 }

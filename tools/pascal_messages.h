@@ -5,9 +5,14 @@
 
 #include "diagnostic.h"
 
+#include <cstddef>
+
 #include <string>
 
 namespace bubble::pascal {
+
+// The most bytes of the program's own text a message repeats (then "…").
+inline constexpr std::size_t kQuotedBytes = 100;
 
 // What is wrong, without the place: "';' expected before 'x'".
 std::string Describe(const Diagnostic& d);

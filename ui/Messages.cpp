@@ -1,13 +1,16 @@
 #include "Messages.h"
 
+#include "quoted.h"
+
 #include <array>
 #include <cstring>
 
 namespace bubble {
 namespace {
 
+// The program's words in a message: control characters escaped, cut to about 100 bytes.
 QString Q(const std::string& s) {
-    return QString::fromStdString(s);
+    return QString::fromStdString(Quoted(s, 100, '\0'));
 }
 
 // The constructs the interpreter names when it does not trace them (Problem::Unsupported), so
@@ -112,10 +115,13 @@ QString Messages::Problem(const pascal::Diagnostic& d) {
         return tr("the array's lower bound %1 is above its upper bound %2").arg(d.low).arg(d.high);
     case Problem::ArrayTooLarge:
         return tr("the array has %1 cells, at most %2 are allowed").arg(d.value).arg(d.high);
+    case Problem::TooManyRows:
+        return tr("the array has %1 rows, at most %2 are allowed").arg(d.value).arg(d.high);
     case Problem::TooManyVariables:
         return tr("the variables hold %1 values, at most %2 are allowed").arg(d.value).arg(d.high);
     case Problem::TooDeep:
-        return tr("statements or expressions are nested too deeply here");
+        return tr("statements or brackets are nested more than %1 deep here")
+            .arg(pascal::kMaxDepth);
     case Problem::CounterChanged:
         return tr("“%1” counts a for loop and cannot be changed inside it").arg(name);
     case Problem::ConstantRange:
@@ -163,7 +169,13 @@ QString Messages::Fault(const pascal::RuntimeError& e) {
     case Fault::BadInput:
         return tr("“%1” is not a whole number").arg(Q(e.found));
     case Fault::StackOverflow:
-        return tr("too many calls under way at once: does the recursion ever end?");
+        return tr("the calls under way need more than Free Pascal's stack of %1 MiB: does the "
+                  "recursion ever end?")
+            .arg(pascal::kStackBytes >> 20);
+    case Fault::TooMuchOutput:
+        return tr("the statement would write %1 bytes, more than the %2 the tracer keeps")
+            .arg(e.value)
+            .arg(e.high);
     }
     return {};
 }

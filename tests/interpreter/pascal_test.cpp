@@ -3,6 +3,7 @@
 // runtime errors and their refusals out.
 
 #include "code.h"
+#include "machine.h"
 #include "program.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +176,13 @@ const StepCase kStepCases[] = {
      "end.\n",
      {"4 w:n=-5", "5 r:n out:'  -5 TRUE  it's'", "6 r:n out:'25  FALSE ж\n'", "7 out:'\n'",
       "8 end"}},
+    {"a negative field width writes every kind of value as it is, as Free Pascal does",
+     "var w: integer;\n"
+     "begin\n"
+     "  w := -5;\n"
+     "  write(42:w, true:w, 'z':w, 'abc':w)\n"
+     "end.\n",
+     {"3 w:w=-5", "4 r:w out:'42TRUEzabc'", "5 end"}},
     {"read writes its targets; an index is not read",
      "var a: integer; m: array[1..5] of integer;\n"
      "begin\n"
@@ -378,6 +386,12 @@ const FailureCase kFailures[] = {
      "var a: array[1..2, 1..3] of integer; j: integer;\nbegin\n  j := 4;\n  a[1, j] := 0\nend.\n",
      201, 4, ""},
     {"inc beyond integer", "var n: integer;\nbegin\n  n := maxint;\n  inc(n)\nend.\n", 201, 4, ""},
+    {"a field width beyond integer (Free Pascal takes it as one, range checked)",
+     "var w: int64;\nbegin\n  w := 4294967299;\n  write('[');\n  writeln(42:w)\nend.\n", 201, 5,
+     "["},
+    {"a field wider than a statement may write",
+     "var w: integer;\nbegin\n  w := maxint;\n  write('x');\n  writeln('y':w)\nend.\n", 203, 5,
+     "x"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pascal, RuntimeErrors, testing::ValuesIn(kFailures));
@@ -525,6 +539,16 @@ const RefusalCase kRefusals[] = {
     {"nesting too deep", Nested(kMaxDepth + 5), Problem::TooDeep, 2, 1 + 6 * kMaxDepth},
     {"a text too long", std::string(kMaxSourceBytes + 1, ' '), Problem::TooLong, 1, 1},
     {"break outside a loop", "begin\n  break\nend.\n", Problem::NotInLoop, 2, 3, "break"},
+    {"statements nested one deeper than the limit", Nested(kMaxDepth + 1), Problem::TooDeep, 2,
+     1 + 6 * kMaxDepth},
+    {"parentheses nested one deeper than the limit",
+     "var x: integer;\nbegin\n  x := " + std::string(kMaxDepth + 1, '(') + "1" +
+         std::string(kMaxDepth + 1, ')') + "\nend.\n",
+     Problem::TooDeep, 3, 8 + kMaxDepth},
+    {"a two-dimensional array of too many rows",
+     "var m: array[1..1001, 1..2] of integer;\nbegin\nend.\n", Problem::TooManyRows, 1, 14},
+    {"a constant field width beyond integer", "begin\n  writeln(42:5000000000)\nend.\n",
+     Problem::ConstantRange, 2, 14},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pascal, Refusals, testing::ValuesIn(kRefusals));
@@ -617,6 +641,134 @@ TEST(PascalProgram, EofWaitsForTheNextCharacterOrTheEnd) {
     EXPECT_FALSE(p.LastStep().outcome) << "the end of the input";
     p.DoStep();
     EXPECT_EQ(p.GetView().Memo1().Text(), "3");
+}
+
+// Runs a program to its end on an empty input: what it wrote, and its last report.
+struct Ended {
+    std::string screen;
+    StepReport last;
+    std::int64_t steps = 0;
+};
+
+Ended RunToEnd(const std::string& source) {
+    Ended out;
+    auto code = Compiles(source);
+    if (!code)
+        return out;
+    Machine m(code, Random::Script({0}));
+    m.CloseInput();
+    m.Reset();
+    while (m.Running()) {
+        m.Step(out.last);
+        out.screen += out.last.text;
+        ++out.steps;
+    }
+    return out;
+}
+
+std::string Joined(const std::string& term, const std::string& op, int count) {
+    std::string s = term;
+    for (int k = 1; k < count; ++k)
+        s += op + term;
+    return s;
+}
+
+struct BreadthCase {
+    const char* what;
+    std::string source;
+    std::string screen;
+};
+
+void PrintTo(const BreadthCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class Breadth : public testing::TestWithParam<BreadthCase> {};
+
+// Breadth is no nesting: long flat chains are taken whole and computed without recursion (a
+// chain of 100,000 overflowed the C++ stack), and the nesting limits are exactly the README's.
+TEST_P(Breadth, IsTakenWhole) {
+    const BreadthCase& c = GetParam();
+    const Ended e = RunToEnd(c.source);
+    EXPECT_EQ(e.last.ending, Ending::Finished);
+    EXPECT_EQ(e.screen, c.screen);
+}
+
+const BreadthCase kBreadth[] = {
+    {"a sum of 100,000 terms",
+     "var x, y: int64;\nbegin\n  y := 1;\n  x := " + Joined("y", " + ", 100000) +
+         ";\n  writeln(x)\nend.\n",
+     "100000\n"},
+    {"a chain of 100,000 and",
+     "var x, y: boolean;\nbegin\n  y := true;\n  x := " + Joined("y", " and ", 100000) +
+         ";\n  writeln(x)\nend.\n",
+     "TRUE\n"},
+    {"a chain of 100,000 comparisons",
+     "var x, y: boolean;\nbegin\n  y := true;\n  x := " + Joined("y", " = ", 100000) +
+         ";\n  writeln(x)\nend.\n",
+     "TRUE\n"},
+    {"a join of 100,000 strings",
+     "var s, t: string;\nbegin\n  t := 'ab';\n  s := " + Joined("t", " + ", 100000) +
+         ";\n  writeln(length(s))\nend.\n",
+     "255\n"},
+    {"a writeln of 10,000 items", "begin\n  writeln(" + Joined("1", ", ", 10000) + ")\nend.\n",
+     std::string(10000, '1') + "\n"},
+    {"10,000 statements in a block",
+     "var x: integer;\nbegin\n" + Joined("  x := x + 1", ";\n", 10000) + ";\n  writeln(x)\nend.\n",
+     "10000\n"},
+    {"statements nested as deep as the limit", Nested(kMaxDepth), ""},
+    {"parentheses nested as deep as the limit",
+     "begin\n  writeln(" + std::string(kMaxDepth, '(') + "1" + std::string(kMaxDepth, ')') +
+         ")\nend.\n",
+     "1\n"},
+    {"a field of 70,000", "begin\n  writeln('x':70000)\nend.\n", std::string(69999, ' ') + "x\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pascal, Breadth, testing::ValuesIn(kBreadth));
+
+// Recursion stops where Free Pascal's program runs out of its 8 MiB stack, with 202: the depths
+// it reached on Linux (fpc 3.2.2, without -Ct; it ends there with SIGSEGV), within a factor of
+// two, for small frames and large.
+TEST(PascalLimits, RecursionStopsWhereFreePascalsStackEnds) {
+    struct Case {
+        const char* what;
+        const char* routine;
+        std::int64_t fpcDepth;
+    };
+    const Case cases[] = {
+        {"a procedure of one parameter",
+         "procedure p(n: integer);\nbegin\n  d := n;\n  p(n + 1)\nend;\n", 261000},
+        {"a function",
+         "function p(n: integer): integer;\nbegin\n  d := n;\n  p := p(n + 1)\nend;\n", 174000},
+        {"1,000 integers of its own",
+         "procedure p(n: integer);\nvar a: array[1..1000] of integer;\n"
+         "begin\n  d := n;\n  a[1] := n;\n  p(n + 1)\nend;\n",
+         2070},
+        {"100,000 integers of its own",
+         "procedure p(n: integer);\nvar a: array[1..100000] of integer;\n"
+         "begin\n  d := n;\n  a[1] := n;\n  p(n + 1)\nend;\n",
+         20},
+    };
+    for (const Case& c : cases) {
+        const std::string source =
+            std::string("var d: integer;\n") + c.routine + "begin\n  p(1);\nend.\n";
+        auto code = Compiles(source);
+        ASSERT_TRUE(code);
+        Machine m(code, Random::Script({0}));
+        m.CloseInput();
+        m.Reset();
+        StepReport r;
+        std::int64_t depth = 0;
+        while (m.Running()) {
+            m.Step(r);
+            for (const Access& a : r.accesses)
+                if (a.written && a.variable == 0)
+                    depth = a.value.integer;
+        }
+        EXPECT_EQ(r.error, 202) << c.what;
+        EXPECT_GE(depth, c.fpcDepth / 2) << c.what;
+        EXPECT_LE(depth, c.fpcDepth * 2) << c.what;
+    }
 }
 
 TEST(PascalProgram, ACopyStepsExactlyAsItsOriginal) {
