@@ -373,8 +373,10 @@ private:
                 break;
             chain.push_back(left);
         }
-        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            allowBig_ = true; // an operand, as in Binary
             Expression(*it);
+        }
         const VType t = Typed(index);
         checked_[static_cast<std::size_t>(index)] = true;
         Expr& e = At(index);
