@@ -257,9 +257,12 @@ std::int64_t Machine::Eval(int index) {
         const VType lt = code_->exprs[static_cast<std::size_t>(e.a)].type;
         const VType rt = code_->exprs[static_cast<std::size_t>(e.b)].type;
         if (e.type == VType::Boolean && (lt == VType::String || rt == VType::String)) {
-            std::string a, b;
-            EvalText(e.a, a);
-            EvalText(e.b, b);
+            // Compared by a call of two arguments.
+            std::string texts[2];
+            const int operands[2] = {e.a, e.b};
+            TextOperands(operands, 2, false, texts, nullptr);
+            const std::string& a = texts[0];
+            const std::string& b = texts[1];
             const int c = a.compare(b);
             return Holds(e.op, c < 0 ? -1 : c > 0 ? 1 : 0, 0);
         }
@@ -521,22 +524,26 @@ void Machine::EvalText(int index, std::string& out) {
         break;
     case ExprKind::Binary:
         if (e.type == VType::String) {
-            // A long join a + b + c ... leans left: from its innermost operand out, in a loop.
-            const std::size_t base = chain_.size();
+            // A join a + b + c ... leans left: its operands, gathered in a loop. Free Pascal
+            // joins three or more at once, computing them in their order; two as a call of two
+            // arguments.
+            std::vector<int> parts;
             int k = index;
-            do {
-                chain_.push_back(k);
+            while (code_->exprs[static_cast<std::size_t>(k)].kind == ExprKind::Binary &&
+                   code_->exprs[static_cast<std::size_t>(k)].type == VType::String) {
+                parts.push_back(code_->exprs[static_cast<std::size_t>(k)].b);
                 k = code_->exprs[static_cast<std::size_t>(k)].a;
-            } while (code_->exprs[static_cast<std::size_t>(k)].kind == ExprKind::Binary &&
-                     code_->exprs[static_cast<std::size_t>(k)].type == VType::String);
-            EvalText(k, out);
-            while (chain_.size() > base) {
-                const Expr& join = code_->exprs[static_cast<std::size_t>(chain_.back())];
-                chain_.pop_back();
-                EvalText(join.b, out);
-                if (out.size() > Code::kMaxString) // a short string keeps its first 255
-                    out.resize(Code::kMaxString);
             }
+            parts.push_back(k);
+            std::reverse(parts.begin(), parts.end());
+            std::vector<std::string> texts(parts.size());
+            TextOperands(parts.data(), static_cast<int>(parts.size()), parts.size() > 2,
+                         texts.data(), nullptr);
+            const std::size_t start = out.size();
+            for (const std::string& t : texts)
+                out += t;
+            if (out.size() - start > Code::kMaxString) // a short string keeps its first 255
+                out.resize(start + Code::kMaxString);
             return;
         }
         break;
@@ -544,11 +551,13 @@ void Machine::EvalText(int index, std::string& out) {
         if (e.op == Op::Copy) {
             // Free Pascal's copy: an index below 1 starts at the first character; a
             // character's copy is itself from index 1 on, and empty from any other.
-            std::string s;
             const int text = code_->args[static_cast<std::size_t>(e.a)];
-            EvalText(text, s);
-            std::int64_t from = Eval(code_->args[static_cast<std::size_t>(e.a + 1)]);
-            std::int64_t count = Eval(code_->args[static_cast<std::size_t>(e.a + 2)]);
+            std::string texts[3];
+            std::int64_t numbers[3] = {};
+            TextOperands(code_->args.data() + e.a, 3, false, texts, numbers);
+            const std::string& s = texts[0];
+            std::int64_t from = numbers[1];
+            std::int64_t count = numbers[2];
             if (code_->exprs[static_cast<std::size_t>(text)].type == VType::Char && from != 1)
                 return;
             const auto length = static_cast<std::int64_t>(s.size());
@@ -569,13 +578,48 @@ void Machine::EvalText(int index, std::string& out) {
     out += static_cast<char>(Eval(index)); // a character
 }
 
+// The operands of a string operation or routine (count of them at exprs), computed as Free
+// Pascal computes a call's arguments: in their order (inOrder), or the heaviest first and equal
+// ones from the last. A string or character variable is passed by its place and read when the
+// operation runs, after the others. Text operands go to texts, numbers (of copy) to numbers.
+void Machine::TextOperands(const int* exprs, int count, bool inOrder, std::string* texts,
+                           std::int64_t* numbers) {
+    const auto at = [&](int k) -> const Expr& {
+        return code_->exprs[static_cast<std::size_t>(exprs[k])];
+    };
+    const auto text = [&](int k) {
+        return at(k).type == VType::String || at(k).type == VType::Char;
+    };
+    const auto late = [&](int k) {
+        return text(k) && (at(k).kind == ExprKind::Variable || at(k).kind == ExprKind::Element);
+    };
+    std::vector<int> order(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k)
+        order[static_cast<std::size_t>(k)] = inOrder ? k : count - 1 - k;
+    if (!inOrder)
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return at(a).cost > at(b).cost; });
+    for (const bool lateOnes : {false, true})
+        for (const int k : order) {
+            if (late(k) != lateOnes)
+                continue;
+            if (text(k))
+                EvalText(exprs[k], texts[k]);
+            else
+                numbers[k] = Eval(exprs[k]);
+        }
+}
+
 std::int64_t Machine::TextNumber(const Expr& e) {
-    std::string a;
-    EvalText(code_->args[static_cast<std::size_t>(e.a)], a);
-    if (e.op == Op::Length)
+    if (e.op == Op::Length) {
+        std::string a;
+        EvalText(code_->args[static_cast<std::size_t>(e.a)], a);
         return static_cast<std::int64_t>(a.size());
-    std::string b;
-    EvalText(code_->args[static_cast<std::size_t>(e.a + 1)], b);
+    }
+    std::string texts[2];
+    TextOperands(code_->args.data() + e.a, 2, false, texts, nullptr);
+    const std::string& a = texts[0];
+    const std::string& b = texts[1];
     if (a.empty())
         return 0;
     const std::size_t at = b.find(a);

@@ -87,6 +87,8 @@ private:
     const std::string& RememberedText(const std::string& value);
     void EvalText(int e, std::string& out);
     std::int64_t TextNumber(const Expr& e);
+    void TextOperands(const int* exprs, int count, bool inOrder, std::string* texts,
+                      std::int64_t* numbers);
     void NoteText(const Variable& v, std::int64_t index, bool written, const std::string& text);
     std::string ReadLine();
     std::int64_t& Slot(const Expr& target, const Variable*& v, std::int64_t& index);
