@@ -6,11 +6,11 @@
             function's own name read inside it; var parameters that alias (one variable passed
             twice, or a global the procedure also changes itself)
   extremes  int64's and integer's ends as constants (-9223372036854775807-1, 2^31, 2^32, ...)
-            with pred, succ, div, mod, not, abs and unary minus, and constant expressions that
-            fpc folds
-  input     input with \\v, \\f and tabs before numbers, numbers with x, $, %, & and 0x before
-            them, CR-only and mixed line ends, no final line end; read of characters and
-            strings, eof and eoln
+            with pred, succ, div, mod, not, abs and unary minus, int64 field widths, and
+            constant expressions that fpc folds
+  input     input with \\v, \\f, tabs and other control characters before numbers, numbers
+            with x, $, %, & and 0x before them, CR-only and mixed line ends, no final line
+            end; read of characters and strings, eof and eoln
   source    the program text with CR-only, CRLF or mixed line ends (and none at the end), with
             //, { } and (* *) comments, nested too
   stale     a string's bytes past its length: s := 'hello'; s := 'ab'; ord(s[4]); s[0]
@@ -226,6 +226,8 @@ class Classes:
         if kind == "zero":  # which fault comes first: the value's index or the width's div
             return f"{self.int_cell()}:(1 div {r.choice(self.narrow())})"
         if kind == "constant":
+            if r.random() < 0.3:  # an int64 width, beyond integer's range now and then
+                return f"{r.choice(self.ints)}:{r.choice(self.wides)} mod {r.choice([9, 4294967296])}"
             return r.choice(CONSTANT_WRITES)
         if kind == "string":
             s = r.choice(self.strings)
@@ -258,7 +260,12 @@ class Classes:
             self.emit(indent, f"{self.int_cell(calls=True)} := {self.fit(self.int_expr(2))};")
         elif x < 0.35 and self.char_fns and self.strings:
             s = r.choice(self.strings)
-            self.emit(indent, f"{s}[{r.choice(self.narrow())} mod 4 + 1] := {self.char_fns[0]};")
+            ec = self.char_fns[0]
+            self.emit(indent, r.choice([
+                f"{s}[{r.choice(self.narrow())} mod 4 + 1] := {ec};",
+                f"{s} := {ec} + {s} + {ec};",  # which side of + is computed first
+                f"{s} := copy({s} + {ec}, {self.call()}, {self.call()});",
+                f"writeln(pos({ec}, {s} + {ec}), ' ', {s});"]))
         elif x < 0.5:  # var parameters that alias
             a = self.var_target()
             b = a if r.random() < 0.5 else self.var_target()
@@ -455,7 +462,8 @@ class Classes:
 def make_odd_input(rng):
     """Numbers, words and lines between unusual blanks and line ends."""
     out = []
-    seps = [" ", "\t", "\v", "\f", "\t\t", " \v ", "\n", "\r", "\r\n", "\n\r", " \r", "\r\r\n"]
+    seps = [" ", "\t", "\v", "\f", "\t\t", " \v ", "\n", "\r", "\r\n", "\n\r", " \r", "\r\r\n",
+            "\x00", " \x01", "\x1a", "\x1f "]
     line_end = rng.choice(["\n", "\r", "\r\n", None])  # None: a mixture
     for _ in range(rng.randint(0, 12)):
         x = rng.random()
