@@ -427,7 +427,7 @@ class Classes:
             names = narrow + (["x"] if params else [])
             lines = [self.effect_line(names, name) for _ in range(r.randint(1, 3))]
             y = r.random()
-            if y < 0.35:  # the name read inside the function is its result so far
+            if y < 0.15:  # the name read inside the function is its result so far
                 result = [f"  {name} := {self.bounded(names)};",
                           f"  {name} := {name} + {r.randint(1, 3)};"]
             elif y < 0.7:
