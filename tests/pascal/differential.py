@@ -164,6 +164,10 @@ class Generator(Classes):
                 b = self.int_expr(depth - 1)
             if not self.has_var(a) and not self.has_var(b):
                 a = self.int_var()
+            if "extremes" in self.classes:
+                # so that no operator joins two of int64's ends: fpc would fold them, and refuse
+                # an overflow while compiling
+                a, b = (f"({e})" if " " in e else e for e in (a, b))
             if op in ("*", "and") and "0" in (a.strip("()"), b.strip("()")) or \
                     op in ("or", "and") and "-1" in (a.strip("()"), b.strip("()")):
                 # fpc folds x * 0, x and 0 and x or -1 to constants (and x and -1 to x)
