@@ -24,17 +24,21 @@ property_summary() {
 }
 property_summary build
 
-# Everything that needs neither an X server nor an installation, under ASan and UBSan.
+# Everything that needs neither an X server nor an installation, under ASan and UBSan: also the
+# Pascal corpus and the differential programs, traced by the sanitized trace-dump. The build
+# stops at UBSan's first finding (-fno-sanitize-recover), halt_on_error says so again, and a
+# comparison fails on any sanitizer report in trace-dump's stderr.
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBUBBLE_BUILD_UI=ON -DBUBBLE_SANITIZE=ON \
   -DBUBBLE_WERROR=ON >/dev/null
 cmake --build build-sanitize -j"$jobs" --target offscreen_tests
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -LE 'x11|install'
 property_summary build-sanitize
 
 # The fuzz targets (clang's libFuzzer, with ASan and UBSan), a short run of each from its seed
-# corpus: the events of the window-less form, and the Pascal interpreter.
+# corpus: the events of the window-less form, and the Pascal interpreter. A UBSan finding ends
+# the run as a crash, as ASan's do.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DBUBBLE_FUZZ=ON -DBUBBLE_WERROR=ON >/dev/null
 cmake --build build-fuzz -j"$jobs" --target events_fuzz pascal_fuzz
-ctest --test-dir build-fuzz --output-on-failure
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --test-dir build-fuzz --output-on-failure
 grep -h '^Done' build-fuzz/Testing/Temporary/LastTest.log || true

@@ -31,6 +31,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pascal_check as pc  # noqa: E402
+from generator_classes import CLASSES, EXTREMES, Classes, make_odd_input, odd_source  # noqa: E402
 
 INT_MAX = 2147483647
 # Literals: mostly small, some at integer's limits, whose sums and products leave its range.
@@ -39,14 +40,18 @@ BIG = [INT_MAX, INT_MAX - 1, 46340, 46341, 65536, 100000, 1000000, 2000000000, 1
 TEXTS = ["", " ", "x=", "it''s", "Итог:", "a b", "|", "ёж", "--"]
 
 
-class Generator:
+class Generator(Classes):
     """One program. The rules keep it one fpc compiles: no subexpression made only of literals
     (fpc would evaluate it while compiling and refuse an overflow or a division by zero that
     the run should meet), literal indices within bounds, and no store to a loop counter."""
 
-    def __init__(self, rng, extras=False):
+    def __init__(self, rng, extras=False, classes=()):
         self.r = rng
         self.extras = extras
+        self.classes = set(classes)  # the harder classes of generator_classes.py
+        self.matrices, self.chars = [], []
+        self.effect_fns, self.char_fns, self.var_fns = [], [], []
+        self.alias_procs, self.value_procs = [], []
         self.randoms = rng.random() < 0.3  # draws random values, scripted on both sides
         # routines (--extras): functions that change nothing outside themselves, so that the
         # order in which an expression calls them cannot matter (corpus/opt_call_order.pas has
@@ -69,11 +74,15 @@ class Generator:
         self.lines = []
         self.budget = 0        # statements left to generate
         self.reads = rng.random() < 0.35  # a program that reads gets an input of its own
+        if self.classes:
+            self.setup_classes()
 
     # --- expressions -------------------------------------------------------------------------
 
     def literal(self):
         r = self.r
+        if "extremes" in self.classes and r.random() < 0.25:
+            return r.choice(EXTREMES)
         if r.random() < 0.2:
             v = r.choice(BIG)
         else:
@@ -83,6 +92,8 @@ class Generator:
     def int_var(self):
         r = self.r
         choices = self.ints + self.counters
+        if self.matrices and r.random() < 0.15:
+            return self.matrix_cell()
         if r.random() < 0.25:
             arrays = [a for a in self.arrays if not a[3]]
             if arrays:
@@ -113,10 +124,15 @@ class Generator:
 
     @staticmethod
     def has_var(e):
-        return re.search(r"\b[vcabws]\d", e) is not None
+        """Whether E reads a variable or calls a function (e0, ev0): not folded by fpc."""
+        return re.search(r"\b(?:[vcabwsme]|ev|ch)\d", e) is not None
 
     def int_expr(self, depth=3):
         r = self.r
+        if self.classes and r.random() < 0.15:
+            e = self.class_int_expr(depth)
+            if e:  # in parentheses, so that no operator beside it takes its constant
+                return f"({e})" if " " in e else e
         if depth <= 0 or r.random() < 0.3:
             return self.int_var() if r.random() < 0.7 else self.literal()
         k = r.random()
@@ -125,7 +141,8 @@ class Generator:
         if (self.functions or self.recursive) and r.random() < 0.08:
             if self.recursive and (not self.functions or r.random() < 0.4):
                 return f"r0(abs(({self.int_expr(depth - 1)}) mod {r.randint(2, 12)}))"
-            return f"{r.choice(self.functions)}({self.int_expr(depth - 1)}, {self.int_expr(depth - 1)})"
+            return f"{r.choice(self.functions)}({self.fit(self.int_expr(depth - 1))}, " \
+                f"{self.fit(self.int_expr(depth - 1))})"
         if self.randoms and r.random() < 0.1:
             # the values are scripted on both sides; the argument is never 0 or negative
             # (--random takes no negative values; corpus/random_negative.pas and
@@ -147,6 +164,10 @@ class Generator:
                 b = self.int_expr(depth - 1)
             if not self.has_var(a) and not self.has_var(b):
                 a = self.int_var()
+            if "extremes" in self.classes:
+                # so that no operator joins two of int64's ends: fpc would fold them, and refuse
+                # an overflow while compiling
+                a, b = (f"({e})" if " " in e else e for e in (a, b))
             if op in ("*", "and") and "0" in (a.strip("()"), b.strip("()")) or \
                     op in ("or", "and") and "-1" in (a.strip("()"), b.strip("()")):
                 # fpc folds x * 0, x and 0 and x or -1 to constants (and x and -1 to x)
@@ -215,6 +236,10 @@ class Generator:
 
     def any_bool_atom(self, depth):
         r = self.r
+        if self.classes and r.random() < 0.15:
+            e = self.class_bool_atom(depth)
+            if e:
+                return e
         if self.strings and r.random() < 0.08:
             op = r.choice(["<", "<=", ">", ">=", "=", "<>"])
             return f"({self.str_expr(1)} {op} {self.str_expr(0)})"
@@ -259,6 +284,10 @@ class Generator:
 
     def write_item(self):
         r = self.r
+        if self.classes and r.random() < 0.2:
+            item = self.class_write_item()
+            if item:
+                return item
         x = r.random()
         if x < 0.55:
             item = self.int_expr(2)
@@ -288,6 +317,8 @@ class Generator:
         loops_ok = depth < 3 and self.free_counters and self.budget > 2
         if self.extras and r.random() < 0.2:
             return self.extra_statement(indent, depth)
+        if self.classes and r.random() < 0.3:
+            return self.class_statement(indent, depth)
         if x < 0.3:
             target = r.choice(self.ints)
             if r.random() < 0.3:
@@ -296,6 +327,8 @@ class Generator:
                 value = self.bool_expr(2) if arr[3] else self.int_expr(3)
             else:
                 value = self.int_expr(3)
+            if target not in self.wides:
+                value = self.fit(value)
             self.emit(indent, f"{target} := {value};")
         elif x < 0.38:
             target = r.choice(self.bools)
@@ -377,13 +410,13 @@ class Generator:
             target = self.int_target()
             if target in self.wides:  # a var parameter takes only its own type
                 target = self.r.choice([v for v in self.ints if v not in self.wides])
-            self.emit(indent, f"p0({target}, {self.int_expr(2)});")
+            self.emit(indent, f"p0({target}, {self.fit(self.int_expr(2))});")
         elif x < 0.3 and self.counters:
             word = r.choice(["break", "continue"])
             self.emit(indent, f"if {self.bool_expr(1)} then {word};")
         elif x < 0.6:
             fn = r.choice(["inc", "dec"])
-            step = f", {self.int_expr(2)}" if r.random() < 0.5 else ""
+            step = f", {self.fit(self.int_expr(2))}" if r.random() < 0.5 else ""
             self.emit(indent, f"{fn}({self.int_target()}{step});")
         elif depth < 3:
             selector = self.int_expr(2)
@@ -457,7 +490,8 @@ class Generator:
         init = []
         for v in self.ints:
             if r.random() < 0.9:
-                init.append(f"  {v} := {self.literal()};")
+                value = self.literal()
+                init.append(f"  {v} := {value if v in self.wides else self.fit(value)};")
         for b in self.bools:
             init.append(f"  {b} := {r.choice(['true', 'false'])};")
         if self.randoms:
@@ -469,6 +503,8 @@ class Generator:
             value = f"odd({c})" if is_bool else f"{c} * {r.choice([1, 3, -7, 1000, 100000])}"
             init.append(f"  for {c} := {lo} to {hi} do {name_}[{c}] := {value};")
             self.free_counters.append(c)
+        if self.classes:
+            init += self.class_init()
         while self.budget > 0:
             self.statement(1, 0)
         body = self.lines[body_start:]
@@ -482,7 +518,9 @@ class Generator:
         decl.append("  " + ", ".join(self.bools) + ": boolean;")
         for name_, lo, hi, is_bool in self.arrays:
             decl.append(f"  {name_}: array[{lo}..{hi}] of {'boolean' if is_bool else 'integer'};")
-        text = decl + self.routines() + ["begin"] + init + body + ["  writeln('end');", "end."]
+        if self.classes:
+            decl += self.class_decls()
+        text = decl + self.routines() + (self.class_routines() if self.classes else []) + ["begin"] + init + body + ["  writeln('end');", "end."]
         return "\n".join(text) + "\n"
 
 
@@ -561,12 +599,17 @@ def make_input(rng):
     return "".join(out).encode()
 
 
-def generate(seed, k, extras=False):
+def generate(seed, k, extras=False, classes=()):
     """Program K of a run: its text and its standard input."""
-    rng = random.Random(f"{seed}-{k}" + ("-extras" if extras else ""))
-    g = Generator(rng, extras)
+    rng = random.Random(f"{seed}-{k}" + ("-extras" if extras else "")
+                        + "".join(f"-{c}" for c in sorted(classes)))
+    g = Generator(rng, extras, classes)
     source = g.program(f"d{k}")
-    return source, make_input(rng) if g.reads else b""
+    if "source" in classes:
+        source = odd_source(rng, source)
+    if not g.reads:
+        return source, b""
+    return source, make_odd_input(rng) if "input" in classes else make_input(rng)
 
 
 def main():
@@ -585,10 +628,18 @@ def main():
                     help="also case, inc and dec, break and continue, int64, and/or/xor/not on "
                          "integers, functions (recursive too), a procedure with a var parameter, "
                          "strings")
+    ap.add_argument("--classes", default="", metavar="NAME,...",
+                    help="also the harder classes of generator_classes.py: "
+                         f"{', '.join(CLASSES)}, or all")
     args = ap.parse_intermixed_args()
+    classes = sorted(CLASSES if args.classes == "all" else
+                     {c for c in args.classes.split(",") if c})
+    unknown = set(classes) - set(CLASSES)
+    if unknown:
+        ap.error(f"unknown class {', '.join(sorted(unknown))}: one of {', '.join(CLASSES)}")
     seed = args.seed if args.seed is not None else int(time.time()) % 1000000
     if args.print is not None:
-        source, stdin = generate(seed, args.print, args.extras)
+        source, stdin = generate(seed, args.print, args.extras, classes)
         sys.stdout.write(source)
         if stdin:
             sys.stdout.write(f"{{ its input: {stdin!r} }}\n")
@@ -608,10 +659,10 @@ def main():
     started = time.monotonic()
 
     def one(k):
-        source, stdin = generate(seed, k, args.extras)
+        source, stdin = generate(seed, k, args.extras, classes)
         with tempfile.TemporaryDirectory(prefix="pascal-diff-") as workdir:
             path = os.path.join(workdir, f"d{k}.pas")
-            with open(path, "w", encoding="utf-8") as f:
+            with open(path, "w", encoding="utf-8", newline="") as f:
                 f.write(source)
             extra = []
             if pc.uses_random(source):
@@ -649,9 +700,10 @@ def main():
         os.makedirs(args.save, exist_ok=True)
     for k, kind, problems, source, stdin in bad:
         path = os.path.join(args.save, f"d{k}.pas")
-        with open(path, "w", encoding="utf-8") as f:
+        with open(path, "w", encoding="utf-8", newline="") as f:
             # on the program's own line, so that the lines keep their numbers
-            extras = " --extras" if args.extras else ""
+            extras = (" --extras" if args.extras else "") + \
+                (f" --classes {','.join(classes)}" if classes else "")
             f.write(f"{{ differential.py --seed {seed}{extras}: program {k} }} " + source)
         if stdin:  # beside it, as run_corpus.py expects
             with open(os.path.join(args.save, f"d{k}.in"), "wb") as f:

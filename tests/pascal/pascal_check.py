@@ -25,6 +25,11 @@ FPC_DIAGNOSTIC = re.compile(
 FPC_BACKTRACE_LINE = re.compile(r"\bline (\d+) of ")
 FPC_RUNTIME_ERROR = re.compile(r"^Runtime error (\d+)", re.M)
 
+# UndefinedBehaviorSanitizer's "machine.cpp:314:33: runtime error: ...", or ASan's and LSan's
+# "==123==ERROR: AddressSanitizer: ..."; the tracer's own errors name the .pas file.
+SANITIZER_REPORT = re.compile(r"^.*\.(?:cpp|h):\d+:\d+: runtime error: .*$|^.*ERROR: \w+Sanitizer.*$",
+                              re.M)
+
 RUN_TIMEOUT = 30  # seconds; the programs here run in milliseconds
 
 
@@ -148,6 +153,12 @@ def compare(fpc_out, tracer_out, exact_stdout=True, tracer_must_stop_at=None):
     def fail(msg):
         c.ok = False
         c.problems.append(msg)
+
+    # A sanitizer's report (a build with ASan and UBSan): a fault of the tracer itself, even
+    # where it recovered and went on as fpc did.
+    report = SANITIZER_REPORT.search(tracer_out.stderr.decode("utf-8", "replace"))
+    if report:
+        fail(f"sanitizer: {report.group(0).strip()}")
 
     if tracer_must_stop_at is not None:
         if tracer_out.status != RUNTIME:

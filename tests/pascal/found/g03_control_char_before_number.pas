@@ -1,0 +1,5 @@
+var i, j: integer;
+begin
+  read(i, j);
+  writeln(i, ' ', j);
+end.

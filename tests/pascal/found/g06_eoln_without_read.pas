@@ -1,0 +1,3 @@
+begin
+  if eoln then writeln('at a line end') else writeln('a character waiting');
+end.

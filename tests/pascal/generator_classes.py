@@ -1,0 +1,512 @@
+"""The harder classes of differential.py's programs, each switched on by --classes NAME,...:
+
+  effects   functions that change globals (integers, int64, cells, strings) and write output,
+            called inside expressions, array indices (both of a matrix, and the target's own in
+            an assignment), arguments (value and var), comparisons, sums and field widths; a
+            function's own name read inside it; var parameters that alias (one variable passed
+            twice, or a global the procedure also changes itself)
+  extremes  int64's and integer's ends as constants (-9223372036854775807-1, 2^31, 2^32, ...)
+            with pred, succ, div, mod, not, abs and unary minus, int64 field widths, and
+            constant expressions that fpc folds
+  input     input with \\v, \\f, tabs and other control characters before numbers, numbers
+            with x, $, %, & and 0x before them, CR-only and mixed line ends, no final line
+            end; read of characters and strings, eof and eoln
+  source    the program text with CR-only, CRLF or mixed line ends (and none at the end), with
+            //, { } and (* *) comments, nested too
+  stale     a string's bytes past its length: s := 'hello'; s := 'ab'; ord(s[4]); s[0]
+
+A mixin of differential.Generator: every method here draws random numbers only when its class
+is on, so that the programs of the plain and --extras runs stay what they were."""
+
+import re
+
+CLASSES = ("effects", "extremes", "input", "source", "stale")
+
+# Constants at the ends of int64 and integer and near 2^31 and 2^32. fpc types each by its
+# value, so none of them is assigned alone to an integer (see Classes.fit).
+EXTREMES = ["(-9223372036854775807 - 1)", "9223372036854775807", "(-9223372036854775807)",
+            "2147483648", "(-2147483648)", "(-2147483649)", "4294967295", "4294967296",
+            "(-2147483647 - 1)", "2147483647"]
+# Expressions of constants alone, folded by fpc while compiling; each compiles.
+CONSTANT_WRITES = ["9223372036854775807 + 1", "-(-9223372036854775807 - 1)", "2147483647 + 1",
+                   "4294967295 + 1", "not 2147483648", "not 4294967295",
+                   "-2147483648 div -1", "9223372036854775807 div -1",
+                   "pred(9223372036854775807)", "succ(-9223372036854775807 - 1)"]
+STALE_TEXTS = ["hello", "ab", "", "a", "world!", "xyz", "Hello, world"]
+
+
+def _in_int_range(text):
+    """False for a constant such as (-9223372036854775807 - 1) beyond integer's range."""
+    plain = text.replace("(", "").replace(")", "").replace(" ", "")
+    if not re.fullmatch(r"-?\d+(-\d+)?", plain):
+        return True
+    a, _, b = plain.lstrip("-").partition("-")
+    v = (-int(a) if plain.startswith("-") else int(a)) - (int(b) if b else 0)
+    return -2147483648 <= v <= 2147483647
+
+
+class Classes:
+    """What the classes add to a program; self is a differential.Generator."""
+
+    def setup_classes(self):
+        r = self.r
+        c = self.classes
+        if "effects" in c or "extremes" in c:
+            if not self.wides:
+                self.wides = ["w0"]
+                self.ints.append("w0")
+        if "effects" in c:
+            lo1, lo2 = r.choice([1, 0, -1]), r.choice([1, 0, 2])
+            self.matrices.append(("m0", lo1, lo1 + r.randint(1, 3), lo2, lo2 + r.randint(1, 3)))
+            self.effect_fns = [("e0", 0)] + ([("e1", 1)] if r.random() < 0.7 else [])
+            self.var_fns = ["ev0"] if r.random() < 0.6 else []
+            self.alias_procs = ["q0"]
+            self.value_procs = ["p1"]
+        if {"stale", "input"} & c:
+            if not self.strings:
+                self.strings = ["s0"]
+            self.chars = ["ch0"]
+        if "effects" in c and self.strings:
+            self.char_fns = ["ec0"]
+        if "input" in c:
+            self.reads = r.random() < 0.85
+        if "source" in c:
+            self.randoms = False  # the random script reads the text with LF line ends
+
+    # --- helpers -----------------------------------------------------------------------------
+
+    def narrow(self):
+        return [v for v in self.ints if v not in self.wides]
+
+    def fit(self, value):
+        """VALUE for an integer's place: a constant beyond integer's range would not compile."""
+        if "extremes" in self.classes and not self.has_var(value) and not _in_int_range(value):
+            return self.int_var()
+        return value
+
+    def matrix_cell(self, calls=False):
+        r = self.r
+        name, lo1, hi1, lo2, hi2 = r.choice(self.matrices)
+        i, j = self.dim_index(lo1, hi1, calls), self.dim_index(lo2, hi2, calls)
+        return f"{name}[{i}, {j}]" if r.random() < 0.6 else f"{name}[{i}][{j}]"
+
+    def dim_index(self, lo, hi, calls):
+        r = self.r
+        x = r.random()
+        if calls and self.effect_fns and x < 0.5:
+            return f"{lo} + abs({self.call()} mod {hi - lo + 1})" if r.random() < 0.7 \
+                else self.call()
+        if x < 0.7 or not self.counters:
+            return f"{lo} + abs({r.choice(self.ints)} mod {hi - lo + 1})"
+        return f"{lo} + abs({r.choice(self.counters)}) mod {hi - lo + 1}"
+
+    def call(self):
+        """A call of a function that changes globals (or writes)."""
+        r = self.r
+        x = r.random()
+        if self.var_fns and x < 0.2:
+            return f"{r.choice(self.var_fns)}({self.var_target()})"
+        name, params = r.choice(self.effect_fns)
+        if params:
+            return f"{name}({self.fit(self.int_expr(1))})"
+        return name if r.random() < 0.6 else f"{name}()"
+
+    def var_target(self):
+        """An integer variable for a var parameter: a global or a cell, never a counter."""
+        r = self.r
+        x = r.random()
+        arrays = [a for a in self.arrays if not a[3]]
+        if x < 0.25 and arrays:
+            return self.cell(r.choice(arrays))
+        if x < 0.35 and self.matrices:
+            return self.matrix_cell()
+        return r.choice(self.narrow())
+
+    def int_cell(self, calls=False):
+        """A cell of an integer array whose index may call a function."""
+        r = self.r
+        arrays = [a for a in self.arrays if not a[3]]
+        if not arrays or (self.matrices and r.random() < 0.4):
+            return self.matrix_cell(calls)
+        name, lo, hi, _ = r.choice(arrays)
+        if calls and self.effect_fns and r.random() < 0.6:
+            if r.random() < 0.4:
+                return f"{name}[{self.call()}]"  # often outside the bounds: 201
+            return f"{name}[{lo} + abs({self.call()} mod {hi - lo + 1})]"
+        return self.cell((name, lo, hi, False))
+
+    def string_index(self):
+        r = self.r
+        if r.random() < 0.6:
+            return str(r.randint(0, 12))
+        return f"abs({r.choice(self.ints)} mod {r.choice([6, 13, 256])})"
+
+    # --- expressions -------------------------------------------------------------------------
+
+    def class_int_expr(self, depth):
+        r = self.r
+        kinds = []
+        if "effects" in self.classes:
+            kinds += ["call", "call", "sum", "cell"]
+        if "extremes" in self.classes:
+            kinds += ["extreme", "extreme"]
+        # ord of a byte only as a whole statement's value: fpc cannot choose an abs for
+        # abs((ord(c) * ord(c)) mod 3) ("Can't determine which overloaded function to call")
+        if self.strings and "stale" in self.classes and depth >= 3:
+            kinds += ["stale"]
+        if self.chars and depth >= 3:
+            kinds += ["char"]
+        if not kinds:
+            return None
+        kind = r.choice(kinds)
+        if kind == "call":
+            return self.call()
+        if kind == "sum":
+            a = r.choice(self.ints) if r.random() < 0.6 else self.int_cell()
+            op = r.choice(["+", "-", "*", "+"])
+            return f"{a} {op} {self.call()}" if r.random() < 0.6 else f"{self.call()} {op} {a}"
+        if kind == "cell":
+            return self.int_cell(calls=True)
+        if kind == "extreme":
+            w = r.choice(self.wides)
+            v = r.choice(self.ints)
+            return r.choice([
+                f"pred({w})", f"succ({w})", f"pred({v})", f"succ({v})", f"{w} div {v}",
+                f"{w} mod {v}", f"{w} div -1", f"{w} mod -1", f"{v} div -1", f"not {w}",
+                f"not {v}", f"-{w}", f"abs({w} div 2)", f"{w} * -1", f"{w} - 1", f"{w} + 1",
+                f"not ({v} and 2147483648)", f"{v} and 4294967295", f"{v} or 4294967296",
+                f"{w} div {r.choice(EXTREMES)}", f"{v} - {r.choice(EXTREMES)}",
+                f"{w} + {r.choice(EXTREMES)}"])
+        if kind == "stale":
+            s = r.choice(self.strings)
+            return r.choice([f"ord({s}[{self.string_index()}])", f"ord({s}[0])", f"length({s})"])
+        ch = r.choice(self.chars)
+        return f"ord({ch})"
+
+    def class_bool_atom(self, depth):
+        r = self.r
+        kinds = []
+        if "effects" in self.classes:
+            kinds += ["compare", "compare"]
+        if self.chars and "input" in self.classes:
+            kinds += ["eof"]
+        if self.strings and "stale" in self.classes:
+            kinds += ["string"]
+        if not kinds:
+            return None
+        kind = r.choice(kinds)
+        op = r.choice(["<", "<=", ">", ">=", "=", "<>"])
+        if kind == "compare":
+            a = r.choice([r.choice(self.ints), f"{r.choice(self.ints)} + 1", self.int_cell()])
+            return f"({a} {op} {self.call()})" if r.random() < 0.7 else f"({self.call()} {op} {a})"
+        if kind == "eof":
+            return r.choice(["eof", "eoln", "not eof", f"({r.choice(self.chars)} = ' ')"])
+        s = r.choice(self.strings)
+        return r.choice([f"({s} {op} '{r.choice(STALE_TEXTS)}')",
+                         f"({s}[{self.string_index()}] {op} 'l')"])
+
+    def class_write_item(self):
+        r = self.r
+        kinds = []
+        if "effects" in self.classes:
+            kinds += ["width", "call", "zero"]
+        if "extremes" in self.classes:
+            kinds += ["constant"]
+        if self.strings and "stale" in self.classes:
+            kinds += ["string"]
+        if self.chars:
+            kinds += ["char"]
+        if not kinds:
+            return None
+        kind = r.choice(kinds)
+        if kind == "width":  # the width's call changes what is written, or not
+            return f"{r.choice([r.choice(self.ints), self.int_cell()])}:{self.call()}"
+        if kind == "call":
+            return self.call()
+        if kind == "zero":  # which fault comes first: the value's index or the width's div
+            return f"{self.int_cell()}:(1 div {r.choice(self.narrow())})"
+        if kind == "constant":
+            if r.random() < 0.3:  # an int64 width, beyond integer's range now and then
+                return f"{r.choice(self.ints)}:{r.choice(self.wides)} mod {r.choice([9, 4294967296])}"
+            return r.choice(CONSTANT_WRITES)
+        if kind == "string":
+            s = r.choice(self.strings)
+            return r.choice([s, f"{s}[{self.string_index()}]", f"'[', {s}, ']'"])
+        ch = r.choice(self.chars)
+        return r.choice([ch, f"ord({ch})"])
+
+    # --- statements --------------------------------------------------------------------------
+
+    def class_statement(self, indent, depth):
+        r = self.r
+        kind = r.choice(sorted(self.classes))
+        if kind == "effects":
+            self.effect_statement(indent)
+        elif kind == "extremes":
+            self.extreme_statement(indent)
+        elif kind == "stale" and self.strings:
+            self.stale_statement(indent)
+        elif kind == "input" and self.reads:
+            self.input_statement(indent)
+        else:
+            self.statement(indent, depth)
+            return True  # may have been several
+        return False
+
+    def effect_statement(self, indent):
+        r = self.r
+        x = r.random()
+        if x < 0.25:  # the target's own index and the value, both calling
+            self.emit(indent, f"{self.int_cell(calls=True)} := {self.fit(self.int_expr(2))};")
+        elif x < 0.35 and self.char_fns and self.strings:
+            s = r.choice(self.strings)
+            ec = self.char_fns[0]
+            self.emit(indent, r.choice([
+                f"{s}[{r.choice(self.narrow())} mod 4 + 1] := {ec};",
+                f"{s} := {ec} + {s} + {ec};",  # which side of + is computed first
+                f"{s} := copy({s} + {ec}, {self.call()}, {self.call()});",
+                f"writeln(pos({ec}, {s} + {ec}), ' ', {s});"]))
+        elif x < 0.5:  # var parameters that alias
+            a = self.var_target()
+            b = a if r.random() < 0.5 else self.var_target()
+            self.emit(indent, f"{self.alias_procs[0]}({a}, {b});")
+        elif x < 0.62:
+            args = [self.fit(self.int_expr(1)) for _ in range(3)]
+            args[r.randrange(3)] = self.call()
+            self.emit(indent, f"{self.value_procs[0]}({', '.join(args)});")
+        elif x < 0.75:
+            v = r.choice(self.ints)
+            self.emit(indent, f"{v} := {v} {r.choice(['+', '-'])} {self.call()};")
+        elif x < 0.85:
+            v = r.choice(self.ints)
+            self.emit(indent, f"writeln({v}, ' ', {self.call()}, ' ', {v});")
+        else:
+            self.emit(indent, f"{r.choice(self.ints)} := {self.call()};")
+
+    def extreme_statement(self, indent):
+        r = self.r
+        w = r.choice(self.wides)
+        v = r.choice(self.narrow())
+        x = r.random()
+        if x < 0.3:
+            self.emit(indent, f"{w} := {r.choice(EXTREMES)};")
+        elif x < 0.45:
+            self.emit(indent, f"{v} := {r.choice(['-2147483647 - 1', '2147483647', '-2147483648'])};")
+        elif x < 0.7:
+            self.emit(indent, f"{w} := {self.class_int_expr_of('extremes')};")
+        elif x < 0.8:
+            self.emit(indent, f"{r.choice(['inc', 'dec'])}({r.choice([w, v])});")
+        elif x < 0.9:
+            self.emit(indent, f"{v} := {r.choice(['pred', 'succ'])}({v});")
+        else:
+            self.emit(indent, f"writeln({self.class_int_expr_of('extremes')});")
+
+    def class_int_expr_of(self, only):
+        saved = self.classes
+        self.classes = {only}
+        try:
+            return self.class_int_expr(1)
+        finally:
+            self.classes = saved
+
+    def stale_statement(self, indent):
+        r = self.r
+        s = r.choice(self.strings)
+        x = r.random()
+        if x < 0.3:
+            self.emit(indent, f"{s} := '{r.choice(STALE_TEXTS)}';")
+        elif x < 0.45:
+            n = r.choice([f"#{r.randint(0, 12)}", f"chr({r.randint(0, 12)})",
+                          f"chr(abs({r.choice(self.ints)} mod 256))"])
+            self.emit(indent, f"{s}[0] := {n};")
+        elif x < 0.6:
+            self.emit(indent, f"writeln(ord({s}[{self.string_index()}]), ' ', length({s}));")
+        elif x < 0.7:
+            self.emit(indent, f"writeln('[', {s}, ']');")
+        elif x < 0.78:
+            self.emit(indent, f"{s} := {s}[{r.choice(['0', '1', '3'])}];")
+        elif x < 0.86 and self.chars:
+            self.emit(indent, f"{s} := copy({r.choice(self.chars)}, {r.randint(-1, 2)}, "
+                              f"{r.randint(0, 5)});")
+        elif x < 0.93:
+            self.emit(indent, f"{s}[{r.randint(1, 8)}] := '{r.choice('xyz')}';")
+        else:
+            self.emit(indent, f"{s} := copy({s}, {r.randint(0, 4)}, {r.randint(0, 9)});")
+
+    def input_statement(self, indent):
+        r = self.r
+        ch = r.choice(self.chars)
+        s = r.choice(self.strings)
+        v = r.choice(self.narrow())
+        x = r.random()
+        if x < 0.25:
+            self.emit(indent, f"read({ch});")
+        elif x < 0.4:
+            self.emit(indent, f"readln({s});")
+        elif x < 0.55:
+            self.emit(indent, f"read({v}, {ch});")
+        elif x < 0.62:
+            self.emit(indent, "readln;")
+        elif x < 0.75:
+            self.emit(indent, f"writeln(ord({ch}), ' [', {s}, '] ', length({s}));")
+        elif x < 0.85:
+            self.emit(indent, f"if eoln then writeln('eoln') else writeln('-');")
+        else:
+            self.emit(indent, f"if eof then writeln('eof') else read({v});")
+
+    # --- declarations ------------------------------------------------------------------------
+
+    def class_decls(self):
+        out = []
+        for name, lo1, hi1, lo2, hi2 in self.matrices:
+            out.append(f"  {name}: array[{lo1}..{hi1}, {lo2}..{hi2}] of integer;")
+        if self.chars:
+            out.append("  " + ", ".join(self.chars) + ": char;")
+        return out
+
+    def class_init(self):
+        r = self.r
+        out = []
+        for name, lo1, hi1, lo2, hi2 in self.matrices:
+            c, d = self.take_counter(), self.take_counter()
+            out.append(f"  for {c} := {lo1} to {hi1} do for {d} := {lo2} to {hi2} do "
+                       f"{name}[{c}, {d}] := {c} * 10 + {d};")
+            self.free_counters += [c, d]
+        if "stale" in self.classes:
+            for s in self.strings:
+                out.append(f"  {s} := '{r.choice(STALE_TEXTS)}';")
+        return out
+
+    def effect_line(self, names, fname):
+        """One thing a function does besides its result."""
+        r = self.r
+        narrow = self.narrow()
+        x = r.random()
+        g = r.choice(narrow)
+        if x < 0.25:
+            return f"  {g} := {g} + {r.randint(1, 9)};"
+        if x < 0.4:
+            return f"  {g} := {self.bounded(names)};"
+        if x < 0.5:
+            w = r.choice(self.wides)
+            if "extremes" in self.classes and r.random() < 0.5:
+                return f"  {w} := {r.choice(EXTREMES)};"
+            return f"  {w} := {w} * {r.randint(2, 9)} + {r.randint(0, 9)};"
+        if x < 0.62:
+            arrays = [a for a in self.arrays if not a[3]]
+            if arrays:
+                name, lo, hi, _ = r.choice(arrays)
+                return f"  {name}[{r.randint(lo, hi)}] := {self.bounded(names)};"
+        if x < 0.7 and self.matrices:
+            name, lo1, hi1, lo2, hi2 = self.matrices[0]
+            return f"  {name}[{r.randint(lo1, hi1)}, {r.randint(lo2, hi2)}] := {self.bounded(names)};"
+        if x < 0.85:
+            return r.choice([f"  write('<{fname}>');", f"  writeln('{fname} ', {g});"])
+        if self.strings and x < 0.93:
+            s = r.choice(self.strings)
+            return r.choice([f"  {s} := {s} + '{fname[0]}';", f"  {s}[{r.randint(1, 4)}] := 'q';"])
+        return f"  inc({g});"
+
+    def bounded(self, names, depth=2):
+        """An expression of NAMES that stays small whatever they hold."""
+        r = self.r
+        if depth <= 0 or r.random() < 0.4:
+            if r.random() < 0.25:
+                return str(r.randint(0, 12))
+            return f"({r.choice(names)} mod {r.choice([5, 7, 10, 100])})"
+        return f"{self.bounded(names, depth - 1)} {r.choice(['+', '-'])} " \
+               f"{self.bounded(names, depth - 1)}"
+
+    def class_routines(self):
+        r = self.r
+        out = []
+        narrow = self.narrow()
+        for name, params in self.effect_fns:
+            head = f"function {name}: integer;" if not params else \
+                f"function {name}(x: integer): integer;"
+            names = narrow + (["x"] if params else [])
+            lines = [self.effect_line(names, name) for _ in range(r.randint(1, 3))]
+            y = r.random()
+            if y < 0.15:  # the name read inside the function is its result so far
+                result = [f"  {name} := {self.bounded(names)};",
+                          f"  {name} := {name} + {r.randint(1, 3)};"]
+            elif y < 0.7:
+                result = [f"  Result := {self.bounded(names)};"]
+            else:
+                result = [f"  {name} := {self.bounded(names)};"]
+            at = r.randint(0, len(lines))
+            out += [head, "begin"] + lines[:at] + result + lines[at:] + ["end;", ""]
+        for name in self.char_fns:
+            lines = [self.effect_line(narrow, name) for _ in range(r.randint(1, 2))]
+            out += [f"function {name}: char;", "begin"] + lines + \
+                [f"  Result := chr(65 + abs({r.choice(narrow)} mod 26));", "end;", ""]
+        for name in self.var_fns:
+            g = r.choice(narrow)
+            out += [f"function {name}(var x: integer): integer;", "begin",
+                    f"  x := x + {r.randint(1, 5)};",
+                    f"  {g} := {g} + {r.randint(1, 5)};",
+                    f"  Result := x mod 1000 + {g} mod 10;", "end;", ""]
+        for name in self.alias_procs:
+            g = r.choice(narrow)
+            body = [f"  x := x + {r.randint(1, 5)};", f"  {g} := {g} mod 100 + {r.randint(1, 9)};",
+                    f"  y := y mod 1000 + x mod 1000;"]
+            r.shuffle(body)
+            out += [f"procedure {name}(var x, y: integer);", "begin"] + body + \
+                [f"  writeln('{name} ', x, ' ', y, ' ', {g});", "end;", ""]
+        for name in self.value_procs:
+            out += [f"procedure {name}(a, b, c: integer);", "begin",
+                    f"  writeln('{name} ', a, ' ', b, ' ', c);", "end;", ""]
+        return out
+
+
+def make_odd_input(rng):
+    """Numbers, words and lines between unusual blanks and line ends."""
+    out = []
+    seps = [" ", "\t", "\v", "\f", "\t\t", " \v ", "\n", "\r", "\r\n", "\n\r", " \r", "\r\r\n",
+            "\x00", " \x01", "\x1a", "\x1f "]
+    line_end = rng.choice(["\n", "\r", "\r\n", None])  # None: a mixture
+    for _ in range(rng.randint(0, 12)):
+        x = rng.random()
+        if x < 0.35:
+            word = rng.choice(["x1f", "X1F", "$1f", "$FF", "%101", "&17", "0x1f", "0X10", "-x10",
+                               "-$10", "+$7", "$7FFFFFFF", "$80000000", "$FFFFFFFF", "%", "$",
+                               "x", "&8", "0x", "$g", "x-1", "1e2"])
+        elif x < 0.45:
+            word = rng.choice(["abc", "a b c", "Hello, world", "-", "+", "ёж"])
+        elif x < 0.55:
+            word = str(rng.choice([2147483647, -2147483648, 2147483648, 4294967296]))
+        else:
+            word = rng.choice(["", "+", "-", ""]) + str(rng.randint(0, 30))
+        out.append(word)
+        sep = rng.choice(seps)
+        if line_end is not None and sep in ("\n", "\r", "\r\n", "\n\r", "\r\r\n"):
+            sep = line_end
+        out.append(sep)
+    text = "".join(out)
+    if rng.random() < 0.4:
+        text = text.rstrip("\r\n")  # no line end after the last line
+    return text.encode()
+
+
+def odd_source(rng, source):
+    """SOURCE with comments between its lines and at their ends, and other line ends."""
+    lines = source.rstrip("\n").split("\n")
+    out = []
+    for i, line in enumerate(lines):
+        x = rng.random()
+        if i > 0 and x < 0.12:
+            out += rng.choice([["// a note"], ["{ a note }"], ["(* a note *)"],
+                               ["{ outer { inner } still outer }"],
+                               ["(* outer (* inner *) still outer *)"],
+                               ["{ a comment of", "  two lines }"], ["// one", "// two"]])
+        if x > 0.85 and not line.rstrip().endswith("end."):
+            line += rng.choice([" // to the line's end", " { here }", " (* here *)"])
+        out.append(line)
+    mode = rng.choice(["cr", "cr", "crlf", "mixed", "mixed"])
+    ends = {"cr": ["\r"], "crlf": ["\r\n"], "mixed": ["\r", "\n", "\r\n"]}[mode]
+    text = ""
+    for line in out:
+        text += line + rng.choice(ends)
+    if rng.random() < 0.3:
+        text = text.rstrip("\r\n")
+    return text
