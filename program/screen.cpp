@@ -56,9 +56,15 @@ void Screen::Trim() {
     }
     if (text_.size() - from > kKeepBytes) {
         from = text_.size() - kKeepBytes;
-        // Not inside a character: past the continuation bytes of the one the cut falls in.
-        while (from < text_.size() && (static_cast<unsigned char>(text_[from]) & 0xC0) == 0x80)
-            ++from;
+        // At the start of a line when one starts in the first half of what is kept (the
+        // window then drops whole lines, which it need not lay out again); otherwise not
+        // inside a character: past the continuation bytes of the one the cut falls in.
+        if (const std::size_t end = text_.find('\n', from);
+            end != std::string::npos && end < from + kKeepBytes / 2)
+            from = end + 1;
+        else
+            while (from < text_.size() && (static_cast<unsigned char>(text_[from]) & 0xC0) == 0x80)
+                ++from;
     }
     breaks_ -= Breaks(std::string_view(text_).substr(0, from));
     text_.erase(0, from);

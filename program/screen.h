@@ -18,7 +18,8 @@
 // keeps only the end of what it prints: at most kKeepLines line breaks and kKeepBytes bytes
 // (once it holds kSlackBytes or kSlackLines more, it drops its head down to those bounds, so a
 // print moves each byte a bounded number of times). Cut() counts the bytes dropped from the
-// head; Text() is what follows them. The cut never splits a UTF-8 character. What the screen
+// head; Text() is what follows them. The cut falls at the start of a line where one starts in
+// the first half of what is kept, and never splits a UTF-8 character. What the screen
 // holds after a print depends only on what was printed, so a copy replayed forward holds the
 // same text again.
 //
