@@ -951,5 +951,9 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>%1 more steps left out</source>
         <translation>%1 more steps left out</translation>
     </message>
+    <message>
+        <source>(earlier output cut off)</source>
+        <translation>(earlier output cut off)</translation>
+    </message>
 </context>
 </TS>

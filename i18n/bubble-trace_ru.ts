@@ -951,5 +951,9 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>%1 more steps left out</source>
         <translation>Ещё шагов не показано: %1</translation>
     </message>
+    <message>
+        <source>(earlier output cut off)</source>
+        <translation>(начало вывода обрезано)</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 using namespace bubble;
 using bubble::test::ScreenLines;
 
@@ -117,4 +120,58 @@ TEST(ScreenTracedOutput, OneCompleteRun) {
     s.Clear();
     EXPECT_EQ(s.Text(), "");
     EXPECT_EQ(Count(s), 0);
+}
+
+// A program's prints: the screen holds the end of all it printed (Cut() bytes dropped before
+// it), within the bounds, cut neither more than the bounds ask nor inside a UTF-8 character;
+// and a copy that prints the same again holds the same text.
+TEST(ScreenPrint, KeepsTheEndWithinItsBounds) {
+    struct Case {
+        const char* name;
+        std::string piece; // printed again and again
+        int times;
+    };
+    const Case cases[] = {
+        {"short lines: the line bound", "42\n", 5000},
+        {"one endless line: the byte bound, never inside a character", "ab\xd0\xaf\xe2\x82\xac",
+         60000},
+        {"long lines: the byte bound", std::string(60000, ' ') + "7\n", 12},
+        {"a line of 64 KiB a print", std::string(65535, ' ') + "9\n", 40},
+        {"tiny output: nothing is cut", "x", 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen s, half;
+        std::string all;
+        for (int i = 0; i < c.times; ++i) {
+            // A digit in each piece, so that a cut in the wrong place shows.
+            const std::string piece = std::to_string(i % 10) + c.piece;
+            s.Print(piece);
+            all += piece;
+            if (i == c.times / 2)
+                half = s;
+            else if (i > c.times / 2)
+                half.Print(piece);
+        }
+        EXPECT_TRUE(half == s);
+        ASSERT_EQ(s.Written(), all.size());
+        ASSERT_LE(s.Cut(), all.size());
+        EXPECT_EQ(s.Text(), std::string_view(all).substr(s.Cut()));
+        const std::size_t breaks =
+            static_cast<std::size_t>(std::count(s.Text().begin(), s.Text().end(), '\n'));
+        EXPECT_LE(s.Text().size(), Screen::kKeepBytes + Screen::kSlackBytes);
+        EXPECT_LE(breaks, Screen::kKeepLines + Screen::kSlackLines);
+        if (s.Cut() > 0) {
+            // Cut no further than a bound asked (at most to the start of a line within the
+            // first half of what the byte bound keeps).
+            EXPECT_TRUE(s.Text().size() + 3 >= Screen::kKeepBytes ||
+                        (s.Text().size() >= Screen::kKeepBytes / 2 && all[s.Cut() - 1] == '\n') ||
+                        breaks >= Screen::kKeepLines)
+                << s.Text().size() << " bytes, " << breaks << " breaks";
+            EXPECT_NE(static_cast<unsigned char>(s.Text().front()) & 0xC0, 0x80);
+        }
+        s.Clear();
+        EXPECT_EQ(s.Text(), "");
+        EXPECT_EQ(s.Cut(), 0u);
+    }
 }

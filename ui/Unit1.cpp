@@ -28,10 +28,13 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace bubble {
@@ -115,7 +118,7 @@ TForm1::TForm1(Random random, int timerInterval, QWidget* parent)
     : QWidget(parent), trace_(random, Sentences::EndMessage().toStdString()),
       Timer1(new QTimer(this)), timer_(*Timer1, timerInterval), report_(this),
       control_(trace_, timer_, report_, clipboard_, listing_),
-      keys_(*this, [this](const Action& action) { Execute(action); }) {
+      keys_(*this, [this](const Action& action) { PressKey(action); }) {
     keys_.SetTyping([this](const QKeyEvent& key, bool press) { return TypeKey(key, press); });
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Сортировка массива простыми обменами, сортировка пузырьком"));
@@ -305,7 +308,7 @@ void TForm1::RebuildControls(const LayoutPlan& plan) {
     followedVariables_ = nullptr;
     mm.fill(nullptr);
     codem.fill(nullptr);
-    shownScreen_.clear();
+    shownScreen_ = {};
     CreateControls(plan);
     ShowKeys();
     for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
@@ -395,24 +398,7 @@ void TForm1::Render() {
         }
     }
 
-    if (const std::string text = ScreenText(d); text != shownScreen_) {
-        // A screen that only grew gets its new tail, so only the lines it touches repaint;
-        // anything else (step 0 clears it) is shown afresh.
-        const bool grew = !shownScreen_.empty() && text.starts_with(shownScreen_) &&
-                          !shownScreen_.ends_with('\r');
-        QString shown = QString::fromStdString(grew ? text.substr(shownScreen_.size()) : text);
-        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        if (grew) {
-            QTextCursor end(controls_.memo->document());
-            end.movePosition(QTextCursor::End);
-            end.insertText(shown);
-        } else {
-            controls_.memo->setPlainText(shown);
-        }
-        shownScreen_ = text;
-        controls_.memo->moveCursor(QTextCursor::End);
-        controls_.memo->ensureCursorVisible();
-    }
+    ShowScreen(ScreenText(d));
     if (const bool waiting = Waiting(); waiting != wasWaiting_ && waiting)
         controls_.memo->setFocus(); // the caret stands where the program reads
 
@@ -505,8 +491,7 @@ bool TForm1::TypeKey(const QKeyEvent& key, bool press) {
         if (!press)
             return true;
         const std::string line = typed_.toStdString() + "\n";
-        echoes_.push_back(
-            {file_->GetMachine().Steps(), file_->GetView().Memo1().Text().size(), line});
+        echoes_.push_back({file_->GetMachine().Steps(), file_->GetView().Memo1().Written(), line});
         typed_.clear();
         file_->AddInput(line);
         control_.InputArrived();
@@ -536,23 +521,40 @@ bool TForm1::TypeKey(const QKeyEvent& key, bool press) {
     return true;
 }
 
-std::string TForm1::ScreenText(const View& d) const {
-    const std::string& screen = d.Memo1().Text();
-    if (program_ == &trace_)
-        return screen;
-    if (compileError_)
-        return Messages::CannotRun(*compileError_).toStdString();
-    std::string out;
+TForm1::ScreenShown TForm1::ScreenText(const View& d) const {
+    const Screen& screen = d.Memo1();
+    ScreenShown shown;
+    if (program_ == &trace_) {
+        shown.text = screen.Text();
+        return shown;
+    }
+    if (compileError_) {
+        shown.text = Messages::CannotRun(*compileError_).toStdString();
+        return shown;
+    }
+    const std::string& kept = screen.Text();
+    const std::uint64_t cut = screen.Cut();
+    shown.cut = cut > 0;
+    shown.from = cut;
+    std::string& out = shown.text;
+    out.reserve(kept.size());
     std::size_t from = 0;
     const std::int64_t steps = file_->GetMachine().Steps();
-    for (const Echo& e : echoes_)
-        if ((e.step < steps || (e.step == steps && Waiting())) && e.at >= from &&
-            e.at <= screen.size()) {
-            out.append(screen, from, e.at - from);
-            out += e.line;
-            from = e.at;
+    for (const Echo& e : echoes_) {
+        if (!(e.step < steps || (e.step == steps && Waiting())) || e.at > screen.Written())
+            continue;
+        if (e.at < cut) {
+            shown.from += e.line.size(); // typed before the part the screen keeps
+            continue;
         }
-    out.append(screen, from);
+        const std::size_t at = static_cast<std::size_t>(e.at - cut);
+        if (at < from)
+            continue;
+        out.append(kept, from, at - from);
+        out += e.line;
+        from = at;
+    }
+    out.append(kept, from);
     if (Waiting()) {
         out += typed_.toStdString();
     } else if (file_->LastStep().ending == Ending::Failed) {
@@ -560,7 +562,110 @@ std::string TForm1::ScreenText(const View& d) const {
             out += '\n';
         out += Messages::Failed(file_->Error()).toStdString();
     }
-    return out;
+    return shown;
+}
+
+namespace {
+
+// Memo1 shows CR LF as one line break.
+QString Shown(std::string_view text) {
+    QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return s;
+}
+
+// Whether the text can be divided before byte at into two parts that Memo1 shows as they are
+// shown together: not inside a character, nor between the CR and the LF of a line break.
+bool Divides(std::string_view text, std::size_t at) {
+    if (at == 0 || at >= text.size())
+        return at <= text.size();
+    return (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 &&
+           !(text[at - 1] == '\r' && text[at] == '\n');
+}
+
+// A change of the screen this large waits to be drawn before the next step may run.
+constexpr std::size_t kBigChange = 4096;
+
+// Posted, at low priority, after a big change of the screen: it arrives once the window has
+// handled the events that came before it, the drawing included.
+const QEvent::Type kDrawn = QEvent::Type(QEvent::User + 1);
+
+} // namespace
+
+void TForm1::ShowScreen(ScreenShown shown) {
+    ScreenShown& old = shownScreen_;
+    if (shown.cut == old.cut && shown.from == old.from && shown.text == old.text)
+        return;
+    QPlainTextEdit* memo = controls_.memo;
+    const QString note = tr("(earlier output cut off)") + QLatin1Char('\n');
+    const std::string_view was = old.text, now = shown.text;
+    // Where the new text stands in the old one: it may have lost a head (the screen cut more)
+    // or gained one (Back to before a cut); both are the same stream of output from then on.
+    const std::int64_t shift = static_cast<std::int64_t>(shown.from - old.from);
+    const bool aligned =
+        !was.empty() && (shift >= 0 ? static_cast<std::uint64_t>(shift) <= was.size() &&
+                                          Divides(was, static_cast<std::size_t>(shift))
+                                    : static_cast<std::uint64_t>(-shift) <= now.size() &&
+                                          Divides(now, static_cast<std::size_t>(-shift)));
+    std::size_t changed = now.size();
+    if (!aligned) {
+        memo->setPlainText((shown.cut ? note : QString()) + Shown(now));
+    } else {
+        const std::size_t lost = shift > 0 ? static_cast<std::size_t>(shift) : 0;
+        const std::size_t gained = shift < 0 ? static_cast<std::size_t>(-shift) : 0;
+        // The common part of both, after the lost and before the gained head.
+        const std::string_view oldRest = was.substr(lost), newRest = now.substr(gained);
+        std::size_t same = static_cast<std::size_t>(
+            std::mismatch(oldRest.begin(), oldRest.end(), newRest.begin(), newRest.end()).first -
+            oldRest.begin());
+        while (same > 0 && !(Divides(oldRest, same) && Divides(newRest, same)))
+            --same;
+        QTextDocument* doc = memo->document();
+        QTextCursor c(doc);
+        const int noteChars = old.cut ? static_cast<int>(note.size()) : 0;
+        // The end first: what follows the common part is replaced.
+        const int keptStart = noteChars + static_cast<int>(Shown(was.substr(0, lost)).size());
+        c.setPosition(keptStart + static_cast<int>(Shown(oldRest.substr(0, same)).size()));
+        c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        c.insertText(Shown(newRest.substr(same)));
+        // Then the head: the lost part goes, the gained part comes.
+        c.setPosition(noteChars);
+        if (lost > 0) {
+            c.setPosition(keptStart, QTextCursor::KeepAnchor);
+            c.removeSelectedText();
+        }
+        c.insertText(Shown(now.substr(0, gained)));
+        // And the note of the cut, at the top while the screen's head is cut.
+        if (old.cut && !shown.cut) {
+            c.setPosition(0);
+            c.setPosition(noteChars, QTextCursor::KeepAnchor);
+            c.removeSelectedText();
+        } else if (!old.cut && shown.cut) {
+            c.setPosition(0);
+            c.insertText(note);
+        }
+        changed = lost + gained + (oldRest.size() - same) + (newRest.size() - same);
+    }
+    old = std::move(shown);
+    memo->moveCursor(QTextCursor::End);
+    memo->ensureCursorVisible();
+    if (changed >= kBigChange && !drawing_) {
+        drawing_ = true;
+        QCoreApplication::postEvent(this, new QEvent(kDrawn), Qt::LowEventPriority);
+    }
+}
+
+void TForm1::customEvent(QEvent* event) {
+    if (event->type() == kDrawn)
+        drawing_ = false;
+    QWidget::customEvent(event);
+}
+
+void TForm1::PressKey(const Action& action) {
+    if (drawing_ && (action.command == Command::Next || action.command == Command::Back))
+        return;
+    Execute(action);
 }
 
 } // namespace bubble

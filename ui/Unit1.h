@@ -115,6 +115,7 @@ protected:
     // A Pascal file dropped on the window opens.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void customEvent(QEvent* event) override;
 
 private:
     // The window has a fixed size, but a compositor may maximize it all the same (on Wayland,
@@ -138,9 +139,22 @@ private:
     // Start and Auto of a program from a file begin on fresh input: the lines typed for the
     // last run are not read again.
     void FreshInput(Command command);
-    // What the screen shows: what the program wrote, with the lines typed for its reads where
-    // they were typed, the line being typed, and an error's message.
-    std::string ScreenText(const View& d) const;
+    // What the screen shows: what the program wrote (the end the screen keeps of it), with the
+    // lines typed for its reads where they were typed, the line being typed, and an error's
+    // message. from is where text begins in all that was shown since the screen was cleared,
+    // typed lines included; cut says that the program's screen dropped its head.
+    struct ScreenShown {
+        std::uint64_t from = 0;
+        bool cut = false;
+        std::string text;
+    };
+    ScreenShown ScreenText(const View& d) const;
+    // Brings Memo1 from what it shows to this: only what changed is removed and inserted, so a
+    // step that adds a line costs the same however much is on the screen.
+    void ShowScreen(ScreenShown shown);
+    // Keys that step (Next, Back) are dropped while the last big change of the screen has not
+    // been drawn yet: a held key never queues more steps than the window can show.
+    void PressKey(const Action& action);
 
     // Replaces the controls with those of another plan (the window's own widgets, its timer and
     // key routing stay).
@@ -163,11 +177,12 @@ private:
     TracedProgram* program_ = &trace_;          // what the window runs
     std::shared_ptr<const pascal::Code> code_;  // file_'s
     std::unique_ptr<TracedProgram> unrunnable_; // the listing of a file that did not compile
-    // A line typed for a read: shown on the screen where it was typed (at, in the program's
-    // screen text) once the read has run (the machine's step count is past step).
+    // A line typed for a read: shown on the screen where it was typed (at, counted in all the
+    // program wrote, Screen::Written) once the read has run (the machine's step count is past
+    // step).
     struct Echo {
         std::int64_t step = 0;
-        std::size_t at = 0;
+        std::uint64_t at = 0;
         std::string line;
     };
     std::vector<Echo> echoes_;
@@ -193,8 +208,9 @@ private:
     int followedLine_ = 0;
     QScrollArea* followedVariables_ = nullptr; // a variables' panel that scrolls keeps the step's
                                                // boxes in view
-    std::string shownScreen_;
-    QPoint contentOffset_; // of the controls: (0, 0), or centred in a maximized window
+    ScreenShown shownScreen_; // what Memo1 shows (its note of the cut, then the text)
+    bool drawing_ = false;    // a big change of the screen waits to be drawn
+    QPoint contentOffset_;    // of the controls: (0, 0), or centred in a maximized window
     bool followingStates_ = false;
     WindowAccessibility* a11y_ = nullptr; // owned by the window
     bool screenReader_ = false;

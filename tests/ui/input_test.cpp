@@ -271,6 +271,74 @@ private slots:
                                 "whole number."));
     }
 
+    // A program that writes more than the screen keeps: the screen shows its end under a note
+    // of the cut, with the lines typed for its reads where they were typed; Back shows exactly
+    // what each step showed, across the cut and back before it, and so does Next again. A step
+    // that changed the screen much takes no F8 or Backspace until the window has drawn it.
+    void scrollbackAndBackAcrossTheCut() {
+        QTemporaryDir dir;
+        const QString path = WriteProgram(dir, "flood.pas",
+                                          "program flood;\nvar s: string; i: integer;\nbegin\n"
+                                          "  readln(s);\n  for i := 1 to 6 do\n"
+                                          "    writeln(i:60000);\n  readln(s);\n"
+                                          "  writeln('got ', s);\nend.\n");
+        auto form = Opened(path);
+        const auto& program = static_cast<const pascal::Program&>(form->Program());
+        const Screen& screen = program.GetView().Memo1();
+        const QString note = QStringLiteral("(earlier output cut off)\n");
+        auto kept = [&] { return QString::fromStdString(screen.Text()); };
+        // A key, and then the window's events (the drawing of what it did).
+        auto press = [&](Qt::Key key) {
+            Key(*form, key);
+            QCoreApplication::processEvents();
+        };
+
+        Key(*form, Qt::Key_F5);
+        QVERIFY(NextUntilWaiting(*form));
+        Keys(*form, QStringLiteral("first"));
+        Key(*form, Qt::Key_Return);
+        std::vector<QString> shown{ScreenText(*form)}; // after each step from here on
+        bool typedSecond = false;
+        while (!screen.Text().ends_with("got second\n")) {
+            if (form->Waiting()) {
+                typedSecond = true;
+                Keys(*form, QStringLiteral("second"));
+                Key(*form, Qt::Key_Return);
+            } else {
+                const std::int64_t steps = program.GetMachine().Steps();
+                Key(*form, Qt::Key_F8);
+                if (program.GetMachine().Steps() == steps + 1 &&
+                    program.LastStep().text.size() > 1000) {
+                    Key(*form, Qt::Key_F8); // dropped: the big change is not drawn yet
+                    QCOMPARE(program.GetMachine().Steps(), steps + 1);
+                }
+                QCoreApplication::processEvents();
+            }
+            shown.push_back(ScreenText(*form));
+            if (screen.Cut() == 0) {
+                QVERIFY(shown.back().startsWith(QStringLiteral("first\n")));
+                QCOMPARE(shown.back().mid(6, kept().size()), kept());
+            } else if (!typedSecond) {
+                QCOMPARE(shown.back(), note + kept());
+            }
+        }
+        QVERIFY(program.Running()); // the run's end would forget the steps
+        QVERIFY(screen.Cut() > 0);
+        QVERIFY(screen.Text().size() <= Screen::kKeepBytes + Screen::kSlackBytes);
+        QCOMPARE(shown.back(), note + kept().chopped(11) + QStringLiteral("second\ngot second\n"));
+
+        // Back through the whole run, across the cut; then forward again.
+        QVERIFY(form->Control().History() >= shown.size() - 1);
+        for (std::size_t k = shown.size() - 1; k-- > 0;) {
+            press(Qt::Key_Backspace);
+            QCOMPARE(ScreenText(*form), shown[k]);
+        }
+        for (std::size_t k = 1; k < shown.size(); ++k) {
+            press(Qt::Key_F8);
+            QCOMPARE(ScreenText(*form), shown[k]);
+        }
+    }
+
     // The messages in Russian, from the catalog.
     void russian() {
         QTranslator ru;
