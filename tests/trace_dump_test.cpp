@@ -330,7 +330,7 @@ TEST(TraceDump, BadArgumentsAreShownEscapedOnOneLine) {
     }
 }
 
-// A program's words in its messages: control characters escaped (a NUL does not cut the message),
+// A program's words in its messages: control characters escaped,
 // a long name cut to about 100 bytes with "…", whatever the program holds.
 TEST(TraceDump, ProgramWordsInMessagesAreEscapedAndCut) {
     struct Case {
@@ -340,8 +340,8 @@ TEST(TraceDump, ProgramWordsInMessagesAreEscapedAndCut) {
     };
     const std::string longName(100'000, 'a');
     const Case cases[] = {
-        {"a NUL", std::string("begin\n  writeln(1\0)\nend.\n", 25),
-         "2:12: '\\x00' cannot stand in a program here"},
+        {"a control character (a NUL is a blank, as in Free Pascal)",
+         "begin\n  writeln(1\x01)\nend.\n", "2:12: '\\x01' cannot stand in a program here"},
         {"an undeclared name of 100,000 letters", "begin\n  writeln(" + longName + ")\nend.\n",
          "2:11: '" + std::string(100, 'a') + "…' is not declared"},
         {"a line end in a string that runs to the text's end", "begin\n  writeln('\x1b[2J\x7f", ""},
