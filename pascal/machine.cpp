@@ -928,15 +928,14 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
         r.compare = s.downto ? Compare::GreaterEqual : Compare::LessEqual;
         r.hasOutcome = true;
         r.outcome = counter != limit;
-        if (r.outcome) {
+        if (r.outcome) { // the next value
             counter = following;
             next_ = s.next;
-        } else {
-            // Shown: the value after the last, against the limit. Kept: the last, as Free
-            // Pascal leaves it.
+            Note(v, 0, true, following);
+        } else { // the last, compared and left as Free Pascal leaves it
             next_ = s.other;
+            Note(v, 0, false, counter);
         }
-        Note(v, 0, true, following);
         return;
     }
     case StepKind::If:
@@ -1022,6 +1021,7 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
         return;
     case StepKind::Stop:
         r.ending = Ending::Finished;
+        r.keepsValues = true; // the final values stay in sight
         running_ = false;
         return;
     default:

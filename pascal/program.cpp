@@ -24,6 +24,7 @@ void Program::DoStep() {
 void Program::Stop() {
     last_.Reset(last_.step + 1, StepKind::Stop);
     last_.ending = Ending::Stopped;
+    last_.keepsValues = true;
     machine_.End();
     Paint(last_, view_);
 }

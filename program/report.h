@@ -94,6 +94,7 @@ struct StepReport {
     std::string text;             // what Write, Print or Message put on the screen
     Ending ending = Ending::None; // Stop: why
     int error = 0;                // Failed: the runtime error's code (as Free Pascal numbers them)
+    bool keepsValues = false;     // Finished, Stopped: the values stay in sight, without marks
 
     int Line() const { return where.line; }
     bool Finished() const { return ending == Ending::Finished; }
@@ -119,6 +120,7 @@ struct StepReport {
         text.clear();
         ending = Ending::None;
         error = 0;
+        keepsValues = false;
     }
 
     friend bool operator==(const StepReport&, const StepReport&) = default;

@@ -41,7 +41,8 @@ void Paint(const StepReport& r, View& view) {
     if (r.kind == StepKind::Stop && r.ending != Ending::Failed) {
         view.line_ = 0;
         for (Box& b : view.boxes_)
-            b = Box{Value::Unknown(b.value.type), Mark::None};
+            b = r.keepsValues ? Box{b.value, Mark::None}
+                              : Box{Value::Unknown(b.value.type), Mark::None};
         Show(r, view.screen_);
         return;
     }

@@ -6,7 +6,8 @@
 // Paint is the one rule that turns a step's report into the view: the step's line becomes the
 // current line, what it wrote is marked written and shows its new value, what it read is marked
 // read, every other box takes no part, and its output goes to the screen. At the end of a run
-// (stopped or finished) no line is current and every box shows "?!" again; a failed run keeps
+// (stopped or finished) no line is current and every box shows "?!" again, or keeps its last
+// value without a mark where the report says so (a program from a file); a failed run keeps
 // its last line and values, and that line becomes the error line. Nothing else changes a view
 // (but MarkError, for a program that cannot run at all), so nothing is recorded twice.
 //

@@ -37,7 +37,8 @@ TEST(View, StartsBlank) {
 
 // The paint rule: the report's line is the one current line; what it wrote shows its new value
 // on yellow, what it only read is light orange, every other box is idle; a box both read and
-// written shows written; the end of a run (not a failure) blanks every box and the line.
+// written shows written; the end of a run (not a failure) blanks every box and the line, or
+// keeps their values unmarked where the report says so.
 TEST(View, PaintShowsExactlyWhatTheStepReported) {
     auto access = [](int variable, int index, bool written, Value v) {
         return Access{variable, index, written, std::move(v)};
@@ -92,6 +93,16 @@ TEST(View, PaintShowsExactlyWhatTheStepReported) {
                 EXPECT_EQ(w.At(b), (Box{Value::Unknown(w.At(b).value.type), Mark::None}));
         }
     }
+
+    // An end that keeps the values (a program from a file): each box as it was, unmarked.
+    View kept = v;
+    r.Reset(3, StepKind::Stop);
+    r.ending = Ending::Finished;
+    r.keepsValues = true;
+    Paint(r, kept);
+    EXPECT_EQ(kept.CurrentLine(), 0);
+    for (int b = 0; b < kept.Boxes(); ++b)
+        EXPECT_EQ(kept.At(b), (Box{v.At(b).value, Mark::None})) << b;
 }
 
 TEST(View, PaintOutputs) {

@@ -118,21 +118,21 @@ const StepCase kStepCases[] = {
      "  i := s + s * 2;\n"
      "end.\n",
      {"3 w:s=1", "4 r:s w:i=3", "5 end"}},
-    {"a for loop sets its counter, then steps and tests it; the last test shows the next value, "
-     "the program reads the last",
+    {"a for loop sets its counter, then steps and tests it; the last test reads the last value, "
+     "which the counter keeps",
      "var x: integer;\n"
      "begin\n"
      "  for x := 1 to 2 do ;\n"
      "  writeln(x);\n"
      "end.\n",
-     {"3 w:x=1 <= T", "3 w:x=2 <= T", "3 w:x=3 <= F", "4 r:x out:'2\n'", "5 end"}},
+     {"3 w:x=1 <= T", "3 w:x=2 <= T", "3 r:x <= F", "4 r:x out:'2\n'", "5 end"}},
     {"downto counts down and leaves the last value",
      "var x: integer;\n"
      "begin\n"
      "  for x := 2 downto 1 do write(x);\n"
      "  write(x);\n"
      "end.\n",
-     {"3 w:x=2 >= T", "3 r:x out:'2'", "3 w:x=1 >= T", "3 r:x out:'1'", "3 w:x=0 >= F",
+     {"3 w:x=2 >= T", "3 r:x out:'2'", "3 w:x=1 >= T", "3 r:x out:'1'", "3 r:x >= F",
       "4 r:x out:'1'", "5 end"}},
     {"a variable used only as an index is not read",
      "var m: array[1..3] of integer; x: integer;\n"
@@ -270,7 +270,7 @@ const StepCase kStepCases[] = {
      "  read(c, d);\n"
      "  writeln(ord(d), chr(ord(c) + 1):2)\n"
      "end.\n",
-     {"3 w:c=y <= T", "3 r:c out:'Y'", "3 w:c=z <= T", "3 r:c out:'Z'", "3 w:c={ <= F",
+     {"3 w:c=y <= T", "3 r:c out:'Y'", "3 w:c=z <= T", "3 r:c out:'Z'", "3 r:c <= F",
       "4 w:c=a w:d=\n", "5 r:d r:c out:'10 b\n'", "6 end"},
      "a\nb"},
     {"strings: joined, compared, read to the line's end, a character written in place",
@@ -570,7 +570,7 @@ TEST(PascalProgram, ShapeListsTheLinesAndVariablesAsDeclared) {
     EXPECT_EQ(s.Boxes(), 9);
 }
 
-TEST(PascalProgram, ARunStartsOnAFreshViewAndEndsWithIt) {
+TEST(PascalProgram, ARunStartsOnAFreshViewAndEndsWithItsValuesInSight) {
     auto code = Compiles("var x: integer;\nbegin\n  x := 5;\n  writeln(x)\nend.\n");
     ASSERT_TRUE(code);
     Program p(code, Random::Script({0}));
@@ -584,7 +584,8 @@ TEST(PascalProgram, ARunStartsOnAFreshViewAndEndsWithIt) {
     EXPECT_FALSE(p.Running());
     EXPECT_TRUE(p.LastStep().Finished());
     EXPECT_EQ(p.GetView().CurrentLine(), 0);
-    EXPECT_EQ(p.GetView().Of(0).Caption(), "?!");
+    EXPECT_EQ(p.GetView().Of(0).Caption(), "5") << "the final values stay";
+    EXPECT_EQ(p.GetView().Of(0).mark, Mark::None);
     EXPECT_EQ(p.GetView().Memo1().Text(), "5\n");
     p.Begin(); // again: a fresh view
     EXPECT_EQ(p.GetView().Memo1().Text(), "");
@@ -593,6 +594,8 @@ TEST(PascalProgram, ARunStartsOnAFreshViewAndEndsWithIt) {
     EXPECT_FALSE(p.Running());
     EXPECT_EQ(p.LastStep().ending, Ending::Stopped);
     EXPECT_EQ(p.GetView().CurrentLine(), 0);
+    EXPECT_EQ(p.GetView().Of(0).Caption(), "5") << "stopped: the values stay too";
+    EXPECT_EQ(p.GetView().Of(0).mark, Mark::None);
 }
 
 TEST(PascalProgram, AReadWaitsForAWholeLineUntilTheInputCloses) {
