@@ -264,9 +264,13 @@ QString Sentences::LineName(int line, const Shape& shape) {
 
 QString Sentences::VariableName(const Shape& shape, int variable, int index) {
     const VariableShape& v = shape.variables[static_cast<std::size_t>(variable)];
-    const QString name = QString::fromStdString(v.name);
+    QString name = QString::fromStdString(v.name);
     if (!v.array)
         return name;
+    // A row of a two-dimensional array is named "a[2]" on the screen; a screen reader would
+    // spell its brackets, so its cell is said "a 2 3".
+    if (name.endsWith(QLatin1Char(']')))
+        name = name.chopped(1).replace(QLatin1Char('['), QLatin1Char(' '));
     //: An array's cell as it is said: the array's name and the index, "m 3".
     return tr("%1 %2", "array cell").arg(name).arg(index);
 }

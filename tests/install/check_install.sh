@@ -18,6 +18,8 @@
 # SOURCE_DIR (the sources), PROGRAM (the program as built, with its symbols), CXX (the compiler),
 # LANGUAGES (the languages of the installed catalogs).
 set -euo pipefail
+# (grep -q reads from here-strings, not pipes: with pipefail, a writer cut off by grep's early
+# exit would fail the check.)
 
 mode=$1 build=$2 id=$3
 shift 3
@@ -164,9 +166,9 @@ deb)
   echo "Depends: $depends"
   echo "Recommends: $recommends"
   for p in libqt6widgets6 fonts-dejavu-extra libc6; do
-    echo "$depends" | relations | grep -Eq "^$p( \([^)]*\))?$" || fail "Depends lacks $p"
+    grep -Eq "^$p( \([^)]*\))?$" <<<"$(relations <<<"$depends")" || fail "Depends lacks $p"
   done
-  echo "$recommends" | relations | grep -qx qt6-wayland || fail "Recommends lacks qt6-wayland"
+  grep -qx qt6-wayland <<<"$(relations <<<"$recommends")" || fail "Recommends lacks qt6-wayland"
   [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "not in section education"
   [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no maintainer"
   [ -n "$(dpkg-deb -f "$deb" Homepage)" ] || fail "no homepage"
@@ -206,15 +208,15 @@ rpm)
   # provide it.
   for r in 'libQt6Widgets\.so\.6\(\)\(64bit\)' 'libc\.so\.6\(\)\(64bit\)' \
     'font\(dejavusanscondensed\)'; do
-    echo "$requires" | grep -Eqx "$r" || fail "Requires lacks $r"
+    grep -Eqx "$r" <<<"$requires" || fail "Requires lacks $r"
   done
-  echo "$recommends" | grep -q 'qt6-qtwayland' || fail "Recommends lacks the Qt Wayland plugin"
+  grep -q 'qt6-qtwayland' <<<"$recommends" || fail "Recommends lacks the Qt Wayland plugin"
   for tag in Summary Packager URL; do
     [ "$(rpm -qp --qf "%{$tag}" "$rpm")" != "(none)" ] || fail "no $tag"
   done
   rpm -qp --qf '%{DESCRIPTION}' "$rpm" | grep -q '^A teaching tool' || fail "not our description"
   changelog=$(rpm -qp --changelog "$rpm")
-  echo "$changelog" | grep -q -- "- $(rpm -qp --qf '%{VERSION}-%{RELEASE}' "$rpm")\$" ||
+  grep -q -- "- $(rpm -qp --qf '%{VERSION}-%{RELEASE}' "$rpm")\$" <<<"$changelog" ||
     fail "the changelog has no entry for this version"
 
   mkdir "$tmp/root"
@@ -251,7 +253,7 @@ hardening)
   producers=$(readelf --debug-dump=info --dwarf-depth=1 "$PROGRAM" 2>/dev/null | grep 'DW_AT_producer' || true)
   compiled_with() {
     [ -n "$producers" ] || return 0
-    ! echo "$producers" | grep -Evq -- "$1" || fail "a unit of the program was built without $1"
+    ! grep -Evq -- "$1" <<<"$producers" || fail "a unit of the program was built without $1"
   }
   while IFS= read -r line; do
     case $line in
@@ -302,7 +304,7 @@ man-page)
   done
   statuses=$(sed -n '/^EXIT STATUS$/,/^[A-Z]/p' "$tmp/man.txt")
   for status in 0 1 2; do
-    echo "$statuses" | grep -Eq "^ +$status +[A-Z]" || fail "the manual page lacks exit status $status"
+    grep -Eq "^ +$status +[A-Z]" <<<"$statuses" || fail "the manual page lacks exit status $status"
   done
   echo "options: $(echo $options)"
   ;;
