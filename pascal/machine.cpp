@@ -928,14 +928,15 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
         r.compare = s.downto ? Compare::GreaterEqual : Compare::LessEqual;
         r.hasOutcome = true;
         r.outcome = counter != limit;
-        if (r.outcome) { // the next value
+        if (r.outcome) {
             counter = following;
             next_ = s.next;
-            Note(v, 0, true, following);
-        } else { // the last, compared and left as Free Pascal leaves it
+        } else {
+            // Shown: the value after the last, against the limit. Kept: the last, as Free
+            // Pascal leaves it.
             next_ = s.other;
-            Note(v, 0, false, counter);
         }
+        Note(v, 0, true, following);
         return;
     }
     case StepKind::If:

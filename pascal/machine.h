@@ -39,6 +39,8 @@ public:
     void End() { running_ = false; }
     // The next step reads, and the input holds too little for it while more may come.
     bool NeedsInput() const;
+    // The listing line of the step that runs next.
+    int NextLine() const { return code_->steps[static_cast<std::size_t>(next_)].where.line; }
 
     // The program's standard input: text added as it comes, then closed (the end of the input:
     // a read finds 0 there, as Free Pascal's does). The input is one log shared by every copy

@@ -15,10 +15,12 @@ void Program::Begin() {
 }
 
 void Program::DoStep() {
-    if (!machine_.Running() || machine_.NeedsInput())
-        return;
-    machine_.Step(last_);
-    Paint(last_, view_);
+    if (machine_.Running() && !machine_.NeedsInput()) {
+        machine_.Step(last_);
+        Paint(last_, view_);
+    }
+    if (machine_.NeedsInput()) // the read's own line is current while it waits
+        view_.MarkWaiting(machine_.NextLine());
 }
 
 void Program::Stop() {

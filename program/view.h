@@ -9,7 +9,8 @@
 // (stopped or finished) no line is current and every box shows "?!" again, or keeps its last
 // value without a mark where the report says so (a program from a file); a failed run keeps
 // its last line and values, and that line becomes the error line. Nothing else changes a view
-// (but MarkError, for a program that cannot run at all), so nothing is recorded twice.
+// (but MarkError, for a program that cannot run at all, and MarkWaiting, for a read that waits
+// for its input), so nothing is recorded twice.
 //
 // The marks and the current line become colours in one place, Background and LineBackground;
 // nothing else turns a mark into a colour or a colour back into a meaning.
@@ -75,6 +76,12 @@ public:
     void MarkError(int line) {
         line_ = 0;
         errorLine_ = line;
+    }
+    // A read that waits for its input: its line is current, and no box takes part yet.
+    void MarkWaiting(int line) {
+        line_ = line;
+        for (Box& b : boxes_)
+            b.mark = Mark::None;
     }
 
     int Boxes() const { return static_cast<int>(boxes_.size()); }

@@ -118,21 +118,21 @@ const StepCase kStepCases[] = {
      "  i := s + s * 2;\n"
      "end.\n",
      {"3 w:s=1", "4 r:s w:i=3", "5 end"}},
-    {"a for loop sets its counter, then steps and tests it; the last test reads the last value, "
-     "which the counter keeps",
+    {"a for loop sets its counter, then steps and tests it; the last test shows the next value, "
+     "the program reads the last",
      "var x: integer;\n"
      "begin\n"
      "  for x := 1 to 2 do ;\n"
      "  writeln(x);\n"
      "end.\n",
-     {"3 w:x=1 <= T", "3 w:x=2 <= T", "3 r:x <= F", "4 r:x out:'2\n'", "5 end"}},
+     {"3 w:x=1 <= T", "3 w:x=2 <= T", "3 w:x=3 <= F", "4 r:x out:'2\n'", "5 end"}},
     {"downto counts down and leaves the last value",
      "var x: integer;\n"
      "begin\n"
      "  for x := 2 downto 1 do write(x);\n"
      "  write(x);\n"
      "end.\n",
-     {"3 w:x=2 >= T", "3 r:x out:'2'", "3 w:x=1 >= T", "3 r:x out:'1'", "3 r:x >= F",
+     {"3 w:x=2 >= T", "3 r:x out:'2'", "3 w:x=1 >= T", "3 r:x out:'1'", "3 w:x=0 >= F",
       "4 r:x out:'1'", "5 end"}},
     {"a variable used only as an index is not read",
      "var m: array[1..3] of integer; x: integer;\n"
@@ -270,7 +270,7 @@ const StepCase kStepCases[] = {
      "  read(c, d);\n"
      "  writeln(ord(d), chr(ord(c) + 1):2)\n"
      "end.\n",
-     {"3 w:c=y <= T", "3 r:c out:'Y'", "3 w:c=z <= T", "3 r:c out:'Z'", "3 r:c <= F",
+     {"3 w:c=y <= T", "3 r:c out:'Y'", "3 w:c=z <= T", "3 r:c out:'Z'", "3 w:c={ <= F",
       "4 w:c=a w:d=\n", "5 r:d r:c out:'10 b\n'", "6 end"},
      "a\nb"},
     {"strings: joined, compared, read to the line's end, a character written in place",
@@ -607,6 +607,7 @@ TEST(PascalProgram, AReadWaitsForAWholeLineUntilTheInputCloses) {
     EXPECT_TRUE(p.Running());
     EXPECT_TRUE(p.NeedsInput());
     EXPECT_EQ(p.LastStep().kind, StepKind::Begin);
+    EXPECT_EQ(p.GetView().CurrentLine(), 3) << "the waiting read's line is current";
     p.DoStep(); // waits: nothing happens
     EXPECT_EQ(p.LastStep().kind, StepKind::Begin);
     p.AddInput("2");
@@ -618,6 +619,8 @@ TEST(PascalProgram, AReadWaitsForAWholeLineUntilTheInputCloses) {
     p.DoStep();
     EXPECT_EQ(p.GetView().Of(0).Caption(), "21");
     EXPECT_TRUE(p.NeedsInput()) << "the rest of the line was skipped";
+    EXPECT_EQ(p.GetView().CurrentLine(), 4);
+    EXPECT_EQ(p.GetView().Of(0).mark, Mark::None) << "the read that waits takes no part yet";
     p.CloseInput();
     EXPECT_FALSE(p.NeedsInput());
     p.DoStep();

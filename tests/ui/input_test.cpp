@@ -74,9 +74,9 @@ QString WriteProgram(const QTemporaryDir& dir, const char* name, const char* tex
     return path;
 }
 
-// sum_average.pas: while it waits for a line, the current line is the write before the read.
-constexpr int kAskN = 7;  // write('How many numbers? ');
-constexpr int kAskX = 12; // write('Number ', i, ': ');
+// sum_average.pas: the reads whose lines are current while they wait.
+constexpr int kReadN = 8;  // readln(n);
+constexpr int kReadX = 13; // readln(x);
 
 } // namespace
 
@@ -90,7 +90,7 @@ private slots:
         auto form = Opened(kExamples + QStringLiteral("/sum_average.pas"));
         Key(*form, Qt::Key_F5);
         QVERIFY(NextUntilWaiting(*form));
-        QCOMPARE(form->Program().GetView().CurrentLine(), kAskN);
+        QCOMPARE(form->Program().GetView().CurrentLine(), kReadN);
         QVERIFY(Announced(*form).endsWith(QStringLiteral("Waiting for input.")));
         auto* memo = Child<QPlainTextEdit>(*form, "Memo1");
         QVERIFY(memo->hasFocus());
@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(ScreenText(*form), QStringLiteral("How many numbers? 12\n"));
 
         QVERIFY(NextUntilWaiting(*form));
-        QCOMPARE(p.GetView().CurrentLine(), kAskX);
+        QCOMPARE(p.GetView().CurrentLine(), kReadX);
         QCOMPARE(ScreenText(*form), QStringLiteral("How many numbers? 12\nNumber 1: "));
         const std::uint64_t before = form->Control().History();
         Key(*form, Qt::Key_Backspace); // nothing typed: Back
@@ -153,11 +153,12 @@ private slots:
         const std::uint64_t steps = form->Control().History();
 
         // Back to before the first read: its line is gone from the screen, nothing waits.
-        for (int i = 0; i < 20 && (form->Program().GetView().CurrentLine() != kAskN ||
+        // The view is the one shown while the read waited: the read's line is current.
+        for (int i = 0; i < 20 && (form->Program().GetView().CurrentLine() != kReadN ||
                                    ScreenText(*form) != QStringLiteral("How many numbers? "));
              ++i)
             Key(*form, Qt::Key_Backspace);
-        QCOMPARE(form->Program().GetView().CurrentLine(), kAskN);
+        QCOMPARE(form->Program().GetView().CurrentLine(), kReadN);
         QCOMPARE(ScreenText(*form), QStringLiteral("How many numbers? "));
         QVERIFY(!form->Waiting());
         for (std::uint64_t s = form->Control().History(); s < steps; ++s) {
@@ -175,12 +176,12 @@ private slots:
         QTRY_VERIFY(form->Waiting());
         QTest::qWait(100);
         QVERIFY(form->Waiting());
-        QCOMPARE(form->Program().GetView().CurrentLine(), kAskN);
+        QCOMPARE(form->Program().GetView().CurrentLine(), kReadN);
         QVERIFY(form->Auto());
         Keys(*form, QStringLiteral("2"));
         Key(*form, Qt::Key_Enter);
-        QTRY_COMPARE(form->Program().GetView().CurrentLine(), kAskX);
         QTRY_VERIFY(form->Waiting());
+        QCOMPARE(form->Program().GetView().CurrentLine(), kReadX);
         QCOMPARE(ScreenText(*form), QStringLiteral("How many numbers? 2\nNumber 1: "));
     }
 
