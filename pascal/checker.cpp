@@ -689,9 +689,9 @@ private:
                 f = Absolute(VType::Int64, x.number, r);
             else if (op == Op::Odd)
                 r = (x.number & 1) != 0;
-            else if ((op == Op::Succ || op == Op::Pred) &&
-                     __builtin_add_overflow(x.number, op == Op::Succ ? 1 : -1, &r))
-                f = Fault::Overflow;
+            else if (op == Op::Succ || op == Op::Pred)
+                f = __builtin_add_overflow(x.number, op == Op::Succ ? 1 : -1, &r) ? Fault::Overflow
+                                                                                  : Fault::None;
             else if (op == Op::Upcase)
                 r = x.number >= 'a' && x.number <= 'z' ? x.number - 'a' + 'A' : x.number;
             else
@@ -947,13 +947,16 @@ private:
             // A comparison of an integer variable with a constant at or beyond integer's
             // limits that is decided by the variable's range alone: Free Pascal decides it
             // while compiling and never reads the variable.
-            // ord of a character lies within 0..255 alone.
+            // ord of a character and length lie within 0..255 alone (they are bytes), an int64
+            // expression within int64's range (x + 1 > 9223372036854775807 is false without
+            // computing x + 1).
             const Expr& o = At(other);
             const bool ofChar =
-                o.kind == ExprKind::Call && o.op == Op::Ord && At(o.b).type == VType::Char;
-            const std::int64_t lowest = ofChar ? 0 : kInt32Low;
-            const std::int64_t highest = ofChar ? 255 : kInt32High;
-            if (e.type == VType::Boolean && (t == VType::Int32 || ofChar) && !o.keeps) {
+                o.kind == ExprKind::Call &&
+                ((o.op == Op::Ord && At(o.b).type == VType::Char) || o.op == Op::Length);
+            const std::int64_t lowest = ofChar ? 0 : t == VType::Int64 ? kInt64Low : kInt32Low;
+            const std::int64_t highest = ofChar ? 255 : t == VType::Int64 ? kInt64High : kInt32High;
+            if (e.type == VType::Boolean && (IsInteger(t) || ofChar) && !o.keeps) {
                 Op op = e.op;
                 if (left) // c < x is x > c
                     op = op == Op::Less           ? Op::Greater

@@ -738,6 +738,18 @@ void Machine::Read(const pascal::Step& s, StepReport& r) {
     for (int k = 0; k < s.count; ++k) {
         const Item& item = code_->items[static_cast<std::size_t>(s.first + k)];
         const Expr& t = code_->exprs[static_cast<std::size_t>(item.expr)];
+        // Free Pascal reads an integer into a 64-bit place of its own and stores it after: the
+        // target's index comes after the read (kept in memo_ for a step that runs again).
+        const Variable& declared = code_->variables[static_cast<std::size_t>(t.symbol)];
+        const bool readFirst = declared.type == VType::Int32;
+        std::int64_t early = 0;
+        if (readFirst && memoAt_ < memo_.size()) {
+            early = memo_[memoAt_++];
+        } else if (readFirst) {
+            early = ReadInteger(declared, s.where.line, s.where.column);
+            memo_.push_back(early);
+            ++memoAt_;
+        }
         const Variable* v = nullptr;
         std::int64_t index = 0;
         const std::size_t address = AddressOf(t, v, index);
@@ -750,8 +762,10 @@ void Machine::Read(const pascal::Step& s, StepReport& r) {
             NoteText(*v, index, true, line);
             continue;
         }
-        const std::int64_t value =
-            v->type == VType::Char ? ReadChar() : ReadInteger(*v, s.where.line, s.where.column);
+        const std::int64_t value = readFirst ? early
+                                   : v->type == VType::Char
+                                       ? ReadChar()
+                                       : ReadInteger(*v, s.where.line, s.where.column);
         values_[address] = value;
         frames_[frame].done = k + 1;
         Note(*v, index, true, value);
@@ -773,10 +787,10 @@ bool Machine::ValueFirst(const Expr& target, int value) const {
     const Expr& x = code_->exprs[static_cast<std::size_t>(value)];
     if (x.kind == ExprKind::Binary && x.type == VType::Boolean)
         return false;
-    int weight = 1;
+    int weight = 1; // an element weighs as much as its heaviest index when that is a call's
     for (const int k : {target.a, target.b})
         if (target.kind != ExprKind::Variable && k >= 0 &&
-            code_->exprs[static_cast<std::size_t>(k)].calls)
+            code_->exprs[static_cast<std::size_t>(k)].cost == kCostCall)
             weight = kCostCall;
     return x.cost > weight;
 }
@@ -858,6 +872,10 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
         std::int64_t v = 0;
         if (valueFirst && s.op == Op::None) {
             v = Eval(by);
+            // Converted to the target's type, range checked, before the target's place is
+            // found.
+            if (!Fits(t.type, v))
+                Fail(Fault::Range, t.line, t.column, v, LowOf(t.type), HighOf(t.type));
         } else if (valueFirst) {
             // inc(t, by) computed first as t + by is: t read as an operand (after by when it
             // needs no widening and by calls a function), then its place found again.

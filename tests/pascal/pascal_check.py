@@ -8,7 +8,10 @@ Shared by run_corpus.py and differential.py; python3's standard library only."""
 import os
 import re
 import shutil
+import resource
+import signal
 import subprocess
+import tempfile
 from dataclasses import dataclass, field
 
 # The dialect the tracer follows. -Sc- switches off the C-style operators that Debian's
@@ -74,13 +77,40 @@ def fpc_compile(fpc, source, workdir):
     return None, out
 
 
+# What a program may write before it is stopped: a program of the generator's can ask for a field
+# of 2^31 - 1 characters, which fpc's program writes whole; captured in memory it would exhaust
+# the machine's.
+OUTPUT_LIMIT = 64 << 20
+
+
+def _limit_output():
+    resource.setrlimit(resource.RLIMIT_FSIZE, (OUTPUT_LIMIT, OUTPUT_LIMIT))
+    signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
+
+
+def _run(command, stdin_bytes, cwd=None):
+    """Runs COMMAND with its standard output in a file of at most OUTPUT_LIMIT bytes (a program
+    that writes more is ended by SIGXFSZ). Returns a CompletedProcess; TimeoutExpired as
+    subprocess.run raises it."""
+    with tempfile.TemporaryFile() as out:
+        try:
+            proc = subprocess.run(command, input=stdin_bytes, stdout=out, stderr=subprocess.PIPE,
+                                  cwd=cwd, timeout=RUN_TIMEOUT, preexec_fn=_limit_output)
+        except subprocess.TimeoutExpired as e:
+            out.seek(0)
+            e.stdout = out.read()
+            raise
+        out.seek(0)
+        proc.stdout = out.read()
+        return proc
+
+
 def run_fpc(fpc, source, stdin_bytes, workdir):
     exe, failed = fpc_compile(fpc, source, workdir)
     if exe is None:
         return failed
     try:
-        proc = subprocess.run([exe], input=stdin_bytes, stdout=subprocess.PIPE,
-                              stderr=subprocess.PIPE, cwd=workdir, timeout=RUN_TIMEOUT)
+        proc = _run([exe], stdin_bytes, cwd=workdir)
     except subprocess.TimeoutExpired as e:
         return Outcome(RUNTIME, stdout=e.stdout or b"", what="fpc's program did not end")
     err = proc.stderr.decode("utf-8", "replace")
@@ -98,8 +128,7 @@ def run_fpc(fpc, source, stdin_bytes, workdir):
 def run_tracer(trace_dump, source, stdin_bytes, extra_args=()):
     """Runs `trace-dump --output SOURCE` with STDIN_BYTES as the program's input."""
     try:
-        proc = subprocess.run([trace_dump, *extra_args, "--output", source], input=stdin_bytes,
-                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=RUN_TIMEOUT)
+        proc = _run([trace_dump, *extra_args, "--output", source], stdin_bytes)
     except subprocess.TimeoutExpired as e:
         return Outcome("hang", stdout=e.stdout or b"", what=f"no end within {RUN_TIMEOUT} s")
     err = proc.stderr.decode("utf-8", "replace")
