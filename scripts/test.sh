@@ -27,12 +27,14 @@ property_summary build
 # Everything that needs neither an X server nor an installation, under ASan and UBSan: also the
 # Pascal corpus and the differential programs, traced by the sanitized trace-dump. The build
 # stops at UBSan's first finding (-fno-sanitize-recover), halt_on_error says so again, and a
-# comparison fails on any sanitizer report in trace-dump's stderr.
+# comparison fails on any sanitizer report in trace-dump's stderr. The fixed listing as a file
+# (2,048 runs, over two minutes under ASan) runs in the plain build only.
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBUBBLE_BUILD_UI=ON -DBUBBLE_SANITIZE=ON \
   -DBUBBLE_WERROR=ON >/dev/null
 cmake --build build-sanitize -j"$jobs" --target offscreen_tests
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -LE 'x11|install'
+  ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -LE 'x11|install' \
+  -E '^fixed_listing_as_file$'
 property_summary build-sanitize
 
 # The fuzz targets (clang's libFuzzer, with ASan and UBSan), a short run of each from its seed
