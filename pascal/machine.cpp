@@ -267,10 +267,10 @@ std::int64_t Machine::Eval(int index) {
             return Holds(e.op, c < 0 ? -1 : c > 0 ? 1 : 0, 0);
         }
         if (!LeftFirst(e)) {
-            // Free Pascal computes the side that weighs more first, unless either calls a
-            // function. A variable or element that needs no widening for the operation is only
-            // located first (its index computed) and read when the operation is done, after the
-            // other side: a function called there changes what it reads.
+            // Free Pascal computes the right side first when it weighs more, but not as much as
+            // a call. Otherwise a variable or element that needs no widening for the operation is
+            // only located first (its index computed) and read when the operation is done, after
+            // the other side: a function called there changes what it reads.
             const Expr& left = code_->exprs[static_cast<std::size_t>(e.a)];
             const Expr& right = code_->exprs[static_cast<std::size_t>(e.b)];
             std::int64_t x = 0;
@@ -427,16 +427,16 @@ std::int64_t Machine::Load(const Variable& v, std::size_t address, std::int64_t 
     return x;
 }
 
-// Whether operand, a variable or an element, is read as it stands by operation e: no wider
+// Whether operator e's left operand, a variable or an element, is read as it stands: no wider
 // type to convert it to first.
-bool Machine::Unwidened(const Expr& e, const Expr& operand) const {
-    if (operand.kind != ExprKind::Variable && operand.kind != ExprKind::Element)
+bool Machine::Unwidened(const Expr& e) const {
+    const Expr& left = code_->exprs[static_cast<std::size_t>(e.a)];
+    if (left.kind != ExprKind::Variable && left.kind != ExprKind::Element)
         return false;
     if (e.type != VType::Boolean || e.op == Op::Xor)
-        return operand.type == e.type; // arithmetic in 64 bits, xor of booleans
-    const Expr& other = code_->exprs[static_cast<std::size_t>(
-        &operand == &code_->exprs[static_cast<std::size_t>(e.a)] ? e.b : e.a)];
-    return operand.type == other.type || operand.type == VType::Int64;
+        return left.type == e.type; // arithmetic in 64 bits, xor of booleans
+    const Expr& right = code_->exprs[static_cast<std::size_t>(e.b)];
+    return left.type == right.type || left.type == VType::Int64;
 }
 
 // Whether a binary operator's left operand is computed first, as a plain value, before its
@@ -450,8 +450,7 @@ bool Machine::LeftFirst(const Expr& e) const {
         return true;
     if (e.type == VType::Boolean && (left.type == VType::String || right.type == VType::String))
         return false; // texts compared
-    return !(right.cost > left.cost && right.cost < kCostCall) &&
-           !(right.calls && Unwidened(e, left));
+    return !(right.cost > left.cost && right.cost < kCostCall) && !(right.calls && Unwidened(e));
 }
 
 // a op b, for an operator whose left operand a came to x.

@@ -77,7 +77,7 @@ private:
     void Return(const pascal::Step& s, StepReport& r);
     std::int64_t Eval(int e);
     std::int64_t Load(const Variable& v, std::size_t address, std::int64_t index);
-    bool Unwidened(const Expr& e, const Expr& operand) const;
+    bool Unwidened(const Expr& e) const;
     bool ValueFirst(const Expr& target, int value) const;
     bool LeftFirst(const Expr& e) const;
     std::int64_t Width(const Item& item, const std::string& written);
