@@ -56,11 +56,17 @@ struct SourceRange {
     friend bool operator==(const SourceRange&, const SourceRange&) = default;
 };
 
+// One variable, element or character a step read or wrote. Where it lives is a place of the
+// program's state (state.h): the frame (0: the globals; k: the k-th call under way, counted from
+// the oldest) and the variable of the shape. A var parameter is never reported itself: what it
+// names is.
 struct Access {
     int variable = 0; // its place in the shape's variables
-    int index = 0;    // an array's element (low..high); 0 for a scalar
+    int index = 0;    // an array's element (low..high), a string's character (1..); 0 for a scalar
     bool written = false;
-    Value value; // after the step
+    Value value;    // after the step; a read: the value read
+    int frame = 0;  // the frame the variable lives in
+    int column = 0; // a matrix's element: its column (low2..high2)
     friend bool operator==(const Access&, const Access&) = default;
 };
 

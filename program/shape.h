@@ -31,15 +31,31 @@ struct VariableShape {
     std::string name; // as the program declares it
     Type type = Type::Integer;
     bool array = false;
-    int low = 0; // an array's bounds
+    int low = 0; // an array's bounds; a matrix's rows
     int high = 0;
+    bool matrix = false; // array[low..high, low2..high2]: one grid, row by row
+    int low2 = 0;        // a matrix's columns
+    int high2 = 0;
+    int routine = -1;   // the routine (Shape::routines) it belongs to; -1: the program's own
+    bool byRef = false; // a var parameter: it names another variable (ProgramState::Target)
 
-    int Cells() const { return array ? high - low + 1 : 1; }
+    int Columns() const { return matrix ? high2 - low2 + 1 : 1; }
+    int Cells() const { return array ? (high - low + 1) * Columns() : 1; }
+};
+
+// A procedure or function: its name as the program declares it, and its variables in the shape.
+struct RoutineShape {
+    std::string name;
+    bool function = false;
+    std::vector<int> params; // in order
+    int result = -1;         // a function's result variable, or -1
+    std::vector<int> locals; // every variable of a call's frame: result, parameters, variables
 };
 
 struct Shape {
     std::vector<SourceLine> lines;        // line 1 first
     std::vector<VariableShape> variables; // in declaration order
+    std::vector<RoutineShape> routines;   // in declaration order
     // The array whose values the end of a finished run states ("Sorted 2 2 3 4 5."): its place
     // in variables, or -1. The Stop report of a finished run then reads its cells.
     int result = -1;
@@ -53,13 +69,15 @@ struct Shape {
         return n;
     }
     // The box of variable `variable` (its place in `variables`); for an array, of its element
-    // `index` (low..high).
-    int BoxOf(int variable, int index = 0) const {
+    // `index` (low..high); for a matrix, of row `index` and column `column`.
+    int BoxOf(int variable, int index = 0, int column = 0) const {
         int box = 0;
         for (int v = 0; v < variable; ++v)
             box += variables[static_cast<std::size_t>(v)].Cells();
         const VariableShape& s = variables[static_cast<std::size_t>(variable)];
-        return s.array ? box + index - s.low : box;
+        if (!s.array)
+            return box;
+        return box + (index - s.low) * s.Columns() + (s.matrix ? column - s.low2 : 0);
     }
 };
 

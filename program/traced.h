@@ -19,6 +19,8 @@
 
 namespace bubble {
 
+class ProgramState;
+
 class TracedProgram {
 public:
     virtual ~TracedProgram() = default;
@@ -40,6 +42,9 @@ public:
     // What the last Begin, DoStep or Stop did.
     virtual const StepReport& LastStep() const = 0;
     virtual const View& GetView() const = 0;
+    // Its state as a debugger offers it (state.h): frames, values, references. A program whose
+    // view has a box for each cell need not offer one: its boxes are its state (StateOf).
+    virtual const ProgramState* State() const { return nullptr; }
 
     // A copy of the whole state, and putting one back (of the same program).
     virtual std::unique_ptr<TracedProgram> Clone() const = 0;

@@ -4,7 +4,7 @@ namespace bubble {
 
 View::View(const Shape& shape) {
     for (const VariableShape& v : shape.variables) {
-        slots_.push_back({Boxes(), v.array, v.low});
+        slots_.push_back({Boxes(), v.array, v.low, v.Columns(), v.matrix ? v.low2 : 0});
         boxes_.insert(boxes_.end(), static_cast<std::size_t>(v.Cells()),
                       Box{Value::Unknown(v.type), Mark::None});
     }
@@ -38,8 +38,10 @@ void Show(const StepReport& r, Screen& screen) {
 
 void Paint(const StepReport& r, View& view) {
     view.errorLine_ = r.kind == StepKind::Stop && r.ending == Ending::Failed ? r.Line() : 0;
+    view.marks_.clear();
     if (r.kind == StepKind::Stop && r.ending != Ending::Failed) {
         view.line_ = 0;
+        view.blank_ = !r.keepsValues;
         for (Box& b : view.boxes_)
             b = r.keepsValues ? Box{b.value, Mark::None}
                               : Box{Value::Unknown(b.value.type), Mark::None};
@@ -47,10 +49,28 @@ void Paint(const StepReport& r, View& view) {
         return;
     }
     view.line_ = r.Line();
+    view.blank_ = false;
     for (Box& b : view.boxes_)
         b.mark = Mark::None;
     for (const Access& a : r.accesses) {
-        Box& b = view.boxes_[static_cast<std::size_t>(view.BoxOf(a.variable, a.index))];
+        Marked* m = nullptr;
+        for (Marked& k : view.marks_)
+            if (k.frame == a.frame && k.variable == a.variable && k.index == a.index &&
+                k.column == a.column)
+                m = &k;
+        if (!m)
+            m = &view.marks_.emplace_back(
+                Marked{a.frame, a.variable, a.index, a.column, Mark::None, a.value});
+        if (a.written) {
+            m->mark = Mark::Written;
+            m->value = a.value;
+        } else if (m->mark != Mark::Written) {
+            m->mark = Mark::Read;
+            m->value = a.value;
+        }
+        if (view.boxes_.empty())
+            continue;
+        Box& b = view.boxes_[static_cast<std::size_t>(view.BoxOf(a.variable, a.index, a.column))];
         if (a.written) {
             b.value = a.value;
             b.mark = Mark::Written;

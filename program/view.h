@@ -61,8 +61,20 @@ struct Box {
     friend bool operator==(const Box&, const Box&) = default;
 };
 
+// A place the step marked (state.h's Place, and the value the step wrote or read there).
+struct Marked {
+    int frame = 0;
+    int variable = 0;
+    int index = 0;
+    int column = 0;
+    Mark mark = Mark::None;
+    Value value;
+    friend bool operator==(const Marked&, const Marked&) = default;
+};
+
 class View {
 public:
+    // No boxes: the values are the program's state's (state.h), the view keeps the marks.
     View() = default;
     // Every box of the shape, unknown and idle; no current line; an empty screen.
     explicit View(const Shape& shape);
@@ -82,16 +94,35 @@ public:
         line_ = line;
         for (Box& b : boxes_)
             b.mark = Mark::None;
+        marks_.clear();
     }
 
     int Boxes() const { return static_cast<int>(boxes_.size()); }
     const Box& At(int box) const { return boxes_[static_cast<std::size_t>(box)]; }
-    // The box of a variable (its place in the shape); for an array, of element index.
-    int BoxOf(int variable, int index = 0) const {
+    // The box of a variable (its place in the shape); for an array, of element index; for a
+    // matrix, of row index and column column.
+    int BoxOf(int variable, int index = 0, int column = 0) const {
         const Slot& s = slots_[static_cast<std::size_t>(variable)];
-        return s.first + (s.array ? index - s.low : 0);
+        return s.first + (s.array ? (index - s.low) * s.columns + column - s.low2 : 0);
     }
-    const Box& Of(int variable, int index = 0) const { return At(BoxOf(variable, index)); }
+    const Box& Of(int variable, int index = 0, int column = 0) const {
+        return At(BoxOf(variable, index, column));
+    }
+
+    // What the last step marked, each place once (written wins over read), in the order the
+    // step first touched them. Empty at the end of a run and while a read waits.
+    const std::vector<Marked>& Marks() const { return marks_; }
+    // The mark of a place this step.
+    Mark MarkOf(int frame, int variable, int index = 0, int column = 0) const {
+        for (const Marked& m : marks_)
+            if (m.frame == frame && m.variable == variable && m.index == index &&
+                m.column == column)
+                return m.mark;
+        return Mark::None;
+    }
+    // The values are not shown: before a run, and after one that ended without keeping them
+    // (every box then shows "?!").
+    bool Blank() const { return blank_; }
 
     const Screen& Memo1() const { return screen_; }
 
@@ -103,11 +134,15 @@ private:
         int first = 0;
         bool array = false;
         int low = 0;
+        int columns = 1; // a matrix's row length
+        int low2 = 0;
         friend bool operator==(const Slot&, const Slot&) = default;
     };
     int line_ = 0;
     int errorLine_ = 0;
+    bool blank_ = true;
     std::vector<Box> boxes_;
+    std::vector<Marked> marks_;
     std::vector<Slot> slots_;
     Screen screen_;
 };
