@@ -10,7 +10,6 @@
 #include "Sentences.h"
 #include "Speech.h"
 #include "events.h"
-#include "scanner.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -79,33 +78,6 @@ template <class W> W* Owned(const QWidget& form, const QString& name) {
     return w;
 }
 
-// The listing of a program that did not compile: it never runs, and its view marks the error's
-// line.
-class Unrunnable final : public ValueProgram<Unrunnable> {
-public:
-    Unrunnable(std::string_view text, int errorLine) {
-        for (std::string_view line : pascal::Lines(text))
-            shape_.lines.push_back({std::string(line), FontGroup::Black});
-        view_ = View(shape_);
-        view_.MarkError(std::min(errorLine, shape_.Lines()));
-    }
-    const Shape& GetShape() const override { return shape_; }
-    void Begin() override {}
-    void DoStep() override {}
-    void Stop() override {}
-    bool Running() const override { return false; }
-    const StepReport& LastStep() const override { return last_; }
-    const View& GetView() const override { return view_; }
-
-private:
-    Shape shape_;
-    View view_;
-    StepReport last_;
-};
-
-// The longest line the screen takes for a read.
-constexpr qsizetype kMaxTyped = 255;
-
 } // namespace
 
 QPoint CentredTopLeft(const QRect& desktop, const QSize& window) {
@@ -115,11 +87,16 @@ QPoint CentredTopLeft(const QRect& desktop, const QSize& window) {
 }
 
 TForm1::TForm1(Random random, int timerInterval, QWidget* parent)
-    : QWidget(parent), trace_(random, Sentences::EndMessage().toStdString()),
+    : QWidget(parent), session_(random, Sentences::EndMessage().toStdString()),
       Timer1(new QTimer(this)), timer_(*Timer1, timerInterval), report_(this),
-      control_(trace_, timer_, report_, clipboard_, listing_),
+      control_(session_.Fixed(), timer_, report_, clipboard_, listing_),
       keys_(*this, [this](const Action& action) { PressKey(action); }) {
     keys_.SetTyping([this](const QKeyEvent& key, bool press) { return TypeKey(key, press); });
+    session_.SetDriver([this](TracedProgram& next, bool runnable) {
+        control_.Drive(next); // a running trace stops first
+        if (!runnable)
+            control_.SetRunnable(false);
+    });
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Сортировка массива простыми обменами, сортировка пузырьком"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -136,7 +113,7 @@ TForm1::TForm1(Random random, int timerInterval, QWidget* parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
-    CreateControls(FixedPlan(trace_.GetShape()));
+    CreateControls(FixedPlan(session_.Fixed().GetShape()));
     ShowKeys();
     control_.SetTableWords({tr("Step").toStdString(), tr("Line").toStdString(),
                             tr("%1 more steps left out").toStdString()});
@@ -174,47 +151,18 @@ void TForm1::FormCreate() {
 }
 
 bool TForm1::Open(const QString& path, QString& why) {
-    FileStamp stamp;
-    const std::optional<QByteArray> text = ReadProgramText(path, why, stamp);
-    if (!text)
+    if (!session_.Open(path, why))
         return false;
-    Load(path, *text, stamp);
+    Loaded();
     return true;
 }
 
-void TForm1::Load(const QString& path, const QByteArray& text, const FileStamp& stamp) {
-    const std::string_view source(text.constData(), static_cast<std::size_t>(text.size()));
-    pascal::Compiled compiled = pascal::Compile(source);
-    echoes_.clear();
-    typed_.clear();
-    path_ = QFileInfo(path).absoluteFilePath();
-    stamp_ = stamp;
-    setWindowTitle(QFileInfo(path).fileName());
-    if (!compiled.code) {
-        // The window shows the listing with the error's line marked and says why it cannot run.
-        auto listing = std::make_unique<Unrunnable>(source, compiled.error.line);
-        control_.Drive(*listing); // a running trace stops first
-        control_.SetRunnable(false);
-        unrunnable_ = std::move(listing);
-        program_ = unrunnable_.get();
-        file_.reset();
-        code_.reset();
-        compileError_ = compiled.error;
-        RebuildControls(GeneratedPlan(program_->GetShape()));
-        Render();
-        a11y_->Say(Messages::CannotRun(*compileError_));
-        return;
-    }
-    auto program = std::make_unique<pascal::Program>(
-        compiled.code, fileRandom_ ? *fileRandom_ : Random::FromDevice());
-    control_.Drive(*program); // a running trace stops first
-    file_ = std::move(program);
-    program_ = file_.get();
-    code_ = compiled.code;
-    compileError_.reset();
-    unrunnable_.reset();
-    RebuildControls(GeneratedPlan(program_->GetShape()));
+void TForm1::Loaded() {
+    setWindowTitle(QFileInfo(session_.FilePath()).fileName());
+    RebuildControls(GeneratedPlan(session_.Program().GetShape()));
     Render();
+    if (session_.CompileError())
+        a11y_->Say(Messages::CannotRun(*session_.CompileError()));
 }
 
 void TForm1::OpenShowingErrors(const QString& path) {
@@ -230,7 +178,9 @@ void TForm1::ShowOpenDialog() {
         return;
     }
     // Qt's own dialog, not the desktop's: the same in every desktop, and keys drive it.
-    const QString folder = path_.isEmpty() ? examplesFolder_ : QFileInfo(path_).absolutePath();
+    const QString folder = session_.FilePath().isEmpty()
+                               ? examplesFolder_
+                               : QFileInfo(session_.FilePath()).absolutePath();
     auto* dialog = new QFileDialog(this, tr("Open a Pascal program"), folder,
                                    tr("Pascal programs (*.pas *.pp)"));
     dialog->setObjectName(QStringLiteral("OpenDialog"));
@@ -262,7 +212,7 @@ void TForm1::dropEvent(QDropEvent* event) {
 }
 
 bool TForm1::Begins(Command command) const {
-    if (program_ != file_.get() || !file_)
+    if (!session_.RunsFile())
         return false;
     if (command == Command::Start)
         return control_.Enabled(Button::Start);
@@ -272,22 +222,22 @@ bool TForm1::Begins(Command command) const {
 }
 
 bool TForm1::ReloadIfChanged() {
-    if (!StampChanged(path_, stamp_))
-        return true;
     QString why;
-    FileStamp stamp;
-    const std::optional<QByteArray> text = ReadProgramText(path_, why, stamp);
-    if (!text) {
+    switch (session_.ReloadIfChanged(why)) {
+    case Session::Reload::Unchanged:
+        return true;
+    case Session::Reload::Unreadable:
         // The window keeps the program it has; the next Start tries the file again.
         report_.Report(why.toStdString());
         return true;
-    }
-    if (stamp.hash == stamp_.hash) {
-        stamp_ = stamp; // touched, not changed
+    case Session::Reload::Reloaded:
+        Loaded();
         return true;
+    case Session::Reload::CannotRun:
+        Loaded();
+        return false;
     }
-    Load(path_, *text, stamp);
-    return !compileError_;
+    return true;
 }
 
 void TForm1::RebuildControls(const LayoutPlan& plan) {
@@ -366,7 +316,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::Render() {
-    const View& d = program_->GetView();
+    const View& d = session_.Program().GetView();
     for (const LineView& line : controls_.lines)
         SetColor(line.label, QPalette::Window, d.LineColor(line.line));
     for (const BoxView& box : controls_.boxes)
@@ -398,7 +348,7 @@ void TForm1::Render() {
         }
     }
 
-    ShowScreen(ScreenText(d));
+    ShowScreen(session_.ScreenText(ErrorWords().toStdString()));
     if (const bool waiting = Waiting(); waiting != wasWaiting_ && waiting)
         controls_.memo->setFocus(); // the caret stands where the program reads
 
@@ -410,9 +360,8 @@ void TForm1::Show() {
     // What is said after the step: the run's error, or that the program now waits for a line.
     const Change change = control_.TakeChange();
     QString after;
-    if (change == Change::Step && file_ && program_ == file_.get() &&
-        file_->LastStep().ending == Ending::Failed)
-        after = Messages::Failed(file_->Error());
+    if (const pascal::RuntimeError* failure = session_.Failure(); change == Change::Step && failure)
+        after = Messages::Failed(*failure);
     const bool waiting = Waiting();
     if (waiting && !wasWaiting_)
         after = Messages::WaitingForInput();
@@ -469,100 +418,34 @@ void TForm1::Deliver(const EventLetter& event) {
     Show();
 }
 
-bool TForm1::Waiting() const {
-    return file_ && program_ == file_.get() && file_->Running() && file_->NeedsInput();
-}
-
 void TForm1::FreshInput(Command command) {
-    if ((command != Command::Start && command != Command::Auto) || !file_ ||
-        program_ != file_.get())
-        return;
-    *file_ = pascal::Program(code_, fileRandom_ ? *fileRandom_ : Random::FromDevice());
-    echoes_.clear();
-    typed_.clear();
+    if (command == Command::Start || command == Command::Auto)
+        session_.FreshInput();
 }
 
 bool TForm1::TypeKey(const QKeyEvent& key, bool press) {
-    if (!Waiting())
+    switch (session_.Key(key.key(), key.modifiers(), key.text(), press)) {
+    case Typing::Ignored:
         return false;
-    const Qt::KeyboardModifiers mods = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    const int k = key.key();
-    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-        if (!press)
-            return true;
-        const std::string line = typed_.toStdString() + "\n";
-        echoes_.push_back({file_->GetMachine().Steps(), file_->GetView().Memo1().Written(), line});
-        typed_.clear();
-        file_->AddInput(line);
+    case Typing::Taken:
+        return true;
+    case Typing::Edited:
+        Render();
+        return true;
+    case Typing::Entered:
         control_.InputArrived();
         Show();
         return true;
     }
-    if (k == Qt::Key_Backspace && mods == Qt::NoModifier) {
-        if (typed_.isEmpty())
-            return false; // Back, as always
-        if (press) {
-            typed_.chop(typed_.size() > 1 && typed_.back().isLowSurrogate() ? 2 : 1);
-            Render();
-        }
-        return true;
-    }
-    // Ctrl and Alt keep their meanings (Ctrl+C copies the listing); AltGr types.
-    if (mods & ~Qt::GroupSwitchModifier)
-        return false;
-    const QString text = key.text();
-    if (text.isEmpty() || !std::all_of(text.begin(), text.end(),
-                                       [](QChar c) { return c.isPrint() || c.isSurrogate(); }))
-        return false;
-    if (press && typed_.size() < kMaxTyped) {
-        typed_ += text;
-        Render();
-    }
-    return true;
+    return false;
 }
 
-TForm1::ScreenShown TForm1::ScreenText(const View& d) const {
-    const Screen& screen = d.Memo1();
-    ScreenShown shown;
-    if (program_ == &trace_) {
-        shown.text = screen.Text();
-        return shown;
-    }
-    if (compileError_) {
-        shown.text = Messages::CannotRun(*compileError_).toStdString();
-        return shown;
-    }
-    const std::string& kept = screen.Text();
-    const std::uint64_t cut = screen.Cut();
-    shown.cut = cut > 0;
-    shown.from = cut;
-    std::string& out = shown.text;
-    out.reserve(kept.size());
-    std::size_t from = 0;
-    const std::int64_t steps = file_->GetMachine().Steps();
-    for (const Echo& e : echoes_) {
-        if (!(e.step < steps || (e.step == steps && Waiting())) || e.at > screen.Written())
-            continue;
-        if (e.at < cut) {
-            shown.from += e.line.size(); // typed before the part the screen keeps
-            continue;
-        }
-        const std::size_t at = static_cast<std::size_t>(e.at - cut);
-        if (at < from)
-            continue;
-        out.append(kept, from, at - from);
-        out += e.line;
-        from = at;
-    }
-    out.append(kept, from);
-    if (Waiting()) {
-        out += typed_.toStdString();
-    } else if (file_->LastStep().ending == Ending::Failed) {
-        if (!out.empty() && !out.ends_with('\n'))
-            out += '\n';
-        out += Messages::Failed(file_->Error()).toStdString();
-    }
-    return shown;
+QString TForm1::ErrorWords() const {
+    if (session_.CompileError())
+        return Messages::CannotRun(*session_.CompileError());
+    if (const pascal::RuntimeError* failure = session_.Failure())
+        return Messages::Failed(*failure);
+    return {};
 }
 
 namespace {

@@ -9,11 +9,10 @@
 #include "Controls.h"
 #include "KeyRouter.h"
 #include "LayoutPlan.h"
-#include "ProgramFile.h"
 #include "QtAdapters.h"
+#include "Session.h"
 #include "diagnostic.h"
 #include "listing.h"
-#include "program.h"
 #include "run_control.h"
 #include "trace.h"
 
@@ -66,10 +65,10 @@ public:
 
     bool Auto() const { return control_.Auto(); }
     // The fixed listing's trace (what the window runs until a file is opened).
-    const Trace& State() const { return trace_; }
+    const Trace& State() const { return session_.Fixed(); }
     const RunControl& Control() const { return control_; }
     // The program the window runs now: the fixed listing, or the one opened from a file.
-    const TracedProgram& Program() const { return *program_; }
+    const TracedProgram& Program() const { return session_.Program(); }
 
     // Opens a Pascal program from a file (a running trace stops first) and lays the window out
     // for it. False when the file cannot be read as a program's text; why says so and the
@@ -77,17 +76,19 @@ public:
     // listing and Start and Auto disabled; CompileError() says why it cannot run.
     bool Open(const QString& path, QString& why);
     // The file of the program the window runs; empty for the fixed listing.
-    const QString& FilePath() const { return path_; }
+    const QString& FilePath() const { return session_.FilePath(); }
     // Why the program opened cannot run, when it did not compile.
-    const std::optional<pascal::Diagnostic>& CompileError() const { return compileError_; }
+    const std::optional<pascal::Diagnostic>& CompileError() const {
+        return session_.CompileError();
+    }
 
     // The program waits for a line of input, which the screen takes as it is typed.
-    bool Waiting() const;
+    bool Waiting() const { return session_.Waiting(); }
     // The line typed so far (not yet given to the program with Enter).
-    const QString& Typed() const { return typed_; }
+    const QString& Typed() const { return session_.Typed(); }
     // What random(n) of the programs opened from files returns (--random); without it they
     // draw from a generator seeded from the device.
-    void SetFileRandom(Random random) { fileRandom_ = std::move(random); }
+    void SetFileRandom(Random random) { session_.SetFileRandom(std::move(random)); }
     // Where the file dialog starts until a program has been opened (the examples).
     void SetExamplesFolder(const QString& folder) { examplesFolder_ = folder; }
     // The open file dialog (Ctrl+O), while it shows.
@@ -133,22 +134,13 @@ private:
     void Click(Button b);
     void Execute(const Action& action);
 
-    // A key while the screen takes a typed line: printable keys type, Backspace deletes the last
-    // character typed, Enter gives the line to the program. False for a key it leaves alone.
+    // A key while the screen takes a typed line (Session::Key). False for a key it leaves alone.
     bool TypeKey(const QKeyEvent& key, bool press);
     // Start and Auto of a program from a file begin on fresh input: the lines typed for the
     // last run are not read again.
     void FreshInput(Command command);
-    // What the screen shows: what the program wrote (the end the screen keeps of it), with the
-    // lines typed for its reads where they were typed, the line being typed, and an error's
-    // message. from is where text begins in all that was shown since the screen was cleared,
-    // typed lines included; cut says that the program's screen dropped its head.
-    struct ScreenShown {
-        std::uint64_t from = 0;
-        bool cut = false;
-        std::string text;
-    };
-    ScreenShown ScreenText(const View& d) const;
+    // The words of the program's error (it cannot run, or its run failed), or none.
+    QString ErrorWords() const;
     // Brings Memo1 from what it shows to this: only what changed is removed and inserted, so a
     // step that adds a line costs the same however much is on the screen.
     void ShowScreen(ScreenShown shown);
@@ -163,8 +155,8 @@ private:
     // Opening files: the dialog (Ctrl+O), and an open whose failure is shown in a message box.
     void ShowOpenDialog();
     void OpenShowingErrors(const QString& path);
-    // Runs the read text as the window's program.
-    void Load(const QString& path, const QByteArray& text, const FileStamp& stamp);
+    // The session's program changed: the window is laid out for it.
+    void Loaded();
     // Before Start or Auto begins a run of a file's program: its file is read again if it
     // changed on disk since. False when the command must not run after all (the new text does
     // not compile).
@@ -172,26 +164,8 @@ private:
     // Whether this command, now, begins a run of a file's program.
     bool Begins(Command command) const;
 
-    Trace trace_;
-    std::unique_ptr<pascal::Program> file_;     // the program opened from a file, if any
-    TracedProgram* program_ = &trace_;          // what the window runs
-    std::shared_ptr<const pascal::Code> code_;  // file_'s
-    std::unique_ptr<TracedProgram> unrunnable_; // the listing of a file that did not compile
-    // A line typed for a read: shown on the screen where it was typed (at, counted in all the
-    // program wrote, Screen::Written) once the read has run (the machine's step count is past
-    // step).
-    struct Echo {
-        std::int64_t step = 0;
-        std::uint64_t at = 0;
-        std::string line;
-    };
-    std::vector<Echo> echoes_;
-    QString typed_;
+    Session session_; // the program, its file and its typed input
     bool wasWaiting_ = false;
-    QString path_;
-    FileStamp stamp_;                                // the file as it was read
-    std::optional<pascal::Diagnostic> compileError_; // why the opened program cannot run
-    std::optional<Random> fileRandom_;
     QString examplesFolder_;
     QPointer<QFileDialog> openDialog_;
     QTimer* Timer1 = nullptr;

@@ -263,7 +263,7 @@ void TForm1::CreateControls(const LayoutPlan& plan) {
         }
         case ItemKind::Line: {
             const SourceLine& line =
-                program_->GetShape().lines[static_cast<std::size_t>(item.box - 1)];
+                session_.Program().GetShape().lines[static_cast<std::size_t>(item.box - 1)];
             QLabel* l =
                 MakeOpaqueLabel(parent, item.name, QString::fromStdString(line.text),
                                 WindowFont(21, true), FontColor(line.group), LineBackground(false),
