@@ -1,13 +1,22 @@
 #pragma once
-// The trace table of a run: one row per step, with the step's number, its line and every
-// variable's value after it (an array as one column per cell), marking what the step wrote and
-// what it read. Students trace a program by hand in such a table; this one is made from the run
-// itself.
+// The trace table of a run: one row per step, with the step's number, its line, the call under
+// way (when the program has procedures or functions: "fact(3)"), and every variable's value
+// after it, marking what the step wrote and what it read. Students trace a program by hand in
+// such a table; this one is made from the run itself.
+//
+// Columns: a global scalar by its name ("i"), an array by its cells ("a[3]", a matrix's
+// "a[2,3]"); a parameter or local by its routine and name ("fact: n"), showing its value in the
+// newest call of its routine under way (empty while none is). A var parameter has no column of
+// its own: what it names is written, in that variable's column. A small array has every cell; a
+// big one (or one past kWholeCells of small ones) only the cells the rows use (all up to the
+// highest one touched, or, when that would be more than kUsedRange columns, just the cells
+// touched), so the table's width is bounded by what its rows did, not by what the program
+// declares.
 //
 // It is made by replaying: a copy of the program in its state after the run's first step steps
-// forward as many times as the run has stepped since, and each step's report and view give a
-// row. The program is a value that steps exactly as its copy would (traced.h), and a program
-// that read input reads the same lines again.
+// forward as many times as the run has stepped since, and each step's report and the program's
+// state (state.h) give a row. The program is a value that steps exactly as its copy would
+// (traced.h), and a program that read input reads the same lines again.
 //
 // As text (TableText), the columns are separated by tabs and the rows end with "\n", so it
 // pastes into a spreadsheet or a word processor as a table. A value the step wrote is followed
@@ -37,18 +46,28 @@ struct TableCell {
 struct TableRow {
     std::uint64_t step = 0; // counted from 1
     int line = 0;           // 0: none
+    std::string call;       // the call under way: "fact(3)"; empty in the program's own code
     std::vector<TableCell> cells;
     friend bool operator==(const TableRow&, const TableRow&) = default;
 };
 
 struct TraceTable {
-    std::vector<std::string> columns; // one per scalar and per array cell: "i", "a[3]"
+    bool calls = false;               // the program has routines: a column names the call
+    std::vector<std::string> columns; // one per scalar and per array cell: "i", "a[3]", "f: n"
     std::vector<TableRow> rows;
     std::uint64_t leftOut = 0; // steps past the last row that the table does not show
 };
 
 // Rows a table holds at most.
 inline constexpr std::size_t kTableRows = 10'000;
+// An array of at most this many cells has a column for each, while the arrays before it that
+// do take no more than kWholeCells columns together; any other array has columns for the cells
+// in use.
+inline constexpr int kWholeArray = 100;
+inline constexpr int kWholeCells = 1000;
+// A big array's cells in use: all up to the highest one touched while they are at most this
+// many, else only those touched.
+inline constexpr int kUsedRange = 256;
 
 // The table of a run whose state after its first step is `first`, and which has taken `steps`
 // steps since. Without a first state (no run yet), an empty table with its columns.
@@ -60,6 +79,8 @@ struct TableWords {
     std::string line = "Line";
     // The last row of a cut table; "%1" stands for the number of steps left out.
     std::string leftOut = "%1 more steps left out";
+    // The heading of the column that names the call under way.
+    std::string call = "Call";
 };
 
 // Tab-separated text, UTF-8, a heading row first.

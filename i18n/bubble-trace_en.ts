@@ -279,10 +279,6 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>Runtime error %1 on line %2: %3.</translation>
     </message>
     <message>
-        <source>Waiting for input.</source>
-        <translation>Waiting for input.</translation>
-    </message>
-    <message>
         <source>line with the error</source>
         <translation>line with the error</translation>
     </message>
@@ -758,6 +754,41 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>Line %1. Waiting for input.</source>
         <translation>Line %1. Waiting for input.</translation>
     </message>
+    <message>
+        <source>%1 returns %2.</source>
+        <comment>a function and the value it returns</comment>
+        <translation>%1 returns %2.</translation>
+    </message>
+    <message>
+        <source>%1 returns.</source>
+        <comment>a procedure or function is done</comment>
+        <translation>%1 returns.</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <comment>a var parameter and the variable it names</comment>
+        <translation>%1 for %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a parameter and the value it is given</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 called.</source>
+        <comment>a procedure or function is entered</comment>
+        <translation>%1 called.</translation>
+    </message>
+    <message>
+        <source>%1 called with %2.</source>
+        <comment>a routine and its arguments</comment>
+        <translation>%1 called with %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>a parameter or local that has a global&apos;s name, and its routine</comment>
+        <translation>%1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>StartupCheck</name>
@@ -954,6 +985,11 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     <message>
         <source>(earlier output cut off)</source>
         <translation>(earlier output cut off)</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <comment>the trace table&apos;s column of the call under way</comment>
+        <translation>Call</translation>
     </message>
 </context>
 </TS>

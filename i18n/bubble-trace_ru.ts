@@ -279,10 +279,6 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>Ошибка выполнения %1 в строке %2: %3.</translation>
     </message>
     <message>
-        <source>Waiting for input.</source>
-        <translation>Ожидание ввода.</translation>
-    </message>
-    <message>
         <source>line with the error</source>
         <translation>строка с ошибкой</translation>
     </message>
@@ -758,6 +754,41 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>Line %1. Waiting for input.</source>
         <translation>Строка %1. Ожидание ввода.</translation>
     </message>
+    <message>
+        <source>%1 returns %2.</source>
+        <comment>a function and the value it returns</comment>
+        <translation>%1 возвращает %2.</translation>
+    </message>
+    <message>
+        <source>%1 returns.</source>
+        <comment>a procedure or function is done</comment>
+        <translation>Возврат из %1.</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <comment>a var parameter and the variable it names</comment>
+        <translation>%1 это %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a parameter and the value it is given</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 called.</source>
+        <comment>a procedure or function is entered</comment>
+        <translation>Вызов %1.</translation>
+    </message>
+    <message>
+        <source>%1 called with %2.</source>
+        <comment>a routine and its arguments</comment>
+        <translation>Вызов %1 с %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>a parameter or local that has a global&apos;s name, and its routine</comment>
+        <translation>%1 из %2</translation>
+    </message>
 </context>
 <context>
     <name>StartupCheck</name>
@@ -954,6 +985,11 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     <message>
         <source>(earlier output cut off)</source>
         <translation>(начало вывода обрезано)</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <comment>the trace table&apos;s column of the call under way</comment>
+        <translation>Вызов</translation>
     </message>
 </context>
 </TS>

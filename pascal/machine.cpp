@@ -1122,6 +1122,7 @@ void Machine::Enter(int routine, std::size_t args, int returnTo, bool keepsResul
     // The report: what computing the arguments read, the parameters given, the routine's
     // other variables not yet written, and what the statement wrote before the call.
     r.kind = StepKind::Call;
+    r.routine = routine;
     r.compare = Compare::None;
     r.hasOutcome = false;
     if (r.text.empty())
@@ -1158,6 +1159,7 @@ void Machine::Enter(int routine, std::size_t args, int returnTo, bool keepsResul
 void Machine::Return(const pascal::Step& s, StepReport& r) {
     const Frame f = frames_.back();
     const RoutineCode& rc = code_->routines[static_cast<std::size_t>(s.a)];
+    r.routine = s.a;
     std::int64_t result = 0;
     if (rc.function) {
         const Variable& v = code_->variables[static_cast<std::size_t>(rc.resultVariable)];
@@ -1189,7 +1191,6 @@ void Machine::Return(const pascal::Step& s, StepReport& r) {
                     Note(v, v.IndexOf(k), true, values_[at]);
             }
         }
-    (void)r;
 }
 
 void Machine::Step(StepReport& report) {

@@ -101,6 +101,7 @@ struct StepReport {
     Ending ending = Ending::None; // Stop: why
     int error = 0;                // Failed: the runtime error's code (as Free Pascal numbers them)
     bool keepsValues = false;     // Finished, Stopped: the values stay in sight, without marks
+    int routine = -1;             // Call, Return: the routine (Shape::routines) entered or left
 
     int Line() const { return where.line; }
     bool Finished() const { return ending == Ending::Finished; }
@@ -127,6 +128,7 @@ struct StepReport {
         ending = Ending::None;
         error = 0;
         keepsValues = false;
+        routine = -1;
     }
 
     friend bool operator==(const StepReport&, const StepReport&) = default;

@@ -124,6 +124,64 @@ bool Spelled(QChar c) {
     return QStringLiteral("[](){}<>=:;\"-_\\|`~#$%&*+/@^").contains(c);
 }
 
+// A program with routines, as a shape: globals n, x, y, m[1..3]; function fact(n) (its result
+// and its n, which shares the global's name); procedure swap(var a, b) with a local t; procedure
+// show(k); procedure tick. The places of its variables:
+namespace calls {
+enum : int { kN, kX, kY, kM, kFact, kFactN, kA, kB, kT, kK };
+}
+
+Shape CallsShape() {
+    Shape s;
+    s.variables = {{"n"}, {"x"}, {"y"}, {"m"}, {"fact"}, {"N"}, {"a"}, {"b"}, {"t"}, {"k"}};
+    s.variables[calls::kM].array = true;
+    s.variables[calls::kM].low = 1;
+    s.variables[calls::kM].high = 3;
+    s.variables[calls::kFact].routine = s.variables[calls::kFactN].routine = 0;
+    s.variables[calls::kA].routine = s.variables[calls::kB].routine = 1;
+    s.variables[calls::kT].routine = 1;
+    s.variables[calls::kK].routine = 2;
+    s.variables[calls::kA].byRef = s.variables[calls::kB].byRef = true;
+    s.routines = {{"fact", true, {calls::kFactN}, calls::kFact, {calls::kFact, calls::kFactN}},
+                  {"swap", false, {calls::kA, calls::kB}, -1, {calls::kA, calls::kB, calls::kT}},
+                  {"show", false, {calls::kK}, -1, {calls::kK}},
+                  {"tick", false, {}, -1, {}}};
+    return s;
+}
+
+// The state after a call of swap(x, m[2]): frame 1 is swap's, its a names x and its b m[2].
+class SwapCalled final : public ProgramState {
+public:
+    int Frames() const override { return 2; }
+    FrameInfo Frame(int frame) const override { return frame ? FrameInfo{1, 6, 3} : FrameInfo{}; }
+    Value Get(const Place&) const override { return {}; }
+    Place Target(int frame, int variable) const override {
+        if (frame == 1 && variable == calls::kA)
+            return {0, calls::kX, 0, 0};
+        if (frame == 1 && variable == calls::kB)
+            return {0, calls::kM, 2, 0};
+        return {frame, variable, 0, 0};
+    }
+    int Touched(int, int) const override { return 0; }
+};
+
+StepReport Report(StepKind kind, int line, int routine, std::vector<Access> accesses) {
+    StepReport r;
+    r.step = 1;
+    r.kind = kind;
+    r.where.line = line;
+    r.routine = routine;
+    r.accesses = std::move(accesses);
+    return r;
+}
+
+Access Wrote(int frame, int variable, Value v) {
+    return {variable, 0, true, std::move(v), frame, 0};
+}
+Access Read(int frame, int variable, Value v) {
+    return {variable, 0, false, std::move(v), frame, 0};
+}
+
 } // namespace
 
 class SentencesTest : public QObject {
@@ -353,6 +411,71 @@ private slots:
             for (const QString& said : WholeFileRun(source, "4\n12\n-7\n30\n5\n"))
                 for (QChar c : said)
                     QVERIFY2(!Spelled(c), qPrintable(name + QStringLiteral(": ") + said));
+    }
+
+    // Calls and returns in whole sentences: the routine, its arguments (a var parameter by what
+    // it names, when the state tells it), the value a function returns; a parameter or local
+    // that has a global's name is said with its routine's, and the wait for input on the read's
+    // own line. In the words of the code and in Russian.
+    void callsReturnsAndNames() {
+        const Shape shape = CallsShape();
+        const SwapCalled swapCalled;
+        const Value five = Value::Integer(5);
+        struct Case {
+            const char* language;
+            StepReport report;
+            const ProgramState* state;
+            const char* said;
+        };
+        const Case cases[] = {
+            {"",
+             Report(StepKind::Call, 12, 0,
+                    {Read(0, calls::kN, five), Wrote(1, calls::kFactN, five),
+                     Wrote(1, calls::kFact, Value::Unknown(Type::Integer))}),
+             nullptr, "Line 12. fact called with N 5."},
+            {"", Report(StepKind::Return, 9, 0, {Read(1, calls::kFact, Value::Integer(120))}),
+             nullptr, "Line 9. fact returns 120."},
+            {"", Report(StepKind::Call, 4, 3, {}), nullptr, "Line 4. tick called."},
+            {"", Report(StepKind::Return, 8, 1, {}), nullptr, "Line 8. swap returns."},
+            {"", Report(StepKind::Call, 6, 1, {}), &swapCalled,
+             "Line 6. swap called with a for x, b for m 2."},
+            {"", Report(StepKind::Call, 6, 1, {}), nullptr, "Line 6. swap called."},
+            {"", Report(StepKind::Call, 7, 2, {Wrote(1, calls::kK, Value::Integer(-1))}), nullptr,
+             "Line 7. show called with k minus 1."},
+            {"", Report(StepKind::Assign, 10, -1, {Wrote(1, calls::kFactN, Value::Integer(3))}),
+             nullptr, "Line 10. N of fact is 3."},
+            {"",
+             Report(StepKind::Assign, 11, -1,
+                    {Read(1, calls::kFactN, five), Wrote(0, calls::kN, five)}),
+             nullptr, "Line 11. n gets 5 from N of fact."},
+            {"", Report(StepKind::Assign, 5, -1, {Wrote(1, calls::kT, five)}), nullptr,
+             "Line 5. t is 5."},
+            {"ru",
+             Report(StepKind::Call, 12, 0,
+                    {Read(0, calls::kN, five), Wrote(1, calls::kFactN, five)}),
+             nullptr, "12. Вызов fact с N 5."},
+            {"ru", Report(StepKind::Return, 9, 0, {Read(1, calls::kFact, Value::Integer(120))}),
+             nullptr, "9. fact возвращает 120."},
+            {"ru", Report(StepKind::Return, 8, 1, {}), nullptr, "8. Возврат из swap."},
+            {"ru", Report(StepKind::Call, 6, 1, {}), &swapCalled,
+             "6. Вызов swap с a это x, b это m 2."},
+            {"ru", Report(StepKind::Assign, 10, -1, {Wrote(1, calls::kFactN, Value::Integer(3))}),
+             nullptr, "10. N из fact равно 3."},
+        };
+        for (const Case& c : cases) {
+            const Catalog catalog(QString::fromLatin1(c.language));
+            QCOMPARE(Sentences::Step(c.report, shape, c.state), QString::fromUtf8(c.said));
+        }
+        // Back says the same of the step it went back to.
+        QCOMPARE(Sentences::Back(cases[1].report, shape),
+                 QStringLiteral("Back to line 9. fact returns 120."));
+        // The names a screen reader gives the boxes: told apart the same way.
+        QCOMPARE(Sentences::VariableName(shape, calls::kFactN), QStringLiteral("N of fact"));
+        QCOMPARE(Sentences::VariableName(shape, calls::kN), QStringLiteral("n"));
+        QCOMPARE(Sentences::VariableName(shape, calls::kK), QStringLiteral("k"));
+        QCOMPARE(Sentences::WaitingForInput(8), QStringLiteral("Line 8. Waiting for input."));
+        const Catalog ru(QStringLiteral("ru"));
+        QCOMPARE(Sentences::WaitingForInput(8), QStringLiteral("Строка 8. Ожидание ввода."));
     }
 
     void namesAndDescriptions() {

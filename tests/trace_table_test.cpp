@@ -6,6 +6,7 @@
 #include "fake_timer.h"
 #include "program.h"
 #include "run_control.h"
+#include "state.h"
 #include "trace.h"
 #include "trace_table.h"
 
@@ -201,4 +202,238 @@ TEST(TraceTable, CutAtItsLimit) {
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines.back(), "6 more steps left out");
     EXPECT_NE(TableHtml(table, TableWords{}).find("6 more steps left out"), std::string::npos);
+}
+
+namespace {
+
+// A program played from a script: each step's report and the state after it (its frames, the
+// values of its places, what its var parameters name). It offers its own state, as a program
+// with calls does.
+struct Scene {
+    StepReport report;
+    std::vector<FrameInfo> frames; // above the program's own
+    std::vector<std::pair<Place, Value>> values;
+    std::vector<std::pair<Place, Place>> targets; // a var parameter's place, and what it names
+};
+
+class Scripted final : public ValueProgram<Scripted>, public ProgramState {
+public:
+    Scripted(Shape shape, std::vector<Scene> script)
+        : shape_(std::make_shared<Shape>(std::move(shape))),
+          script_(std::make_shared<std::vector<Scene>>(std::move(script))) {}
+
+    const Shape& GetShape() const override { return *shape_; }
+    void Begin() override {
+        at_ = 0;
+        running_ = true;
+    }
+    void DoStep() override {
+        if (++at_ + 1 >= script_->size())
+            running_ = false;
+    }
+    void Stop() override { running_ = false; }
+    bool Running() const override { return running_; }
+    const StepReport& LastStep() const override { return Now().report; }
+    const View& GetView() const override { return view_; }
+    const ProgramState* State() const override { return this; }
+
+    int Frames() const override { return 1 + static_cast<int>(Now().frames.size()); }
+    FrameInfo Frame(int frame) const override {
+        return frame == 0 ? FrameInfo{} : Now().frames[static_cast<std::size_t>(frame - 1)];
+    }
+    Value Get(const Place& place) const override {
+        for (const auto& [p, v] : Now().values)
+            if (p == place)
+                return v;
+        return {};
+    }
+    Place Target(int frame, int variable) const override {
+        for (const auto& [p, t] : Now().targets)
+            if (p.frame == frame && p.variable == variable)
+                return t;
+        return {frame, variable, 0, 0};
+    }
+    int Touched(int, int) const override { return 0; }
+
+private:
+    const Scene& Now() const { return (*script_)[at_]; }
+    std::shared_ptr<const Shape> shape_;
+    std::shared_ptr<const std::vector<Scene>> script_;
+    std::size_t at_ = 0;
+    bool running_ = false;
+    View view_;
+};
+
+// The table of the whole script, as text with its heading.
+std::vector<std::vector<std::string>> WholeTable(const Shape& shape, std::vector<Scene> script) {
+    const std::size_t steps = script.size() - 1;
+    Scripted program(shape, std::move(script));
+    program.Begin();
+    std::vector<std::vector<std::string>> out;
+    for (const std::string& line :
+         Lines(TableText(MakeTraceTable(program.GetShape(), &program, steps), TableWords{})))
+        out.push_back(Fields(line));
+    return out;
+}
+
+Access Wrote(int frame, int variable, Value v, int index = 0) {
+    return {variable, index, true, std::move(v), frame, 0};
+}
+Access Read(int frame, int variable, Value v, int index = 0) {
+    return {variable, index, false, std::move(v), frame, 0};
+}
+StepReport Step(StepKind kind, int line, std::vector<Access> accesses) {
+    StepReport r;
+    r.kind = kind;
+    r.where.line = line;
+    r.accesses = std::move(accesses);
+    return r;
+}
+
+// A global n, and a function fact(n) whose parameter shares its name: variables 0 (n), 1 (fact's
+// result), 2 (fact's n).
+Shape FactShape() {
+    Shape s;
+    s.variables = {{"n"}, {"fact"}, {"n"}};
+    s.variables[1].routine = s.variables[2].routine = 0;
+    s.routines = {{"fact", true, {2}, 1, {1, 2}}};
+    return s;
+}
+
+} // namespace
+
+// Recursion: a column names the call under way; a parameter's column, named with its routine's,
+// shows its value in the newest call, and is empty while no call is under way. A write in a call
+// that waits (the caller's frame) changes nothing in sight.
+TEST(TraceTable, CallsAndTheirOwnColumns) {
+    const Value two = Value::Integer(2), one = Value::Integer(1);
+    const FrameInfo outer{0, 12, 3}, inner{0, 8, 10};
+    const std::vector<Scene> script = {
+        {Step(StepKind::Assign, 11, {Wrote(0, 0, two)}), {}, {{{0, 0}, two}}},
+        {Step(StepKind::Call, 12, {Read(0, 0, two), Wrote(1, 2, two)}),
+         {outer},
+         {{{0, 0}, two}, {{1, 2}, two}}},
+        {Step(StepKind::Call, 8, {Read(1, 2, two), Wrote(2, 2, one)}),
+         {outer, inner},
+         {{{0, 0}, two}, {{1, 2}, two}, {{2, 2}, one}}},
+        // The waiting call's result written: not the newest fact, so not in its column.
+        {Step(StepKind::Assign, 6, {Wrote(2, 1, one), Wrote(1, 1, Value::Integer(9))}),
+         {outer, inner},
+         {{{0, 0}, two}, {{1, 2}, two}, {{2, 2}, one}, {{2, 1}, one}}},
+        {Step(StepKind::Return, 9, {Read(2, 1, one)}), {outer}, {{{0, 0}, two}, {{1, 2}, two}}},
+        {Step(StepKind::Return, 9, {}), {}, {{{0, 0}, two}}},
+    };
+    const std::vector<std::vector<std::string>> table = WholeTable(FactShape(), script);
+    const std::vector<std::vector<std::string>> expected = {
+        {"Step", "Line", "Call", "n", "fact: fact", "fact: n"},
+        {"1", "11", "", "2*", "", ""},
+        {"2", "12", "fact(2)", "(2)", "", "2*"},
+        {"3", "8", "fact(1)", "2", "", "1*"},
+        {"4", "6", "fact(1)", "2", "1*", "1"},
+        {"5", "9", "fact(2)", "2", "", "2"},
+        {"6", "9", "", "2", "", ""},
+    };
+    EXPECT_EQ(table, expected);
+}
+
+// A var parameter has no column: what it names is written, in that variable's column, and the
+// call column says what each var parameter names.
+TEST(TraceTable, AVarParameterWritesInTheColumnOfWhatItNames) {
+    Shape shape;
+    shape.variables = {{"x"}, {"m"}, {"a"}, {"b"}, {"t"}};
+    shape.variables[1].array = true;
+    shape.variables[1].low = 1;
+    shape.variables[1].high = 2;
+    for (std::size_t v = 2; v <= 4; ++v)
+        shape.variables[v].routine = 0;
+    shape.variables[2].byRef = shape.variables[3].byRef = true;
+    shape.routines = {{"swap", false, {2, 3}, -1, {2, 3, 4}}};
+    const Value five = Value::Integer(5), six = Value::Integer(6);
+    const std::vector<std::pair<Place, Place>> names = {{{1, 2}, {0, 0}}, {{1, 3}, {0, 1, 2}}};
+    const std::vector<Scene> script = {
+        {Step(StepKind::Assign, 5, {Wrote(0, 0, five)}), {}, {{{0, 0}, five}}},
+        {Step(StepKind::Call, 6, {}), {{0, 6, 1}}, {{{0, 0}, five}}, names},
+        {Step(StepKind::Assign, 3, {Read(0, 0, five), Wrote(1, 4, five)}),
+         {{0, 6, 1}},
+         {{{0, 0}, five}, {{1, 4}, five}},
+         names},
+        {Step(StepKind::Assign, 3, {Read(0, 1, six, 2), Wrote(0, 0, six)}),
+         {{0, 6, 1}},
+         {{{0, 0}, six}, {{1, 4}, five}, {{0, 1, 2}, six}},
+         names},
+    };
+    const std::vector<std::vector<std::string>> expected = {
+        {"Step", "Line", "Call", "x", "m[1]", "m[2]", "swap: t"},
+        {"1", "5", "", "5*", "", "", ""},
+        {"2", "6", "swap(x, m[2])", "5", "", "", ""},
+        {"3", "3", "swap(x, m[2])", "(5)", "", "", "5*"},
+        {"4", "3", "swap(x, m[2])", "6*", "", "(6)", "5"},
+    };
+    EXPECT_EQ(WholeTable(shape, script), expected);
+}
+
+// A big array adds only the cells in use: all up to the highest one touched, or, when that
+// would be too wide, the ones touched; a small one keeps every cell, used or not; a big matrix
+// counts its cells row by row.
+TEST(TraceTable, ABigArrayAddsOnlyTheCellsInUse) {
+    struct Case {
+        const char* what;
+        bool matrix;
+        std::vector<std::pair<int, int>> touched; // index, column
+        std::vector<std::string> columns;         // after "s[1]".."s[3]"
+    };
+    const std::vector<Case> cases = {
+        {"none used", false, {}, {}},
+        {"up to the highest", false, {{3, 0}, {1, 0}}, {"a[1]", "a[2]", "a[3]"}},
+        {"too far apart", false, {{2, 0}, {500000, 0}}, {"a[2]", "a[500000]"}},
+        {"matrix rows",
+         true,
+         {{1, 2}, {2, 1}},
+         {"a[1,1]", "a[1,2]", "a[1,3]", "a[1,4]", "a[1,5]", "a[1,6]", "a[1,7]", "a[1,8]", "a[1,9]",
+          "a[1,10]", "a[2,1]"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Shape shape;
+        shape.variables = {{"s"}, {"a"}};
+        shape.variables[0].array = shape.variables[1].array = true;
+        shape.variables[0].low = shape.variables[1].low = 1;
+        shape.variables[0].high = 3;
+        shape.variables[1].high = c.matrix ? 1000 : 1'000'000;
+        shape.variables[1].matrix = c.matrix;
+        shape.variables[1].low2 = 1;
+        shape.variables[1].high2 = c.matrix ? 10 : 0;
+        std::vector<Scene> script(1);
+        script[0].report = Step(StepKind::Begin, 1, {});
+        for (const auto& [index, column] : c.touched) {
+            Access a = Wrote(0, 1, Value::Integer(index), index);
+            a.column = column;
+            script.push_back({Step(StepKind::Assign, 2, {a}), {}, {}});
+        }
+        const std::vector<std::vector<std::string>> table = WholeTable(shape, script);
+        std::vector<std::string> expected = {"Step", "Line", "s[1]", "s[2]", "s[3]"};
+        expected.insert(expected.end(), c.columns.begin(), c.columns.end());
+        EXPECT_EQ(table.front(), expected);
+        // Each write lands in its own cell's column.
+        for (std::size_t k = 0; k < c.touched.size(); ++k) {
+            const std::vector<std::string>& row = table[k + 2];
+            EXPECT_EQ(std::count(row.begin(), row.end(), std::to_string(c.touched[k].first) + "*"),
+                      1);
+        }
+    }
+    // Small arrays have every cell only up to a budget: many of them count as one big one.
+    Shape many;
+    for (int k = 0; k < 11; ++k) {
+        VariableShape v{"a" + std::to_string(k)};
+        v.array = true;
+        v.low = 1;
+        v.high = kWholeArray;
+        many.variables.push_back(v);
+    }
+    std::vector<Scene> script(2);
+    script[0].report = Step(StepKind::Begin, 1, {});
+    script[1].report = Step(StepKind::Assign, 2, {Wrote(0, 10, Value::Integer(1), 2)});
+    const std::vector<std::string> heading = WholeTable(many, script).front();
+    EXPECT_EQ(heading.size(), 2u + kWholeCells + 2);
+    EXPECT_EQ(heading.back(), "a10[2]");
 }

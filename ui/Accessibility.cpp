@@ -228,10 +228,10 @@ QString WindowAccessibility::Announce(Change change, const RunControl& control,
     case Change::None:
         break;
     case Change::Step:
-        said = Sentences::Step(program.LastStep(), program.GetShape());
+        said = Sentences::Step(program.LastStep(), program.GetShape(), program.State());
         break;
     case Change::Back:
-        said = Sentences::Back(program.LastStep(), program.GetShape());
+        said = Sentences::Back(program.LastStep(), program.GetShape(), program.State());
         break;
     case Change::Mode:
         said = Sentences::Mode(control.Auto());

@@ -57,10 +57,6 @@ QString Messages::Failed(const pascal::RuntimeError& e) {
         .arg(Fault(e));
 }
 
-QString Messages::WaitingForInput() {
-    return tr("Waiting for input.");
-}
-
 QString Messages::ErrorLine() {
     return tr("line with the error");
 }

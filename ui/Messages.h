@@ -19,8 +19,6 @@ public:
     static QString CannotRun(const pascal::Diagnostic& d);
     // "Runtime error 200 on line 9: division by zero."
     static QString Failed(const pascal::RuntimeError& e);
-    // What a screen reader says when the program waits for a typed line.
-    static QString WaitingForInput();
     // The description of the listing line with the error, where another says "current line".
     static QString ErrorLine();
 

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cctype>
 #include <string_view>
 
 namespace bubble {
@@ -22,12 +24,20 @@ bool FromFile(const Shape& shape) {
     return shape.result < 0;
 }
 
+// Pascal's names are the same in either case.
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
 // Written text is said up to this many characters.
 constexpr qsizetype kSaidText = 60;
 
 } // namespace
 
-QString Sentences::Step(const StepReport& r, const Shape& shape) {
+QString Sentences::Step(const StepReport& r, const Shape& shape, const ProgramState* state) {
     if (r.kind == StepKind::None)
         return {};
     if (r.kind == StepKind::Stop) {
@@ -42,20 +52,20 @@ QString Sentences::Step(const StepReport& r, const Shape& shape) {
             return tr("Finished. %1").arg(EndMessage());
         return tr("Sorted %1. %2").arg(values.join(QLatin1Char(' ')), EndMessage());
     }
-    return tr("Line %1. %2").arg(r.Line()).arg(Body(r, shape));
+    return tr("Line %1. %2").arg(r.Line()).arg(Body(r, shape, state));
 }
 
-QString Sentences::Back(const StepReport& r, const Shape& shape) {
-    return tr("Back to line %1. %2").arg(r.Line()).arg(Body(r, shape));
+QString Sentences::Back(const StepReport& r, const Shape& shape, const ProgramState* state) {
+    return tr("Back to line %1. %2").arg(r.Line()).arg(Body(r, shape, state));
 }
 
 QString Sentences::Mode(bool automatic) {
     return automatic ? tr("Automatic stepping.") : tr("Manual stepping.");
 }
 
-QString Sentences::Body(const StepReport& r, const Shape& shape) {
+QString Sentences::Body(const StepReport& r, const Shape& shape, const ProgramState* state) {
     if (FromFile(shape))
-        return FileBody(r, shape);
+        return FileBody(r, shape, state);
     const Access* wrote = r.First(true);
     const Access* read = r.First(false);
     const Access* second = r.First(false, 1);
@@ -98,7 +108,7 @@ QString Sentences::Body(const StepReport& r, const Shape& shape) {
     return tr("%1 is %2.").arg(name(wrote), SpokenValue(wrote->value));
 }
 
-QString Sentences::FileBody(const StepReport& r, const Shape& shape) {
+QString Sentences::FileBody(const StepReport& r, const Shape& shape, const ProgramState* state) {
     const Access* wrote = r.First(true);
     const Access* read = r.First(false);
     const Access* second = r.First(false, 1);
@@ -172,6 +182,8 @@ QString Sentences::FileBody(const StepReport& r, const Shape& shape) {
         return tr("Reads %1.").arg(Values(r, shape, true));
     case StepKind::Call:
     case StepKind::Return: {
+        if (r.routine >= 0 && r.routine < static_cast<int>(shape.routines.size()))
+            return CallBody(r, shape, state);
         const QString values = Values(r, shape, true);
         if (r.kind == StepKind::Call)
             return values.isEmpty() ? tr("Call.") : tr("Call with %1.").arg(values);
@@ -179,6 +191,47 @@ QString Sentences::FileBody(const StepReport& r, const Shape& shape) {
     }
     }
     return {};
+}
+
+QString Sentences::CallBody(const StepReport& r, const Shape& shape, const ProgramState* state) {
+    const RoutineShape& routine = shape.routines[static_cast<std::size_t>(r.routine)];
+    const QString name = QString::fromStdString(routine.name);
+    if (r.kind == StepKind::Return) {
+        for (const Access& a : r.accesses)
+            if (a.variable == routine.result && a.value.known)
+                return tr("%1 returns %2.", "a function and the value it returns")
+                    .arg(name, FileValue(a.value));
+        return tr("%1 returns.", "a procedure or function is done").arg(name);
+    }
+    // The arguments as the parameters took them, in the parameters' order; a var parameter
+    // says what it names, when the program's state tells it.
+    const int frame = state ? state->Frames() - 1 : 0;
+    const bool called = state && frame > 0 && state->Frame(frame).routine == r.routine;
+    QStringList given;
+    for (const int p : routine.params) {
+        const VariableShape& param = shape.variables[static_cast<std::size_t>(p)];
+        const QString said = QString::fromStdString(param.name);
+        if (param.byRef) {
+            if (!called)
+                continue;
+            const Place target = state->Target(frame, p);
+            if (target.frame == frame && target.variable == p)
+                continue;
+            given << tr("%1 for %2", "a var parameter and the variable it names")
+                         .arg(said, VariableName(shape, target.variable, target.index));
+            continue;
+        }
+        for (const Access& a : r.accesses)
+            if (a.written && a.variable == p && a.value.known) {
+                given << tr("%1 %2", "a parameter and the value it is given")
+                             .arg(said, FileValue(a.value));
+                break;
+            }
+    }
+    if (given.isEmpty())
+        return tr("%1 called.", "a procedure or function is entered").arg(name);
+    return tr("%1 called with %2.", "a routine and its arguments")
+        .arg(name, given.join(QStringLiteral(", ")));
 }
 
 QString Sentences::Comparison(Compare c, const QString& left, const QString& right, bool yes) {
@@ -265,6 +318,13 @@ QString Sentences::LineName(int line, const Shape& shape) {
 QString Sentences::VariableName(const Shape& shape, int variable, int index) {
     const VariableShape& v = shape.variables[static_cast<std::size_t>(variable)];
     QString name = QString::fromStdString(v.name);
+    if (v.routine >= 0 && v.routine < static_cast<int>(shape.routines.size()) &&
+        std::any_of(shape.variables.begin(), shape.variables.end(), [&v](const VariableShape& g) {
+            return g.routine < 0 && SameName(g.name, v.name);
+        }))
+        name = tr("%1 of %2", "a parameter or local that has a global's name, and its routine")
+                   .arg(name, QString::fromStdString(
+                                  shape.routines[static_cast<std::size_t>(v.routine)].name));
     if (!v.array)
         return name;
     // A row of a two-dimensional array is named "a[2]" on the screen; a screen reader would

@@ -13,6 +13,7 @@
 
 #include "report.h"
 #include "shape.h"
+#include "state.h"
 #include "value.h"
 #include "view.h"
 
@@ -26,10 +27,15 @@ class Sentences {
 
 public:
     // What the last step did, starting with its line: "Line 9. m 1 is 5."; for the end of a
-    // run, how it ended (a finished run that states a result says its values).
-    static QString Step(const StepReport& r, const Shape& shape);
+    // run, how it ended (a finished run that states a result says its values). A call says its
+    // routine and arguments, "Line 10. fact called with n 4.", a return its result, "Line 11.
+    // fact returns 24."; state, the program's state after the step, if it offers one, tells
+    // what its var parameters name ("swap called with a for x").
+    static QString Step(const StepReport& r, const Shape& shape,
+                        const ProgramState* state = nullptr);
     // Back went back to the state the step r left: "Back to line 18. temp gets 5 from m 1."
-    static QString Back(const StepReport& r, const Shape& shape);
+    static QString Back(const StepReport& r, const Shape& shape,
+                        const ProgramState* state = nullptr);
     // Pause switched to this mode.
     static QString Mode(bool automatic);
 
@@ -38,7 +44,8 @@ public:
     // What the screen and the listing lines are called: "Line 9. m[x] := random(4)+2;".
     static QString ScreenName();
     static QString LineName(int line, const Shape& shape);
-    // A variable as the sentences say it: "x", and an array's cell "m 3".
+    // A variable as the sentences say it: "x", and an array's cell "m 3". A parameter or local
+    // that has the name of a global is said with its routine's: "n of fact".
     static QString VariableName(const Shape& shape, int variable, int index = 0);
     // A value as it is spoken: "5", "true", "unknown".
     static QString SpokenValue(const Value& v);
@@ -59,10 +66,13 @@ public:
 
 private:
     // What the step did, without its line: "m 1 is 5."
-    static QString Body(const StepReport& r, const Shape& shape);
+    static QString Body(const StepReport& r, const Shape& shape, const ProgramState* state);
     // The same for a program from a file (its shape names no result): every kind of step, tests
     // answered "yes" or "no".
-    static QString FileBody(const StepReport& r, const Shape& shape);
+    static QString FileBody(const StepReport& r, const Shape& shape, const ProgramState* state);
+    // A call ("fact called with n 4.") or a return ("fact returns 24."), when the shape names
+    // its routine.
+    static QString CallBody(const StepReport& r, const Shape& shape, const ProgramState* state);
     static QString Comparison(Compare c, const QString& left, const QString& right, bool yes);
     // "n is 5, m is 3": the variables a step wrote (written) or read, with their values.
     static QString Values(const StepReport& r, const Shape& shape, bool written);

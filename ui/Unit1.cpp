@@ -115,8 +115,10 @@ TForm1::TForm1(Random random, int timerInterval, QWidget* parent)
 
     CreateControls(FixedPlan(session_.Fixed().GetShape()));
     ShowKeys();
-    control_.SetTableWords({tr("Step").toStdString(), tr("Line").toStdString(),
-                            tr("%1 more steps left out").toStdString()});
+    control_.SetTableWords(
+        {tr("Step").toStdString(), tr("Line").toStdString(),
+         tr("%1 more steps left out").toStdString(),
+         tr("Call", "the trace table's column of the call under way").toStdString()});
     a11y_ = new WindowAccessibility(*this, controls_);
     FormCreate();
 }
@@ -363,8 +365,8 @@ void TForm1::Show() {
     if (const pascal::RuntimeError* failure = session_.Failure(); change == Change::Step && failure)
         after = Messages::Failed(*failure);
     const bool waiting = Waiting();
-    if (waiting && !wasWaiting_)
-        after = Messages::WaitingForInput();
+    if (waiting && !wasWaiting_) // said on the read's own line, which is the current one now
+        after = Sentences::WaitingForInput(session_.Program().GetView().CurrentLine());
     wasWaiting_ = waiting;
     const QString said = a11y_->Announce(change, control_, after);
     if (screenReader_ && !said.isEmpty())

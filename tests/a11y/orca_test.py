@@ -53,8 +53,9 @@ INPUT_DEADLINE = STARTED + 125  # the input phase's keys
 EXAMPLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples",
                        "sum_average.pas")
 # What is said of the steps of the input phase, in order (other announcements may come between
-# them). The first step's sentence ends with the wait for input that follows it.
-INPUT_SAID = ["Line 7. Writes How many numbers. Waiting for input.", "Line 8. n gets 2 from input.",
+# them). The first step's sentence ends with the wait for input that follows it, said on the
+# read's own line.
+INPUT_SAID = ["Line 7. Writes How many numbers. Line 8. Waiting for input.", "Line 8. n gets 2 from input.",
               "Line 9. sum is 0.", "Line 10. i is 1."]
 
 # One thing Orca's log records, in the log's order. time: seconds since local midnight.

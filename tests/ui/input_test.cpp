@@ -4,7 +4,9 @@
 // show their line in the error colour and their message on the screen, and are said.
 
 #include "Messages.h"
+#include "Sentences.h"
 #include "fixture.h"
+#include "program.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -91,7 +93,9 @@ private slots:
         Key(*form, Qt::Key_F5);
         QVERIFY(NextUntilWaiting(*form));
         QCOMPARE(form->Program().GetView().CurrentLine(), kReadN);
-        QVERIFY(Announced(*form).endsWith(QStringLiteral("Waiting for input.")));
+        // The wait is said on the read's own line, after the sentence of the step before it.
+        QVERIFY(
+            Announced(*form).endsWith(QStringLiteral(". Line %1. Waiting for input.").arg(kReadN)));
         auto* memo = Child<QPlainTextEdit>(*form, "Memo1");
         QVERIFY(memo->hasFocus());
         const std::uint64_t history = form->Control().History();
@@ -355,11 +359,11 @@ private slots:
         d.column = 3;
         d.name = "summ";
         const QString cannot = Messages::CannotRun(d);
-        const QString waiting = Messages::WaitingForInput();
+        const QString waiting = Sentences::WaitingForInput(5);
         QCoreApplication::removeTranslator(&ru);
         QCOMPARE(failed, QStringLiteral("Ошибка выполнения 200 в строке 9: деление на ноль."));
         QCOMPARE(cannot, QStringLiteral("Строка 7, позиция 3: «summ» не объявлено."));
-        QCOMPARE(waiting, QStringLiteral("Ожидание ввода."));
+        QCOMPARE(waiting, QStringLiteral("Строка 5. Ожидание ввода."));
     }
 };
 

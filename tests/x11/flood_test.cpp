@@ -4,6 +4,7 @@
 // scrollback, under its note of the cut, and the process's memory stays bounded.
 
 #include "../ui/fixture.h"
+#include "program.h"
 
 #include <QElapsedTimer>
 #include <QFile>
