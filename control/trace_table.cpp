@@ -37,8 +37,7 @@ std::string Replace(std::string text, std::string_view what, const std::string& 
     return text;
 }
 
-std::string Escaped(std::string_view s) {
-    std::string out;
+void AppendEscaped(std::string& out, std::string_view s) {
     for (const char c : s) {
         switch (c) {
         case '&':
@@ -57,6 +56,11 @@ std::string Escaped(std::string_view s) {
             out += c;
         }
     }
+}
+
+std::string Escaped(std::string_view s) {
+    std::string out;
+    AppendEscaped(out, s);
     return out;
 }
 
@@ -86,18 +90,12 @@ struct Use {
     std::vector<int> cells;
 };
 
-// Which arrays are big: those of more than kWholeArray cells, and those past kWholeCells of
-// smaller ones.
+// Which arrays are big (more than kWholeArray cells): they have columns for their cells in use.
 std::vector<Use> BigArrays(const Shape& shape) {
     std::vector<Use> used(shape.variables.size());
-    int whole = 0;
     for (std::size_t v = 0; v < shape.variables.size(); ++v) {
         const VariableShape& s = shape.variables[v];
-        if (!s.array || s.byRef)
-            continue;
-        used[v].big = s.Cells() > kWholeArray || whole + s.Cells() > kWholeCells;
-        if (!used[v].big)
-            whole += s.Cells();
+        used[v].big = s.array && !s.byRef && s.Cells() > kWholeArray;
     }
     return used;
 }
@@ -106,9 +104,40 @@ std::vector<Use> BigArrays(const Shape& shape) {
 class Columns {
 public:
     Columns(const Shape& shape, const std::vector<Use>& used) : shape_(shape) {
-        first_.resize(shape.variables.size(), -1);
-        cells_.resize(shape.variables.size());
-        for (std::size_t v = 0; v < shape.variables.size(); ++v) {
+        const std::size_t n = shape.variables.size();
+        first_.resize(n, -1);
+        cells_.resize(n);
+        // The cells in use first, so that every cell the rows touch has its column while they
+        // fit; then whole small arrays while they fit.
+        int room = kArrayColumns;
+        for (std::size_t v = 0; v < n; ++v) {
+            const VariableShape& s = shape.variables[v];
+            if (!s.array || s.byRef)
+                continue;
+            const std::vector<int>& touched = used[v].cells;
+            std::vector<int>& cells = cells_[v];
+            if (!touched.empty() && touched.back() < kWholeArray) {
+                for (int k = 0; k <= touched.back(); ++k)
+                    cells.push_back(k);
+            } else {
+                cells = touched;
+            }
+            if (static_cast<int>(cells.size()) > room)
+                cells.resize(static_cast<std::size_t>(room));
+            room -= static_cast<int>(cells.size());
+        }
+        for (std::size_t v = 0; v < n; ++v) {
+            const VariableShape& s = shape.variables[v];
+            std::vector<int>& cells = cells_[v];
+            const int more = s.Cells() - static_cast<int>(cells.size());
+            if (!s.array || s.byRef || used[v].big || more > room)
+                continue;
+            room -= more;
+            cells.resize(static_cast<std::size_t>(s.Cells()));
+            for (int k = 0; k < s.Cells(); ++k)
+                cells[static_cast<std::size_t>(k)] = k;
+        }
+        for (std::size_t v = 0; v < n; ++v) {
             const VariableShape& s = shape.variables[v];
             if (s.byRef)
                 continue; // what it names has the column
@@ -118,17 +147,7 @@ public:
                 Add(name, {static_cast<int>(v), 0, 0});
                 continue;
             }
-            std::vector<int>& cells = cells_[v];
-            if (!used[v].big) {
-                for (int k = 0; k < s.Cells(); ++k)
-                    cells.push_back(k);
-            } else if (!used[v].cells.empty() && used[v].cells.back() < kUsedRange) {
-                for (int k = 0; k <= used[v].cells.back(); ++k)
-                    cells.push_back(k);
-            } else {
-                cells = used[v].cells;
-            }
-            for (const int k : cells) {
+            for (const int k : cells_[v]) {
                 const int index = s.low + k / s.Columns();
                 const int column = s.matrix ? s.low2 + k % s.Columns() : 0;
                 Add(name + "[" + std::to_string(index) +
@@ -209,14 +228,22 @@ public:
         if (routine < 0 || static_cast<std::size_t>(routine) >= newest_.size() ||
             newest_[static_cast<std::size_t>(routine)].empty())
             return -1;
-        return newest_[static_cast<std::size_t>(routine)].back();
+        return newest_[static_cast<std::size_t>(routine)].back().frame;
+    }
+    // Which call that is, counted over the whole replay (a call at the same depth as one before
+    // it is another), or -1.
+    std::int64_t NewestCall(int routine) const {
+        if (routine < 0 || static_cast<std::size_t>(routine) >= newest_.size() ||
+            newest_[static_cast<std::size_t>(routine)].empty())
+            return -1;
+        return newest_[static_cast<std::size_t>(routine)].back().call;
     }
 
 private:
     void Push(const FrameInfo& info, int frame) {
         stack_.push_back(info);
         if (info.routine >= 0 && static_cast<std::size_t>(info.routine) < newest_.size())
-            newest_[static_cast<std::size_t>(info.routine)].push_back(frame);
+            newest_[static_cast<std::size_t>(info.routine)].push_back({frame, ++calls_});
     }
     void Pop() {
         const int routine = stack_.back().routine;
@@ -225,8 +252,13 @@ private:
         stack_.pop_back();
     }
 
-    std::vector<FrameInfo> stack_;         // frames 1.. as last seen
-    std::vector<std::vector<int>> newest_; // of each routine, its frames under way, oldest first
+    struct Call {
+        int frame = 0;
+        std::int64_t call = 0;
+    };
+    std::vector<FrameInfo> stack_;          // frames 1.. as last seen
+    std::vector<std::vector<Call>> newest_; // of each routine, its calls under way, oldest first
+    std::int64_t calls_ = 0;
 };
 
 // The newest call as the call column names it: "fact(3)", a var parameter by what it names,
@@ -260,21 +292,27 @@ std::string CallName(const Shape& shape, const ProgramState& state, const Column
     return out + ")";
 }
 
-// The cells of the big arrays that the first `rows` rows of a replay touch.
+// The cells of the arrays that the first `rows` rows of a replay touch: replayed only when some
+// array may have columns for its cells in use alone.
 std::vector<Use> UsedCells(const Shape& shape, const TracedProgram* first, std::uint64_t rows) {
     std::vector<Use> used = BigArrays(shape);
-    if (!first || rows == 0 ||
-        std::none_of(used.begin(), used.end(), [](const Use& u) { return u.big; }))
+    std::int64_t cells = 0;
+    for (const VariableShape& s : shape.variables)
+        if (s.array && !s.byRef)
+            cells += s.Cells();
+    const bool big = std::any_of(used.begin(), used.end(), [](const Use& u) { return u.big; });
+    if (!first || rows == 0 || (!big && cells <= kArrayColumns))
         return used;
     std::unique_ptr<TracedProgram> replay = first->Clone();
     for (std::uint64_t row = 0; row < rows; ++row) {
         if (row > 0)
             replay->DoStep();
         for (const Access& a : replay->LastStep().accesses) {
-            if (a.variable < 0 || static_cast<std::size_t>(a.variable) >= used.size() ||
-                !used[static_cast<std::size_t>(a.variable)].big)
+            if (a.variable < 0 || static_cast<std::size_t>(a.variable) >= used.size())
                 continue;
             const VariableShape& s = shape.variables[static_cast<std::size_t>(a.variable)];
+            if (!s.array)
+                continue;
             if (const int cell = Columns::Cell(s, a.index, a.column); cell >= 0)
                 used[static_cast<std::size_t>(a.variable)].cells.push_back(cell);
         }
@@ -300,38 +338,62 @@ TraceTable MakeTraceTable(const Shape& shape, const TracedProgram* first, std::u
         return table;
     table.leftOut = total - shown;
     const std::vector<ColumnPlace>& places = columns.Places();
+    // The columns of each routine's variables: they show another call when its newest changes.
+    std::vector<std::vector<std::size_t>> ofRoutine(shape.routines.size());
+    for (std::size_t c = 0; c < places.size(); ++c) {
+        const int routine = shape.variables[static_cast<std::size_t>(places[c].variable)].routine;
+        if (routine >= 0 && static_cast<std::size_t>(routine) < ofRoutine.size())
+            ofRoutine[static_cast<std::size_t>(routine)].push_back(c);
+    }
     std::unique_ptr<TracedProgram> replay = first->Clone();
     Calls calls(shape);
+    std::vector<std::int64_t> shownCall(shape.routines.size(),
+                                        -1); // what each routine's columns show
     std::vector<Value> values(places.size());
+    std::vector<Value> shownValues(places.size()); // and their texts, made once per change
+    std::vector<std::string> texts(places.size());
     table.rows.reserve(static_cast<std::size_t>(shown));
     for (std::uint64_t row = 0; row < shown; ++row) {
         if (row > 0)
             replay->DoStep();
         const StepReport& report = replay->LastStep();
         const StateOf state(*replay);
-        calls.Follow(*state);
-        // The frame each column's variable lives in now: 0 for a global, the newest call of its
-        // routine for a parameter or local (-1: none under way).
+        // The frame a variable lives in now: 0 for a global, the newest call of its routine for
+        // a parameter or local (-1: none under way).
         auto frameOf = [&](int variable) {
             const int routine = shape.variables[static_cast<std::size_t>(variable)].routine;
             return routine < 0 ? 0 : calls.Newest(routine);
         };
+        auto refresh = [&](std::size_t c) {
+            const ColumnPlace& p = places[c];
+            const int frame = frameOf(p.variable);
+            values[c] = frame < 0 ? Value() : state->Get({frame, p.variable, p.index, p.column});
+        };
         // The end of a finished or stopped run may show every box unknown again; the table
         // keeps the values the run ended with.
         const bool keep = report.kind == StepKind::Stop && report.ending != Ending::Failed;
+        if (!keep) {
+            calls.Follow(*state);
+            // Values change by the writes the report lists, and a routine's columns when its
+            // newest call changes; the first row takes every value.
+            for (std::size_t routine = 0; routine < ofRoutine.size(); ++routine) {
+                const std::int64_t now = calls.NewestCall(static_cast<int>(routine));
+                if (now == shownCall[routine] && row > 0)
+                    continue;
+                shownCall[routine] = now;
+                for (const std::size_t c : ofRoutine[routine])
+                    refresh(c);
+            }
+            if (row == 0)
+                for (std::size_t c = 0; c < places.size(); ++c)
+                    refresh(c);
+        }
         TableRow r;
         r.step = row + 1;
         r.line = report.Line();
         if (table.calls)
             r.call = CallName(shape, *state, columns);
         r.cells.resize(values.size());
-        if (!keep)
-            for (std::size_t c = 0; c < places.size(); ++c) {
-                const ColumnPlace& p = places[c];
-                const int frame = frameOf(p.variable);
-                values[c] =
-                    frame < 0 ? Value() : state->Get({frame, p.variable, p.index, p.column});
-            }
         for (const Access& a : report.accesses) {
             if (a.variable < 0 || static_cast<std::size_t>(a.variable) >= shape.variables.size() ||
                 a.frame != frameOf(a.variable))
@@ -341,10 +403,19 @@ TraceTable MakeTraceTable(const Shape& shape, const TracedProgram* first, std::u
                 continue;
             const auto b = static_cast<std::size_t>(c);
             (a.written ? r.cells[b].written : r.cells[b].read) = true;
-            values[b] = a.value;
+            // A character of a string: the string's column shows the whole text.
+            if (!shape.variables[static_cast<std::size_t>(a.variable)].array && a.index != 0)
+                refresh(b);
+            else
+                values[b] = a.value;
         }
-        for (std::size_t b = 0; b < values.size(); ++b)
-            r.cells[b].text = CellText(values[b]);
+        for (std::size_t b = 0; b < values.size(); ++b) {
+            if (!(shownValues[b] == values[b]) || row == 0) {
+                shownValues[b] = values[b];
+                texts[b] = CellText(values[b]);
+            }
+            r.cells[b].text = texts[b];
+        }
         table.rows.push_back(std::move(r));
     }
     return table;
@@ -366,7 +437,13 @@ std::string TableText(const TraceTable& table, const TableWords& words) {
             out += "\t" + r.call;
         for (const TableCell& c : r.cells) {
             out += '\t';
-            out += c.read ? "(" + c.text + ")" : c.text;
+            if (c.read) {
+                out += '(';
+                out += c.text;
+                out += ')';
+            } else {
+                out += c.text;
+            }
             if (c.written)
                 out += '*';
         }
@@ -392,14 +469,18 @@ std::string TableHtml(const TraceTable& table, const TableWords& words) {
                (r.line > 0 ? std::to_string(r.line) : std::string()) + "</td>";
         if (table.calls)
             out += "<td>" + Escaped(r.call) + "</td>";
+        const std::string writtenCell = "<td style=\"background-color:" + written + "\"><b>";
+        const std::string readCell = "<td style=\"background-color:" + read + "\">";
         for (const TableCell& c : r.cells) {
-            if (c.written)
-                out += "<td style=\"background-color:" + written + "\"><b>" + Escaped(c.text) +
-                       "</b></td>";
-            else if (c.read)
-                out += "<td style=\"background-color:" + read + "\">" + Escaped(c.text) + "</td>";
-            else
-                out += "<td>" + Escaped(c.text) + "</td>";
+            if (c.written) {
+                out += writtenCell;
+                AppendEscaped(out, c.text);
+                out += "</b></td>";
+            } else {
+                out += c.read ? readCell : std::string_view("<td>");
+                AppendEscaped(out, c.text);
+                out += "</td>";
+            }
         }
         out += "</tr>\n";
     }

@@ -8,10 +8,9 @@
 // "a[2,3]"); a parameter or local by its routine and name ("fact: n"), showing its value in the
 // newest call of its routine under way (empty while none is). A var parameter has no column of
 // its own: what it names is written, in that variable's column. A small array has every cell; a
-// big one (or one past kWholeCells of small ones) only the cells the rows use (all up to the
-// highest one touched, or, when that would be more than kUsedRange columns, just the cells
-// touched), so the table's width is bounded by what its rows did, not by what the program
-// declares.
+// big one only the cells the rows use (all up to the highest one touched, or, when that would
+// be too many, just the cells touched), and all arrays together at most kArrayColumns, so the
+// table's width is bounded whatever the program declares and does.
 //
 // It is made by replaying: a copy of the program in its state after the run's first step steps
 // forward as many times as the run has stepped since, and each step's report and the program's
@@ -60,14 +59,12 @@ struct TraceTable {
 
 // Rows a table holds at most.
 inline constexpr std::size_t kTableRows = 10'000;
-// An array of at most this many cells has a column for each, while the arrays before it that
-// do take no more than kWholeCells columns together; any other array has columns for the cells
-// in use.
+// The arrays' columns, in declaration order, take at most kArrayColumns in all. An array of at
+// most kWholeArray cells has a column for each while they fit; any other has columns for the
+// cells in use: all up to the highest one touched while they are at most kWholeArray, else those
+// touched (the lowest first), as many as fit.
 inline constexpr int kWholeArray = 100;
-inline constexpr int kWholeCells = 1000;
-// A big array's cells in use: all up to the highest one touched while they are at most this
-// many, else only those touched.
-inline constexpr int kUsedRange = 256;
+inline constexpr int kArrayColumns = 400;
 
 // The table of a run whose state after its first step is `first`, and which has taken `steps`
 // steps since. Without a first state (no run yet), an empty table with its columns.

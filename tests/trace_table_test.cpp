@@ -210,10 +210,10 @@ namespace {
 // values of its places, what its var parameters name). It offers its own state, as a program
 // with calls does.
 struct Scene {
-    StepReport report;
-    std::vector<FrameInfo> frames; // above the program's own
-    std::vector<std::pair<Place, Value>> values;
-    std::vector<std::pair<Place, Place>> targets; // a var parameter's place, and what it names
+    StepReport report = {};
+    std::vector<FrameInfo> frames = {}; // above the program's own
+    std::vector<std::pair<Place, Value>> values = {};
+    std::vector<std::pair<Place, Place>> targets = {}; // a var parameter's place, and what it names
 };
 
 class Scripted final : public ValueProgram<Scripted>, public ProgramState {
@@ -421,7 +421,8 @@ TEST(TraceTable, ABigArrayAddsOnlyTheCellsInUse) {
                       1);
         }
     }
-    // Small arrays have every cell only up to a budget: many of them count as one big one.
+    // The arrays' columns have a budget: the cells in use take it first, then whole small
+    // arrays while they fit; the others have no columns.
     Shape many;
     for (int k = 0; k < 11; ++k) {
         VariableShape v{"a" + std::to_string(k)};
@@ -434,6 +435,13 @@ TEST(TraceTable, ABigArrayAddsOnlyTheCellsInUse) {
     script[0].report = Step(StepKind::Begin, 1, {});
     script[1].report = Step(StepKind::Assign, 2, {Wrote(0, 10, Value::Integer(1), 2)});
     const std::vector<std::string> heading = WholeTable(many, script).front();
-    EXPECT_EQ(heading.size(), 2u + kWholeCells + 2);
-    EXPECT_EQ(heading.back(), "a10[2]");
+    // a10's two cells in use, then a0, a1, a2 and the rest of a10 whole; a3 to a9 have none.
+    EXPECT_EQ(heading.size(), 2u + kArrayColumns);
+    auto has = [&heading](const char* name) {
+        return std::find(heading.begin(), heading.end(), name) != heading.end();
+    };
+    EXPECT_TRUE(has("a2[100]"));
+    EXPECT_FALSE(has("a3[1]"));
+    EXPECT_TRUE(has("a10[2]"));
+    EXPECT_EQ(heading.back(), "a10[100]");
 }

@@ -141,8 +141,8 @@ private:
     void FreshInput(Command command);
     // The words of the program's error (it cannot run, or its run failed), or none.
     QString ErrorWords() const;
-    // Brings Memo1 from what it shows to this: only what changed is removed and inserted, so a
-    // step that adds a line costs the same however much is on the screen.
+    // Brings Memo1 from what it shows to this (ShowOnMemo); a big change must be drawn before
+    // the next step is taken from a held key.
     void ShowScreen(ScreenShown shown);
     // Keys that step (Next, Back) are dropped while the last big change of the screen has not
     // been drawn yet: a held key never queues more steps than the window can show.
