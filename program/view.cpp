@@ -38,6 +38,12 @@ void Show(const StepReport& r, Screen& screen) {
 
 void Paint(const StepReport& r, View& view) {
     view.errorLine_ = r.kind == StepKind::Stop && r.ending == Ending::Failed ? r.Line() : 0;
+    // Only the boxes of the last step's marks have a mark: a step costs what it and the step
+    // before touched, however many cells the program has.
+    if (!view.boxes_.empty())
+        for (const Marked& m : view.marks_)
+            view.boxes_[static_cast<std::size_t>(view.BoxOf(m.variable, m.index, m.column))].mark =
+                Mark::None;
     view.marks_.clear();
     if (r.kind == StepKind::Stop && r.ending != Ending::Failed) {
         view.line_ = 0;
@@ -50,8 +56,6 @@ void Paint(const StepReport& r, View& view) {
     }
     view.line_ = r.Line();
     view.blank_ = false;
-    for (Box& b : view.boxes_)
-        b.mark = Mark::None;
     for (const Access& a : r.accesses) {
         Marked* m = nullptr;
         for (Marked& k : view.marks_)
