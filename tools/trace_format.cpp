@@ -70,11 +70,12 @@ std::string StateLine(char event, const RunControl& control, bool timerEnabled, 
             AppendBox(line, view.Of(variable));
             continue;
         }
-        for (int i = s.low; i <= s.high; ++i) {
-            if (i > s.low)
-                line += ',';
-            AppendBox(line, view.Of(variable, i));
-        }
+        for (int i = s.low; i <= s.high; ++i)
+            for (int j = s.matrix ? s.low2 : 0; j <= (s.matrix ? s.high2 : 0); ++j) {
+                if (i > s.low || j > s.low2)
+                    line += ',';
+                AppendBox(line, view.Of(variable, i, j));
+            }
     }
     line += " screen=\"" + Escaped(view.Memo1().Text()) + "\"";
     return line;
