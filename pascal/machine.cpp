@@ -233,6 +233,8 @@ std::size_t Machine::AddressOf(const Expr& target, const Variable*& v, std::int6
         ++indexDepth_;
         index = Eval(target.a);
         --indexDepth_;
+        if (suspended_)
+            return 0;
         if (index < v->low || index > v->high)
             Fail(Fault::Index, target.line, target.column, index, v->low, v->high);
         std::int64_t& touched = touched_[(v->local ? frames_.back().arrays : 0) +
@@ -243,6 +245,8 @@ std::size_t Machine::AddressOf(const Expr& target, const Variable*& v, std::int6
         ++indexDepth_;
         const std::int64_t column = Eval(target.b);
         --indexDepth_;
+        if (suspended_)
+            return 0;
         if (column < v->low2 || column > v->high2)
             Fail(Fault::Index, target.line, target.column, column, v->low2, v->high2);
         index = (index - v->low) * v->Columns() + (column - v->low2); // the cell's number
@@ -256,6 +260,8 @@ void Machine::Store(int target, std::int64_t value, int line, int column) {
     const Variable* v = nullptr;
     std::int64_t index = 0;
     const std::size_t address = AddressOf(t, v, index);
+    if (suspended_)
+        return;
     if (!Fits(v->type, value))
         Fail(Fault::Range, line, column, value, LowOf(v->type), HighOf(v->type));
     Put(address, value);
@@ -272,10 +278,14 @@ std::int64_t Machine::Eval(int index) {
         const Variable* v = nullptr;
         std::int64_t i = 0;
         const std::size_t address = AddressOf(e, v, i);
+        if (suspended_)
+            return 0;
         return Load(*v, address, i);
     }
     case ExprKind::Unary: {
         const std::int64_t x = Eval(e.a);
+        if (suspended_)
+            return 0;
         switch (e.op) {
         case Op::Not:
             return e.type == VType::Boolean ? !x : e.unsigned32 ? ~x & 0xFFFFFFFF : ~x;
@@ -295,6 +305,8 @@ std::int64_t Machine::Eval(int index) {
             std::string texts[2];
             const int operands[2] = {e.a, e.b};
             TextOperands(operands, 2, false, texts, nullptr);
+            if (suspended_)
+                return 0;
             const std::string& a = texts[0];
             const std::string& b = texts[1];
             const int c = a.compare(b);
@@ -311,15 +323,18 @@ std::int64_t Machine::Eval(int index) {
             std::int64_t y = 0;
             if (right.cost > left.cost && right.cost < kCostCall) {
                 y = Eval(e.b);
-                x = Eval(e.a);
+                if (!suspended_)
+                    x = Eval(e.a);
             } else {
                 const Variable* v = nullptr;
                 std::int64_t i = 0;
                 const std::size_t address = AddressOf(left, v, i);
-                y = Eval(e.b);
-                x = Load(*v, address, i);
+                if (!suspended_)
+                    y = Eval(e.b);
+                if (!suspended_)
+                    x = Load(*v, address, i);
             }
-            return Operate(e, x, y);
+            return suspended_ ? 0 : Operate(e, x, y);
         }
         // A long chain a + b + c ... leans left: it is computed from its innermost operand out,
         // in a loop, the operators waiting in chain_, so that the C++ stack grows with the
@@ -331,7 +346,7 @@ std::int64_t Machine::Eval(int index) {
             k = code_->exprs[static_cast<std::size_t>(k)].a;
         } while (LeftFirst(code_->exprs[static_cast<std::size_t>(k)]));
         std::int64_t x = Eval(k);
-        while (chain_.size() > base) {
+        while (chain_.size() > base && !suspended_) {
             const Expr& op = code_->exprs[static_cast<std::size_t>(chain_.back())];
             chain_.pop_back();
             x = Combine(op, x);
@@ -350,6 +365,8 @@ std::int64_t Machine::Eval(int index) {
         }
         const Expr& arg = code_->exprs[static_cast<std::size_t>(e.b)];
         const std::int64_t x = Eval(e.b);
+        if (suspended_)
+            return 0;
         std::int64_t r = 0;
         Fault f = Fault::None;
         switch (e.op) {
@@ -402,6 +419,8 @@ std::int64_t Machine::Eval(int index) {
         ++indexDepth_;
         const std::int64_t i = Eval(e.a);
         --indexDepth_;
+        if (suspended_)
+            return 0;
         if (i < 0 || i > static_cast<std::int64_t>(Code::kMaxString))
             Fail(Fault::Index, e.line, e.column, i, 0, static_cast<std::int64_t>(Code::kMaxString));
         // A short string keeps its length in s[0] and 255 bytes after it: those past the length
@@ -427,12 +446,17 @@ std::int64_t Machine::Eval(int index) {
         // order they were made; then this call's own result, or the call.
         const std::size_t start = arguments_.size();
         Arguments(e.symbol, code_->args.data() + e.a, e.count);
+        if (suspended_)
+            return 0;
         if (memoAt_ < memo_.size()) {
             arguments_.resize(start);
             return memo_[memoAt_++];
         }
+        // The step stops where it stands: every caller returns at once (suspended_), and the
+        // step runs again from its start when the function returns.
         Enter(e.symbol, start, current_, true, *report_);
-        throw Suspended{};
+        suspended_ = true;
+        return 0;
     }
     case ExprKind::Number:
     case ExprKind::String:
@@ -450,6 +474,8 @@ std::int64_t Machine::Width(const Item& item, const std::string& written) {
     if (item.width < 0)
         return 0;
     const std::int64_t w = Eval(item.width);
+    if (suspended_)
+        return 0;
     const Expr& x = code_->exprs[static_cast<std::size_t>(item.width)];
     if (!Fits(VType::Int32, w))
         Fail(Fault::Range, x.line, x.column, w, kInt32Low, kInt32High);
@@ -499,7 +525,8 @@ std::int64_t Machine::Combine(const Expr& e, std::int64_t x) {
             return x; // false and ..., true or ...: decided
         return Eval(e.b);
     }
-    return Operate(e, x, Eval(e.b));
+    const std::int64_t y = Eval(e.b);
+    return suspended_ ? 0 : Operate(e, x, y);
 }
 
 // a op b, computed: a comparison, or arithmetic.
@@ -548,6 +575,8 @@ void Machine::EvalText(int index, std::string& out) {
             const Variable* v = nullptr;
             std::int64_t i = 0;
             const std::size_t address = AddressOf(e, v, i);
+            if (suspended_)
+                return;
             const std::string text = RememberedText(Text(address));
             if (indexDepth_ == 0)
                 NoteText(*v, i, false, text);
@@ -572,6 +601,8 @@ void Machine::EvalText(int index, std::string& out) {
             std::vector<std::string> texts(parts.size());
             TextOperands(parts.data(), static_cast<int>(parts.size()), parts.size() > 2,
                          texts.data(), nullptr);
+            if (suspended_)
+                return;
             const std::size_t start = out.size();
             for (const std::string& t : texts)
                 out += t;
@@ -588,6 +619,8 @@ void Machine::EvalText(int index, std::string& out) {
             std::string texts[3];
             std::int64_t numbers[3] = {};
             TextOperands(code_->args.data() + e.a, 3, false, texts, numbers);
+            if (suspended_)
+                return;
             const std::string& s = texts[0];
             std::int64_t from = numbers[1];
             std::int64_t count = numbers[2];
@@ -608,7 +641,9 @@ void Machine::EvalText(int index, std::string& out) {
     default:
         break;
     }
-    out += static_cast<char>(Eval(index)); // a character
+    const std::int64_t c = Eval(index); // a character
+    if (!suspended_)
+        out += static_cast<char>(c);
 }
 
 // The operands of a string operation or routine (count of them at exprs), computed as Free
@@ -640,6 +675,8 @@ void Machine::TextOperands(const int* exprs, int count, bool inOrder, std::strin
                 EvalText(exprs[k], texts[k]);
             else
                 numbers[k] = Eval(exprs[k]);
+            if (suspended_)
+                return;
         }
 }
 
@@ -651,6 +688,8 @@ std::int64_t Machine::TextNumber(const Expr& e) {
     }
     std::string texts[2];
     TextOperands(code_->args.data() + e.a, 2, false, texts, nullptr);
+    if (suspended_)
+        return 0;
     const std::string& a = texts[0];
     const std::string& b = texts[1];
     if (a.empty())
@@ -685,6 +724,8 @@ bool Machine::Test(int e, StepReport& r) {
     if (x.kind == ExprKind::Binary && x.type == VType::Boolean)
         r.compare = CompareOf(x.op);
     const bool v = Eval(e) != 0;
+    if (suspended_)
+        return false;
     r.hasOutcome = true;
     r.outcome = v;
     return v;
@@ -786,6 +827,8 @@ void Machine::Read(const pascal::Step& s, StepReport& r) {
         const Variable* v = nullptr;
         std::int64_t index = 0;
         const std::size_t address = AddressOf(t, v, index);
+        if (suspended_)
+            return;
         if (k < frames_[frame].done)
             continue; // read before the step called a function in an index
         if (v->type == VType::String) {
@@ -851,15 +894,23 @@ void Machine::AssignText(const pascal::Step& s, const Expr& t) {
     const Variable* v = nullptr;
     std::int64_t index = 0;
     const std::size_t address = AddressOf(t, v, index);
+    if (suspended_)
+        return;
     if (t.kind == ExprKind::CharAt) {
         const bool valueFirst = ValueFirst(t, s.a);
         const std::int64_t first = valueFirst ? Eval(s.a) : 0;
+        if (suspended_)
+            return;
         ++indexDepth_;
         const std::int64_t i = Eval(t.a);
         --indexDepth_;
+        if (suspended_)
+            return;
         if (i < 0 || i > static_cast<std::int64_t>(Code::kMaxString))
             Fail(Fault::Index, t.line, t.column, i, 0, static_cast<std::int64_t>(Code::kMaxString));
         const std::int64_t c = valueFirst ? first : Eval(s.a);
+        if (suspended_)
+            return;
         if (i == 0) { // s[0] is a short string's length
             Put(address, c);
             NoteText(*v, 0, true, Text(address));
@@ -882,12 +933,16 @@ void Machine::AssignText(const pascal::Step& s, const Expr& t) {
         // then that length.
         std::string ignored;
         EvalText(s.a, ignored);
+        if (suspended_)
+            return;
         SetText(address, std::string(1, '\1'));
         NoteText(*v, index, true, Text(address));
         return;
     }
     std::string value;
     EvalText(s.a, value);
+    if (suspended_)
+        return;
     if (value.size() > Code::kMaxString)
         value.resize(Code::kMaxString);
     SetText(address, value);
@@ -900,7 +955,8 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
         const Expr& t = code_->exprs[static_cast<std::size_t>(s.target)];
         if (t.type == VType::String || t.kind == ExprKind::CharAt) {
             AssignText(s, t);
-            next_ = s.next;
+            if (!suspended_)
+                next_ = s.next;
             return;
         }
         const int by = s.op == Op::None ? s.a : s.b; // the value, or what inc and dec add
@@ -908,6 +964,8 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
         std::int64_t v = 0;
         if (valueFirst && s.op == Op::None) {
             v = Eval(by);
+            if (suspended_)
+                return;
             // Converted to the target's type, range checked, before the target's place is
             // found.
             if (!Fits(t.type, v))
@@ -918,14 +976,20 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
             const Variable* read = nullptr;
             std::int64_t at = 0;
             const std::size_t from = AddressOf(t, read, at);
+            if (suspended_)
+                return;
             std::int64_t now = 0;
             std::int64_t step = 0;
             if (t.type == VType::Int64 && code_->exprs[static_cast<std::size_t>(by)].calls) {
                 step = Eval(by);
+                if (suspended_)
+                    return;
                 now = Load(*read, from, at);
             } else {
                 now = Load(*read, from, at);
                 step = Eval(by);
+                if (suspended_)
+                    return;
             }
             if (Arithmetic(s.op, now, step, v) != Fault::None)
                 Fail(Fault::Overflow, t.line, t.column);
@@ -933,11 +997,17 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
         const Variable* target = nullptr;
         std::int64_t index = 0;
         const std::size_t address = AddressOf(t, target, index);
+        if (suspended_)
+            return;
         if (s.op == Op::None) {
             if (!valueFirst)
                 v = Eval(s.a);
+            if (suspended_)
+                return;
         } else if (!valueFirst) { // inc, dec
             const std::int64_t step = by >= 0 ? Eval(by) : 1;
+            if (suspended_)
+                return;
             const std::int64_t now = values_[address];
             if (indexDepth_ == 0)
                 Note(*target, index, false, now);
@@ -955,7 +1025,11 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
         const Expr& t = code_->exprs[static_cast<std::size_t>(s.target)];
         const Variable& v = code_->variables[static_cast<std::size_t>(t.symbol)];
         const std::int64_t start = Eval(s.a);
+        if (suspended_)
+            return;
         const std::int64_t limit = Eval(s.b);
+        if (suspended_)
+            return;
         for (const std::int64_t x : {start, limit})
             if (!Fits(v.type, x))
                 Fail(Fault::Range, s.where.line, s.where.column, x, LowOf(v.type), HighOf(v.type));
@@ -996,13 +1070,16 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
     }
     case StepKind::If:
     case StepKind::While:
-        next_ = Test(s.a, r) ? s.next : s.other;
+    case StepKind::Until: {
+        const bool outcome = Test(s.a, r);
+        if (!suspended_)
+            next_ = outcome ? s.next : s.other;
         return;
-    case StepKind::Until:
-        next_ = Test(s.a, r) ? s.next : s.other;
-        return;
+    }
     case StepKind::Case: {
         const std::int64_t v = Eval(s.a);
+        if (suspended_)
+            return;
         next_ = s.other;
         for (int k = 0; k < s.count; ++k) {
             const CaseEntry& c = code_->cases[static_cast<std::size_t>(s.first + k)];
@@ -1028,21 +1105,33 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
             const bool widthFirst =
                 item.width >= 0 && code_->exprs[static_cast<std::size_t>(item.width)].cost > x.cost;
             const std::int64_t early = widthFirst ? Width(item, r.text) : 0;
+            if (suspended_)
+                return;
             auto width = [&] { return widthFirst ? early : Width(item, r.text); };
             if (x.kind == ExprKind::String) {
                 const std::int64_t w = width();
+                if (suspended_)
+                    return;
                 if (!again)
                     AppendField(r.text, x.string, w);
             } else if (x.type == VType::String) {
                 std::string text;
                 EvalText(item.expr, text);
+                if (suspended_)
+                    return;
                 const std::int64_t w = width();
+                if (suspended_)
+                    return;
                 if (again)
                     continue;
                 AppendField(r.text, text, w);
             } else {
                 const std::int64_t v = Eval(item.expr);
+                if (suspended_)
+                    return;
                 const std::int64_t w = width();
+                if (suspended_)
+                    return;
                 if (again)
                     continue;
                 if (x.big) // a constant past int64's top, written as the qword it is
@@ -1061,7 +1150,8 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
     case StepKind::Read:
     case StepKind::Readln:
         Read(s, r);
-        next_ = s.next;
+        if (!suspended_)
+            next_ = s.next;
         return;
     case StepKind::Randomize:
         next_ = s.next;
@@ -1069,7 +1159,8 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
     case StepKind::Call: {
         const std::size_t start = arguments_.size();
         Arguments(s.a, nullptr, s.count);
-        Enter(s.a, start, s.next, false, r);
+        if (!suspended_)
+            Enter(s.a, start, s.next, false, r);
         return;
     }
     case StepKind::Return:
@@ -1119,11 +1210,15 @@ void Machine::Arguments(int routine, const int* args, int count) {
         if (p.byRef) {
             const Variable* v = nullptr;
             std::int64_t index = 0;
-            arguments_[start + static_cast<std::size_t>(k)] =
-                static_cast<std::int64_t>(AddressOf(x, v, index));
+            const std::size_t address = AddressOf(x, v, index);
+            if (suspended_)
+                return;
+            arguments_[start + static_cast<std::size_t>(k)] = static_cast<std::int64_t>(address);
             continue;
         }
         const std::int64_t v = Eval(arg);
+        if (suspended_)
+            return;
         if (!Fits(p.type, v))
             Fail(Fault::Range, x.line, x.column, v, LowOf(p.type), HighOf(p.type));
         arguments_[start + static_cast<std::size_t>(k)] = v;
@@ -1242,15 +1337,15 @@ void Machine::Step(StepReport& report) {
     textMemoAt_ = frames_.back().textsStart;
     arguments_.clear();
     chain_.clear();
+    suspended_ = false;
     try {
         Run(s, report);
-        if (s.kind != StepKind::Call && s.kind != StepKind::Return) {
+        // A function entered (suspended_): this step runs again when it returns.
+        if (!suspended_ && s.kind != StepKind::Call && s.kind != StepKind::Return) {
             memo_.resize(frames_.back().memoStart);
             textMemo_.resize(frames_.back().textsStart);
             frames_.back().done = 0;
         }
-    } catch (const Suspended&) {
-        // A function was entered: this step runs again when it returns.
     } catch (const Stopped&) {
         report.kind = StepKind::Stop;
         report.ending = Ending::Failed;
@@ -1258,6 +1353,7 @@ void Machine::Step(StepReport& report) {
         report.where = {error_.line, error_.column, error_.line, error_.column};
         running_ = false;
     }
+    suspended_ = false;
     report_ = nullptr;
     ++steps_;
 }

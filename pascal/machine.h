@@ -65,8 +65,7 @@ public:
     int Touched(int frame, int variable) const;
 
 private:
-    struct Stopped {};   // thrown when a step fails; error_ holds why
-    struct Suspended {}; // thrown when a step calls a function: its frame is entered
+    struct Stopped {}; // thrown when a step fails; error_ holds why
 
     // A call under way; frames_[0] is the program's own.
     struct Frame {
@@ -135,6 +134,10 @@ private:
     // index (a matrix: row) the run has read or written, or kNoneTouched.
     std::vector<std::int64_t> touched_;
     bool leaving_ = false; // the last step returned: its frame goes when the next step runs
+    // The step running called a function, whose frame is entered: everything under way in the
+    // step returns at once, doing nothing more, and the step runs again from its start when
+    // the function returns (memo_). Every caller of what computes an expression checks it.
+    bool suspended_ = false;
     int next_ = 0;
     bool running_ = false;
     std::int64_t steps_ = 0;
