@@ -1197,10 +1197,21 @@ void Machine::Arguments(int routine, const int* args, int count) {
                             : (many.resize(static_cast<std::size_t>(count)), many.data());
     for (int k = 0; k < count; ++k)
         sorted[k] = count - 1 - k;
-    std::stable_sort(sorted, sorted + count, [&](int a, int b) {
+    const auto heavier = [&](int a, int b) {
         return code_->exprs[static_cast<std::size_t>(argument(a))].cost >
                code_->exprs[static_cast<std::size_t>(argument(b))].cost;
-    });
+    };
+    if (count > kMaxArguments) {
+        std::stable_sort(sorted, sorted + count, heavier);
+    } else { // stable too, without the buffer std::stable_sort takes at every call
+        for (int i = 1; i < count; ++i) {
+            const int k = sorted[i];
+            int j = i;
+            for (; j > 0 && heavier(k, sorted[j - 1]); --j)
+                sorted[j] = sorted[j - 1];
+            sorted[j] = k;
+        }
+    }
     for (int n = 0; n < count; ++n) {
         const int k = sorted[n];
         const int arg = argument(k);
