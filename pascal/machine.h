@@ -60,6 +60,12 @@ public:
     // returned from is still there until the next step runs, so that the return shows it.
     int Frames() const { return static_cast<int>(frames_.size()); }
     FrameInfo FrameAt(int frame) const;
+    // The frame of the call the last step returned from goes now (the next step waits for
+    // input, and the state shows where it waits).
+    void Settle() {
+        if (leaving_)
+            Leave();
+    }
     Value Get(const Place& place) const;
     Place Target(int frame, int variable) const;
     int Touched(int frame, int variable) const;

@@ -261,6 +261,33 @@ TEST(ProgramStates, TheForCounterKeepsItsLastValue) {
                     }));
 }
 
+// A read that waits right after a return: its line is current, and the call that returned is
+// gone from the state while it waits.
+TEST(ProgramStates, AReadWaitingAfterAReturnShowsTheCallerAlone) {
+    Compiled compiled = Compile("var x: integer;\n"
+                                "procedure p;\n"
+                                "begin\n"
+                                "  x := 1\n"
+                                "end;\n"
+                                "begin\n"
+                                "  p;\n"
+                                "  readln(x)\n"
+                                "end.\n");
+    ASSERT_TRUE(compiled.code);
+    Program p(compiled.code, Random::Script({0}));
+    p.Begin();  // the call
+    p.DoStep(); // x := 1
+    EXPECT_EQ(State(p), "main: x=1 | p@7:");
+    p.DoStep(); // the return, and the read waits
+    EXPECT_TRUE(p.NeedsInput());
+    EXPECT_EQ(p.GetView().CurrentLine(), 8);
+    EXPECT_EQ(State(p), "main: x=1");
+    p.AddInput("5\n");
+    p.DoStep();
+    EXPECT_EQ(State(p), "main: x=5");
+    EXPECT_EQ(Marks(p), "w:x=5");
+}
+
 // A copy taken in the middle of a call (Back keeps such copies) offers the same state, and so
 // does the original once the copy has been put back.
 TEST(ProgramStates, ACopyOffersTheSameState) {
