@@ -131,8 +131,9 @@ private:
 
     std::shared_ptr<const Code> code_;
     // The values of the variables, at their places (a global's slot, a local's frame base +
-    // slot; a string's length, its bytes in texts_), each with whether the run has written it.
-    // Only Put writes a variable's value.
+    // slot; a string's length, its bytes in texts_), each with whether the run has written it:
+    // Put writes a value and marks it written. A var parameter's slot holds the address of
+    // what it names, set when its call is entered.
     std::vector<std::int64_t> values_;
     std::vector<std::uint8_t> known_;
     std::vector<std::string> texts_; // string variables' values, at their places in values_
