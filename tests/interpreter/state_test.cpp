@@ -173,6 +173,21 @@ const StateCase kStates[] = {
     {"a var parameter passed on names the first variable, not the parameter", kSwap, 9, 1,
      "main: x=7 y=2 a=?!,?!,1 | twice@15: v->a[3]=1 | swap@9: p->a[3]=1 q->y=2 t=?!",
      "r:a[3]=1 r:y=2"},
+    {"a var parameter naming a local of an older frame writes there",
+     "procedure inc1(var v: integer);\n"
+     "begin\n"
+     "  v := v + 1\n"
+     "end;\n"
+     "procedure p;\n"
+     "var t: integer;\n"
+     "begin\n"
+     "  t := 5;\n"
+     "  inc1(t)\n"
+     "end;\n"
+     "begin\n"
+     "  p\n"
+     "end.\n",
+     3, 1, "main: | p@12: t=6 | inc1@9: v->t@1=6", "w:t@1=6"},
     {"a local is unknown again at each call's entry", kSwap, 14, 1,
      "main: x=7 y=2 a=?!,?!,1 | swap@14: p->x=7 q->x=7 t=?!", "r:x=7"},
     {"shadowing: a parameter n is a place apart from the global n",
