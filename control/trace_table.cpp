@@ -116,6 +116,8 @@ TraceTable MakeTraceTable(const Shape& shape, const TracedProgram* first, std::u
             const VariableShape& v = shape.variables[static_cast<std::size_t>(a.variable)];
             if (v.array || a.index == 0)
                 values[b] = a.value;
+            else if (a.written)
+                PutCharacter(values[b], a.index, a.value);
         }
         for (std::size_t b = 0; b < values.size(); ++b)
             r.cells[b].text = CellText(values[b]);
