@@ -275,9 +275,9 @@ private slots:
                                      "Line 15. a 3 gets 4.",
                                      "Line 14. The loop is done.",
                                      "Line 16. a 3 greater than a 2, yes.",
-                                     "Line 17. Call with x is 2.",
+                                     "Line 17. twice called with x 2.",
                                      "Line 8. twice gets 4 from x.",
-                                     "Line 9. Return.",
+                                     "Line 9. twice returns 4.",
                                      "Line 17. s gets 4 from a 1.",
                                      "Line 18. s less than n, no.",
                                      "Line 21. done is true.",
@@ -303,9 +303,9 @@ private slots:
                                    "15. a 3 равно 4.",
                                    "14. Цикл закончен.",
                                    "16. a 3 больше a 2, да.",
-                                   "17. Вызов, x равно 2.",
+                                   "17. Вызов twice с x 2.",
                                    "8. twice равно 4 из x.",
-                                   "9. Возврат.",
+                                   "9. twice возвращает 4.",
                                    "17. s равно 4 из a 1.",
                                    "18. s меньше n, нет.",
                                    "21. done истина.",
@@ -476,6 +476,41 @@ private slots:
         QCOMPARE(Sentences::WaitingForInput(8), QStringLiteral("Line 8. Waiting for input."));
         const Catalog ru(QStringLiteral("ru"));
         QCOMPARE(Sentences::WaitingForInput(8), QStringLiteral("Строка 8. Ожидание ввода."));
+    }
+
+    // A real recursive program whose parameter shares a global's name: each call and return
+    // said with its routine, the parameter told apart from the global.
+    void recursionOfARealProgram() {
+        const QByteArray source = "program r;\n"                          // 1
+                                  "var n: integer;\n"                     // 2
+                                  "function fact(n: integer): integer;\n" // 3
+                                  "begin\n"                               // 4
+                                  "  if n = 0 then\n"                     // 5
+                                  "    fact := 1\n"                       // 6
+                                  "  else\n"                              // 7
+                                  "    fact := n * fact(n - 1);\n"        // 8
+                                  "end;\n"                                // 9
+                                  "begin\n"                               // 10
+                                  "  n := fact(2);\n"                     // 11
+                                  "end.\n";
+        const std::vector<QString> said = WholeFileRun(source, "");
+        const std::vector<QString> expected = {
+            QStringLiteral("Line 11. fact called with n 2."),
+            QStringLiteral("Line 5. n of fact is 2, no."),
+            QStringLiteral("Line 8. fact called with n 1."),
+            QStringLiteral("Line 5. n of fact is 1, no."),
+            QStringLiteral("Line 8. fact called with n 0."),
+            QStringLiteral("Line 5. n of fact is 0, yes."),
+            QStringLiteral("Line 6. fact is 1."),
+            QStringLiteral("Line 9. fact returns 1."),
+            QStringLiteral("Line 8. fact gets 1 from n of fact."),
+            QStringLiteral("Line 9. fact returns 1."),
+            QStringLiteral("Line 8. fact gets 2 from n of fact."),
+            QStringLiteral("Line 9. fact returns 2."),
+            QStringLiteral("Line 11. n is 2."),
+            QStringLiteral("Finished. Программа закончена..."),
+        };
+        QCOMPARE(said, expected);
     }
 
     void namesAndDescriptions() {
