@@ -11,8 +11,10 @@ braille line, and the test reads that log back.
   Between them, Orca's flat review reads the window's top line.
   Phase "input": a second window runs examples/sum_average.pas (given as the program's
   argument): F5, F8 (the program waits for its input), the number 2 typed and Enter, F8, F8.
-  It checks the sentences heard for these steps word for word, and is skipped (and says so)
-  while the program does not open a file given as its argument.
+  Phase "calls": a third window runs examples/factorial.pas: F5 and F8 until the innermost
+  call returns. Each checks the sentences heard for its steps word for word (calls and returns
+  said with the routine's name), and is skipped (and says so) while the program does not open
+  a file given as its argument.
 
 It proves from the log: the window's keys arrive at Orca as key presses; Orca cuts its speech
 short at each press of F8 and Backspace; every announcement of the program is sent to speech
@@ -20,7 +22,7 @@ exactly once, in order, and nothing else is presented as a notification; each an
 text reaches the braille display; flat review reads the listing's first line by its name and
 nothing beside it. It prints what Orca spoke and how long each key took to be heard.
 
-Run inside private-session.sh (a HOME, X server and D-Bus session of its own), about 45 s:
+Run inside private-session.sh (a HOME, X server and D-Bus session of its own), about 85 s:
     ctest --test-dir build -R orca_test --output-on-failure
     tests/a11y/private-session.sh tests/a11y/orca_test.py build/startup/bubble-trace
 With ORCA_TEST_LOGS=DIR it leaves Orca's debug log (orca.log), Speech Dispatcher's and
@@ -48,15 +50,24 @@ WAIT = 10           # seconds to wait for any one thing to happen
 PACE = 1.0          # seconds from one key of the "keys" phase to the next
 AUTO_SECONDS = 20   # of automatic running
 STARTED = time.monotonic()
-DEADLINE = STARTED + 90  # no key after this; CTest allows 150 s
-INPUT_DEADLINE = STARTED + 125  # the input phase's keys
-EXAMPLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples",
-                       "sum_average.pas")
-# What is said of the steps of the input phase, in order (other announcements may come between
-# them). The first step's sentence ends with the wait for input that follows it, said on the
-# read's own line.
-INPUT_SAID = ["Line 7. Writes How many numbers. Line 8. Waiting for input.", "Line 8. n gets 2 from input.",
-              "Line 9. sum is 0.", "Line 10. i is 1."]
+DEADLINE = STARTED + 90  # no key after this; CTest allows 210 s
+EXAMPLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples")
+# The phases of programs from files: the example, the keys (each group sent at once), what is
+# said of its steps, in order (other announcements may come between them), and the time by
+# which its last key must go.
+#   input: the first step's sentence ends with the wait for input that follows it, said on the
+#   read's own line.
+#   calls: a call said with its routine and argument, the innermost call's return with what it
+#   returns.
+FilePhase = namedtuple("FilePhase", "name example keys said deadline")
+FILE_PHASES = [
+    FilePhase("input", "sum_average.pas", [["F5"], ["F8"], ["2", "Return"], ["F8"], ["F8"]], ["Line 7. Writes How many numbers. Line 8. Waiting for input.", "Line 8. n gets 2 from input.",
+              "Line 9. sum is 0.", "Line 10. i is 1."], 125),
+    FilePhase("calls", "factorial.pas", [["F5"]] + [["F8"]] * 13,
+              ["Line 15. fact called with n 5.", "Line 11. fact called with n 4.",
+               "Line 11. fact called with n 0.", "Line 9. fact is 1.",
+               "Line 12. fact returns 1."], 185),
+]
 
 # One thing Orca's log records, in the log's order. time: seconds since local midnight.
 #   press, release   a key event Orca received; text: the key's name ("F8", "BackSpace")
@@ -352,7 +363,8 @@ def main(program):
                                for r in log.read()[phases["auto"][-1][1]:]))
         app.terminate()
         app.wait(WAIT)
-        input_phase(procs, env, log, announced, phases)
+        for phase in FILE_PHASES:
+            file_phase(procs, env, log, announced, phases, phase)
     except TimeoutError as e:
         check(False, str(e))
     finally:
@@ -364,15 +376,15 @@ def main(program):
     return analyse(log.records, announced, phases)
 
 
-def input_phase(procs, env, log, announced, phases):
-    """A program from a file that reads: the window started with examples/sum_average.pas."""
+def file_phase(procs, env, log, announced, phases, phase):
+    """A program from a file: the window started with the example as its argument."""
     records, before = len(log.read()), len(announced)
-    app = start(procs, [PROGRAM, EXAMPLE], env=dict(env, QT_QPA_PLATFORM="xcb"),
-                stderr=subprocess.PIPE, text=True)
+    app = start(procs, [PROGRAM, os.path.join(EXAMPLES, phase.example)],
+                env=dict(env, QT_QPA_PLATFORM="xcb"), stderr=subprocess.PIPE, text=True)
     try:
         app.wait(3)
-        print(f"input phase skipped: the program does not open a file given as its argument "
-              f"(exit status {app.returncode}: {app.stderr.read().strip()!r})")
+        print(f"{phase.name} phase skipped: the program does not open a file given as its "
+              f"argument (exit status {app.returncode}: {app.stderr.read().strip()!r})")
         return
     except subprocess.TimeoutExpired:
         pass
@@ -382,33 +394,41 @@ def input_phase(procs, env, log, announced, phases):
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
     pump(WAIT, lambda: any(r.kind == "braille" and r.text.startswith("bubble-trace")
                            for r in log.read()[records:]))
-    phases["input"] = [("F5", len(log.read()), len(announced))]
-    for keys in [["F5"], ["F8"], ["2", "Return"], ["F8"], ["F8"]]:
-        if time.monotonic() > INPUT_DEADLINE:
-            raise TimeoutError(f"out of time before input {keys}")
+    phases[phase.name] = [("F5", len(log.read()), len(announced))]
+    for keys in phase.keys:
+        if time.monotonic() > STARTED + phase.deadline:
+            raise TimeoutError(f"out of time before {phase.name} {keys}")
         count = len(announced)
         subprocess.run(["xdotool", "key", *keys], check=True)
         pump(WAIT, lambda: len(announced) > count and any(
             same_text(r.text, announced[-1].text) for _, r in notifications(log.read()[records:])))
         pump(PACE)
+    app.terminate()
+    app.wait(WAIT)
 
 
-def analyse_input(records, announced, phases):
-    if "input" not in phases:
+def analyse_file_phase(records, announced, phases, phase):
+    if phase.name not in phases:
         return
-    _, first_record, first_announcement = phases["input"][0]
-    heard = [r.text for _, r in notifications(records[first_record:])]
-    print("\nWhat Orca said in the input phase, verbatim (speech records):")
-    for r in records[first_record:]:
+    _, first_record, first_announcement = phases[phase.name][0]
+    last_record = len(records)
+    last_announcement = len(announced)
+    later = [p for p in FILE_PHASES if p.name in phases and
+             phases[p.name][0][1] > first_record]
+    if later:
+        _, last_record, last_announcement = phases[later[0].name][0]
+    heard = [r.text for _, r in notifications(records[first_record:last_record])]
+    print(f"\nWhat Orca said in the {phase.name} phase, verbatim (speech records):")
+    for r in records[first_record:last_record]:
         if r.kind == "speech":
             print(f"  {r.time:12.3f} {r.text!r}")
-    made = [a.text for a in announced[first_announcement:]]
+    made = [a.text for a in announced[first_announcement:last_announcement]]
     print(f"The program announced: {made}")
     # The sentences of the steps, in order, word for word, among what Orca spoke.
     it = iter(heard)
-    found = [any(same_text(h, want) for h in it) for want in INPUT_SAID]
-    check(all(found), f"the input example's sentences are heard word for word, in order: "
-                      f"{INPUT_SAID} in {heard}")
+    found = [any(same_text(h, want) for h in it) for want in phase.said]
+    check(all(found), f"the {phase.name} example's sentences are heard word for word, in "
+                      f"order: {phase.said} in {heard}")
 
 
 def steps_of(records, announced, presses, end_record, end_announcement):
@@ -539,7 +559,8 @@ def analyse(records, announced, phases):
     check(not spelled, f"Orca speaks every sentence word for word: {spelled[:3]}")
     # -----------------------------------------------------------------------------------------
 
-    analyse_input(records, announced, phases)
+    for phase in FILE_PHASES:
+        analyse_file_phase(records, announced, phases, phase)
 
     print(f"\n{len(announced)} announcements; test took {time.monotonic() - STARTED:.1f} s")
     return not failures
