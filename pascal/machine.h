@@ -13,6 +13,7 @@
 #include "diagnostic.h"
 #include "random.h"
 #include "report.h"
+#include "shared_pages.h"
 
 #include <cstdint>
 #include <memory>
@@ -108,8 +109,8 @@ private:
     bool InputSuffices(const pascal::Step& s) const;
 
     std::shared_ptr<const Code> code_;
-    std::vector<std::int64_t> values_;
-    std::vector<std::string> texts_; // string variables' values, at their places in values_
+    SharedPages<std::int64_t> values_; // shared with copies until written (Back keeps copies)
+    SharedPages<std::string> texts_; // string variables' values, at their places in values_
     int next_ = 0;
     bool running_ = false;
     std::int64_t steps_ = 0;
