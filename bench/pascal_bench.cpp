@@ -6,11 +6,12 @@
 // Compile200Lines: scanning, parsing, checking and compiling a 200-line course program.
 // TracedStep/*: Program::DoStep, the step with its report painted on the view, as the window
 // runs it, in a loop that never ends; items_per_second is traced steps per second, allocs/step
-// counts every operator new during the measured loop only. MachineStep: the machine alone, as
-// trace-dump --output runs it. Copy: one Clone of a run in the middle of a bubble sort of 20
-// cells; bytes/copy is what it allocates. BackOfBigArray: a run over an array of 1,048,576
-// cells, kept for Back (History) before every step as the run control keeps it: time per step
-// and bytes allocated per step, checkpoints included.
+// counts every operator new during the measured loop only (scalar assignments, a bubble sort,
+// recursive Fibonacci). MachineStep: the machine alone, as trace-dump --output runs it. Copy: one
+// Clone of a run in the middle of a bubble sort of 20 cells; bytes/copy is what it allocates.
+// BackOfBigArray: a run over an array of 1,048,576 cells, kept for Back (History) before every
+// step as the run control keeps it: time per step and bytes allocated per step, checkpoints
+// included.
 
 #include "code.h"
 #include "history.h"
@@ -108,11 +109,23 @@ void TracedStep(benchmark::State& state, const char* source) {
     state.counters["allocs/step"] = benchmark::Counter(static_cast<double>(allocations.load()) /
                                                        static_cast<double>(state.iterations()));
 }
+// Recursive Fibonacci: nearly every step enters or leaves a call made inside an expression.
+constexpr const char* kFib = "var r: integer;\n"
+                             "function fib(n: integer): integer;\n"
+                             "begin\n"
+                             "  if n < 2 then fib := n\n"
+                             "  else fib := fib(n - 1) + fib(n - 2)\n"
+                             "end;\n"
+                             "begin\n"
+                             "  while true do r := fib(25)\n"
+                             "end.\n";
+
 BENCHMARK_CAPTURE(TracedStep, scalar_assignments, kScalars);
 BENCHMARK_CAPTURE(TracedStep, array_sort, kArrays);
+BENCHMARK_CAPTURE(TracedStep, recursive_fib, kFib);
 
-void MachineStep(benchmark::State& state) {
-    pascal::Machine m(pascal::Compile(kScalars).code, Random::Seeded(1));
+void MachineStep(benchmark::State& state, const char* source) {
+    pascal::Machine m(pascal::Compile(source).code, Random::Seeded(1));
     m.CloseInput();
     m.Reset();
     StepReport r;
@@ -127,7 +140,8 @@ void MachineStep(benchmark::State& state) {
     state.counters["allocs/step"] = benchmark::Counter(static_cast<double>(allocations.load()) /
                                                        static_cast<double>(state.iterations()));
 }
-BENCHMARK(MachineStep);
+BENCHMARK_CAPTURE(MachineStep, scalar_assignments, kScalars);
+BENCHMARK_CAPTURE(MachineStep, recursive_fib, kFib);
 
 void Copy(benchmark::State& state) {
     pascal::Program p(pascal::Compile(kArrays).code, Random::Seeded(1));

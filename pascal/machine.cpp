@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 namespace bubble::pascal {
 namespace {
 
 constexpr int kMaxArguments = 16; // sorted without allocating
+// An array no step has touched yet.
+constexpr std::int64_t kNoneTouched = std::numeric_limits<std::int64_t>::min();
 
 // Before a number, read skips spaces, line ends and every other control character (\v, \f, NUL
 // too), as Free Pascal does.
@@ -104,9 +107,12 @@ Machine::Machine(std::shared_ptr<const Code> code, Random random)
 
 void Machine::Reset() {
     values_.assign(static_cast<std::size_t>(code_->valueSlots), 0);
+    known_.assign(values_.size(), 0);
     if (code_->strings)
         texts_.assign(static_cast<std::size_t>(code_->valueSlots), std::string());
+    touched_.assign(static_cast<std::size_t>(code_->globalArrays), kNoneTouched);
     frames_.assign(1, Frame{});
+    leaving_ = false;
     stack_ = 0;
     memo_.clear();
     textMemo_.clear();
@@ -136,8 +142,9 @@ std::size_t Machine::Base(const Variable& v) const {
     return v.byRef ? static_cast<std::size_t>(values_[at]) : at;
 }
 
-// The variable (and element) whose value lies at address: a global, or a local of a frame.
-const Variable* Machine::Owner(std::size_t address, std::int64_t& index) const {
+// The variable (and element) whose value lies at address, and its frame: a global, or a local
+// of a frame.
+const Variable* Machine::Owner(std::size_t address, std::int64_t& index, int& frame) const {
     auto within = [&](const Variable& v, std::size_t base) {
         const auto cells = static_cast<std::size_t>(v.Cells());
         if (v.byRef || address < base || address >= base + cells)
@@ -145,14 +152,15 @@ const Variable* Machine::Owner(std::size_t address, std::int64_t& index) const {
         index = v.IndexOf(static_cast<std::int64_t>(address - base));
         return true;
     };
-    if (address < frames_[0].base + static_cast<std::size_t>(code_->valueSlots) &&
-        frames_.size() > 0)
+    frame = 0;
+    if (address < static_cast<std::size_t>(code_->valueSlots))
         for (const Variable& v : code_->variables)
             if (!v.local && within(v, static_cast<std::size_t>(v.slot)))
                 return &v;
     for (std::size_t f = frames_.size(); f-- > 1;) {
         if (address < frames_[f].base)
             continue;
+        frame = static_cast<int>(f);
         const RoutineCode& rc = code_->routines[static_cast<std::size_t>(frames_[f].routine)];
         for (int k : rc.locals) {
             const Variable& v = code_->variables[static_cast<std::size_t>(k)];
@@ -164,30 +172,57 @@ const Variable* Machine::Owner(std::size_t address, std::int64_t& index) const {
     return nullptr;
 }
 
-void Machine::Note(const Variable& v, std::int64_t index, bool written, std::int64_t value) {
+void Machine::Put(std::size_t address, std::int64_t value) {
+    values_[address] = value;
+    known_[address] = 1;
+}
+
+// The access the step running makes of variable v (of what a var parameter names) at index (an
+// element's, a matrix's cell number, a string's character or 0), its value's type set and its
+// value left to the caller; or nullptr when the step has read it already.
+Access* Machine::Noted(const Variable& v, std::int64_t index, bool written) {
+    int frame = v.local ? static_cast<int>(frames_.size()) - 1 : 0;
+    const Variable* at = &v;
     if (v.byRef) { // a var parameter: what it stands for
-        std::int64_t element = 0;
-        if (const Variable* owner = Owner(Base(v), element))
-            Note(*owner, element, written, value);
-        return;
+        at = Owner(Base(v), index, frame);
+        if (!at)
+            return nullptr;
+    }
+    const int variable = at->shape;
+    int row = static_cast<int>(index);
+    int column = 0;
+    if (at->matrix) {
+        row = static_cast<int>(at->low + index / at->Columns());
+        column = static_cast<int>(at->low2 + index % at->Columns());
     }
     StepReport& r = *report_;
-    // A matrix's index is its cell's number: its row is a variable of the shape.
-    const int variable = v.matrix ? v.shape + static_cast<int>(index / v.Columns()) : v.shape;
-    const int element = v.matrix  ? static_cast<int>(v.low2 + index % v.Columns())
-                        : v.array ? static_cast<int>(index)
-                                  : 0;
     if (!written)
         for (const Access& a : r.accesses)
-            if (!a.written && a.variable == variable && a.index == element)
-                return;
+            if (!a.written && a.frame == frame && a.variable == variable && a.index == row &&
+                a.column == column)
+                return nullptr;
     Access& a = r.accesses.emplace_back();
     a.variable = variable;
-    a.index = element;
+    a.index = row;
+    a.column = column;
+    a.frame = frame;
     a.written = written;
-    a.value.type = ShownType(v.type);
+    a.value.type = ShownType(at->type);
     a.value.known = true;
-    a.value.integer = value;
+    return &a;
+}
+
+void Machine::Note(const Variable& v, std::int64_t index, bool written, std::int64_t value) {
+    if (Access* a = Noted(v, index, written))
+        a->value.integer = value;
+}
+
+// A string's character index (1..): its cell, and the character.
+void Machine::NoteChar(const Variable& v, std::int64_t index, bool written, std::int64_t c) {
+    if (Access* a = Noted(v, index, written)) {
+        a->value.type = Type::Char;
+        a->value.integer = c;
+    }
 }
 
 std::size_t Machine::AddressOf(const Expr& target, const Variable*& v, std::int64_t& index) {
@@ -200,6 +235,9 @@ std::size_t Machine::AddressOf(const Expr& target, const Variable*& v, std::int6
         --indexDepth_;
         if (index < v->low || index > v->high)
             Fail(Fault::Index, target.line, target.column, index, v->low, v->high);
+        std::int64_t& touched = touched_[(v->local ? frames_.back().arrays : 0) +
+                                         static_cast<std::size_t>(v->arrayOrdinal)];
+        touched = std::max(touched, index);
         if (!v->matrix)
             return Base(*v) + static_cast<std::size_t>(index - v->low);
         ++indexDepth_;
@@ -213,18 +251,14 @@ std::size_t Machine::AddressOf(const Expr& target, const Variable*& v, std::int6
     return Base(*v);
 }
 
-std::int64_t& Machine::Slot(const Expr& target, const Variable*& v, std::int64_t& index) {
-    return values_[AddressOf(target, v, index)];
-}
-
 void Machine::Store(int target, std::int64_t value, int line, int column) {
     const Expr& t = code_->exprs[static_cast<std::size_t>(target)];
     const Variable* v = nullptr;
     std::int64_t index = 0;
-    std::int64_t& slot = Slot(t, v, index);
+    const std::size_t address = AddressOf(t, v, index);
     if (!Fits(v->type, value))
         Fail(Fault::Range, line, column, value, LowOf(v->type), HighOf(v->type));
-    slot = value;
+    Put(address, value);
     Note(*v, index, true, value);
 }
 
@@ -375,13 +409,18 @@ std::int64_t Machine::Eval(int index) {
         const std::size_t at = Base(v);
         const std::string& bytes = RememberedText(texts_[at]);
         const std::int64_t length = Remembered(values_[at]);
-        if (indexDepth_ == 0)
-            NoteText(v, 0, false, bytes.substr(0, static_cast<std::size_t>(length)));
-        if (i == 0)
+        if (i == 0) { // the length: the whole string is read
+            if (indexDepth_ == 0)
+                NoteText(v, 0, false, bytes.substr(0, static_cast<std::size_t>(length)));
             return length;
-        return i <= static_cast<std::int64_t>(bytes.size())
-                   ? static_cast<unsigned char>(bytes[static_cast<std::size_t>(i - 1)])
-                   : 0;
+        }
+        const std::int64_t c =
+            i <= static_cast<std::int64_t>(bytes.size())
+                ? static_cast<unsigned char>(bytes[static_cast<std::size_t>(i - 1)])
+                : 0;
+        if (indexDepth_ == 0)
+            NoteChar(v, i, false, c);
+        return c;
     }
     case ExprKind::UserCall: {
         // The arguments first, so that the calls and draws in them take their results in the
@@ -491,13 +530,8 @@ std::int64_t Machine::Remembered(std::int64_t value) {
 
 void Machine::NoteText(const Variable& v, std::int64_t index, bool written,
                        const std::string& text) {
-    const std::size_t before = report_->accesses.size();
-    Note(v, index, written, 0);
-    if (report_->accesses.size() == before)
-        return; // a read noted before
-    Access& a = report_->accesses.back();
-    a.value.type = Type::String;
-    a.value.text = text;
+    if (Access* a = Noted(v, index, written))
+        a->value.text = text; // a string (a string array's element), as the shape types it
 }
 
 // The text of a string expression, appended to out: a literal, a character, a variable or
@@ -765,7 +799,7 @@ void Machine::Read(const pascal::Step& s, StepReport& r) {
                                    : v->type == VType::Char
                                        ? ReadChar()
                                        : ReadInteger(*v, s.where.line, s.where.column);
-        values_[address] = value;
+        Put(address, value);
         frames_[frame].done = k + 1;
         Note(*v, index, true, value);
     }
@@ -809,7 +843,7 @@ void Machine::SetText(std::size_t address, const std::string& text) {
     if (bytes.size() < text.size())
         bytes.resize(text.size());
     bytes.replace(0, text.size(), text);
-    values_[address] = static_cast<std::int64_t>(text.size());
+    Put(address, static_cast<std::int64_t>(text.size()));
 }
 
 // s := text, and s[i] := c.
@@ -827,14 +861,17 @@ void Machine::AssignText(const pascal::Step& s, const Expr& t) {
             Fail(Fault::Index, t.line, t.column, i, 0, static_cast<std::int64_t>(Code::kMaxString));
         const std::int64_t c = valueFirst ? first : Eval(s.a);
         if (i == 0) { // s[0] is a short string's length
-            values_[address] = c;
-        } else { // a byte past the length is kept there, unseen until the length takes it in
-            std::string& bytes = texts_[address];
-            if (bytes.size() < static_cast<std::size_t>(i))
-                bytes.resize(static_cast<std::size_t>(i), '\0');
-            bytes[static_cast<std::size_t>(i - 1)] = static_cast<char>(c);
+            Put(address, c);
+            NoteText(*v, 0, true, Text(address));
+            return;
         }
-        NoteText(*v, 0, true, Text(address));
+        // A byte past the length is kept there, unseen until the length takes it in.
+        std::string& bytes = texts_[address];
+        if (bytes.size() < static_cast<std::size_t>(i))
+            bytes.resize(static_cast<std::size_t>(i), '\0');
+        bytes[static_cast<std::size_t>(i - 1)] = static_cast<char>(c);
+        known_[address] = 1;
+        NoteChar(*v, i, true, c);
         return;
     }
     const Expr& x = code_->exprs[static_cast<std::size_t>(s.a)];
@@ -909,7 +946,7 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
         }
         if (!Fits(target->type, v))
             Fail(Fault::Range, t.line, t.column, v, LowOf(target->type), HighOf(target->type));
-        values_[address] = v;
+        Put(address, v);
         Note(*target, index, true, v);
         next_ = s.next;
         return;
@@ -937,23 +974,24 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
     case StepKind::ForNext: {
         const Expr& t = code_->exprs[static_cast<std::size_t>(s.target)];
         const Variable& v = code_->variables[static_cast<std::size_t>(t.symbol)];
-        std::int64_t& counter = values_[Base(v)];
+        const std::int64_t counter = values_[Base(v)];
         const std::int64_t limit = values_[LimitSlot(s)];
         // (Wrapping, so that a counter at the end of Int64 cannot overflow: only shown.)
         const auto following = static_cast<std::int64_t>(static_cast<std::uint64_t>(counter) +
                                                          (s.downto ? ~std::uint64_t{0} : 1));
-        r.compare = s.downto ? Compare::GreaterEqual : Compare::LessEqual;
+        // The counter goes on while it has not reached the limit; at the end it keeps the last
+        // value, as Free Pascal leaves it, and the step has only read it.
+        r.compare = s.downto ? Compare::Greater : Compare::Less;
         r.hasOutcome = true;
         r.outcome = counter != limit;
         if (r.outcome) {
-            counter = following;
+            Put(Base(v), following);
             next_ = s.next;
+            Note(v, 0, true, following);
         } else {
-            // Shown: the value after the last, against the limit. Kept: the last, as Free
-            // Pascal leaves it.
             next_ = s.other;
+            Note(v, 0, false, counter);
         }
-        Note(v, 0, true, following);
         return;
     }
     case StepKind::If:
@@ -1111,52 +1149,55 @@ void Machine::Enter(int routine, std::size_t args, int returnTo, bool keepsResul
     Frame f;
     f.routine = routine;
     f.base = values_.size();
+    f.arrays = touched_.size();
+    f.callLine = s.where.line;
+    f.callColumn = s.where.column;
     f.returnTo = returnTo;
     f.memoStart = memo_.size();
     f.textsStart = textMemo_.size();
     f.keepsResult = keepsResult;
     values_.resize(f.base + static_cast<std::size_t>(rc.frame), 0);
+    known_.resize(values_.size(), 0); // a call's variables are unknown until it writes them
     if (code_->strings)
         texts_.resize(values_.size());
+    touched_.resize(f.arrays + static_cast<std::size_t>(rc.arrays), kNoneTouched);
     frames_.push_back(f);
-    // The report: what computing the arguments read, the parameters given, the routine's
-    // other variables not yet written, and what the statement wrote before the call.
+    // The report: what computing the arguments read, what the var parameters name (read, as
+    // the call takes them), the value parameters given (written in the new frame), and what the
+    // statement wrote before the call. Its other variables are unknown: not reported.
     r.kind = StepKind::Call;
     r.compare = Compare::None;
     r.hasOutcome = false;
     if (r.text.empty())
         r.output = Output::None;
-    for (int k : rc.locals) {
-        const Variable& v = code_->variables[static_cast<std::size_t>(k)];
-        if (v.byRef)
+    for (std::size_t k = 0; k < rc.params.size(); ++k) {
+        const Variable& p = code_->variables[static_cast<std::size_t>(rc.params[k])];
+        const std::size_t at = f.base + static_cast<std::size_t>(p.slot);
+        if (!p.byRef)
             continue;
-        const auto param = std::find(rc.params.begin(), rc.params.end(), k);
-        if (param != rc.params.end()) {
-            const std::int64_t value =
-                arguments_[args + static_cast<std::size_t>(param - rc.params.begin())];
-            values_[f.base + static_cast<std::size_t>(v.slot)] = value;
-            Note(v, 0, true, value);
-            continue;
-        }
-        for (std::int64_t k = 0; k < v.Cells(); ++k) {
-            if (v.type == VType::String)
-                NoteText(v, v.IndexOf(k), true, std::string());
-            else
-                Note(v, v.IndexOf(k), true, 0);
-            r.accesses.back().value.known = false;
+        values_[at] = arguments_[args + k];
+        const auto named = static_cast<std::size_t>(values_[at]);
+        if (Access* a = Noted(p, 0, false)) {
+            a->value.integer = values_[named];
+            a->value.known = known_[named] != 0;
         }
     }
     for (std::size_t k = 0; k < rc.params.size(); ++k) {
         const Variable& p = code_->variables[static_cast<std::size_t>(rc.params[k])];
         if (p.byRef)
-            values_[f.base + static_cast<std::size_t>(p.slot)] = arguments_[args + k];
+            continue;
+        const std::int64_t value = arguments_[args + k];
+        Put(f.base + static_cast<std::size_t>(p.slot), value);
+        Note(p, 0, true, value);
     }
     arguments_.resize(args);
     next_ = rc.entry;
 }
 
+// The Return step: the function's result is read in its own frame, which stays in the state
+// until the next step runs (Leave), so that the return shows what it returns from.
 void Machine::Return(const pascal::Step& s, StepReport& r) {
-    const Frame f = frames_.back();
+    const Frame& f = frames_.back();
     const RoutineCode& rc = code_->routines[static_cast<std::size_t>(s.a)];
     std::int64_t result = 0;
     if (rc.function) {
@@ -1164,37 +1205,33 @@ void Machine::Return(const pascal::Step& s, StepReport& r) {
         result = values_[Base(v)];
         Note(v, 0, false, result);
     }
-    values_.resize(f.base);
     stack_ -= rc.stackBytes;
-    if (code_->strings)
-        texts_.resize(f.base);
     memo_.resize(f.memoStart);
     textMemo_.resize(f.textsStart);
-    frames_.pop_back();
     if (f.keepsResult)
         memo_.push_back(result);
     next_ = f.returnTo;
-    // Back in a call of the same routine (recursion): its boxes show its own values again
-    // (all but its result, which the step that called is about to compute).
-    if (frames_.back().routine == s.a)
-        for (int k : rc.locals) {
-            const Variable& v = code_->variables[static_cast<std::size_t>(k)];
-            if (v.byRef || k == rc.resultVariable)
-                continue;
-            for (std::int64_t k = 0; k < v.Cells(); ++k) {
-                const std::size_t at = Base(v) + static_cast<std::size_t>(k);
-                if (v.type == VType::String)
-                    NoteText(v, v.IndexOf(k), true, Text(at));
-                else
-                    Note(v, v.IndexOf(k), true, values_[at]);
-            }
-        }
+    leaving_ = true;
     (void)r;
+}
+
+// The frame of the call the last step returned from goes.
+void Machine::Leave() {
+    const Frame& f = frames_.back();
+    values_.resize(f.base);
+    known_.resize(f.base);
+    if (code_->strings)
+        texts_.resize(f.base);
+    touched_.resize(f.arrays);
+    frames_.pop_back();
+    leaving_ = false;
 }
 
 void Machine::Step(StepReport& report) {
     if (!running_ || NeedsInput())
         return;
+    if (leaving_)
+        Leave();
     current_ = next_;
     const pascal::Step& s = code_->steps[static_cast<std::size_t>(next_)];
     report.Reset(static_cast<int>(std::min<std::int64_t>(steps_, 0x7FFFFFFF)), s.kind);
@@ -1223,6 +1260,81 @@ void Machine::Step(StepReport& report) {
     }
     report_ = nullptr;
     ++steps_;
+}
+
+} // namespace bubble::pascal
+
+namespace bubble::pascal {
+
+FrameInfo Machine::FrameAt(int frame) const {
+    const Frame& f = frames_[static_cast<std::size_t>(frame)];
+    return {f.routine, f.callLine, f.callColumn};
+}
+
+// Where variable v's first value lies in a frame (a var parameter's: the place it holds).
+std::size_t Machine::PlaceAddress(int frame, const Variable& v) const {
+    if (!v.local)
+        return static_cast<std::size_t>(v.slot);
+    return frames_[static_cast<std::size_t>(frame)].base + static_cast<std::size_t>(v.slot);
+}
+
+Value Machine::Get(const Place& place) const {
+    const Place p = Target(place.frame, place.variable);
+    const Variable& v = code_->variables[static_cast<std::size_t>(p.variable)];
+    std::size_t at = PlaceAddress(p.frame, v);
+    std::int64_t index = place.index;
+    std::int64_t column = place.column;
+    if (p.variable != place.variable || p.frame != place.frame) { // a var parameter's target
+        index = p.index;
+        column = p.column;
+    }
+    if (v.array)
+        at += static_cast<std::size_t>((index - v.low) * v.Columns() +
+                                       (v.matrix ? column - v.low2 : 0));
+    const Type type = ShownType(v.type);
+    if (!known_[at])
+        return Value::Unknown(type);
+    if (v.type != VType::String)
+        return {type, true, values_[at], {}};
+    if (v.array || index == 0)
+        return Value::String(Text(at));
+    // A character of a string: within its length, or unknown.
+    if (index < 1 || index > values_[at])
+        return Value::Unknown(Type::Char);
+    const std::string& bytes = texts_[at];
+    const auto i = static_cast<std::size_t>(index - 1);
+    return Value::Char(i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0);
+}
+
+Place Machine::Target(int frame, int variable) const {
+    const Variable& v = code_->variables[static_cast<std::size_t>(variable)];
+    if (!v.byRef)
+        return {frame, variable, 0, 0};
+    const auto address = static_cast<std::size_t>(values_[PlaceAddress(frame, v)]);
+    std::int64_t index = 0;
+    int owner = 0;
+    const Variable* named = Owner(address, index, owner);
+    if (!named)
+        return {frame, variable, 0, 0};
+    Place p{owner, named->shape, static_cast<int>(index), 0};
+    if (named->matrix) {
+        p.index = static_cast<int>(named->low + index / named->Columns());
+        p.column = static_cast<int>(named->low2 + index % named->Columns());
+    }
+    return p;
+}
+
+int Machine::Touched(int frame, int variable) const {
+    const Variable& v = code_->variables[static_cast<std::size_t>(variable)];
+    if (v.type == VType::String && !v.array) {
+        const std::size_t at = PlaceAddress(frame, v);
+        return known_[at] ? static_cast<int>(values_[at]) : 0;
+    }
+    if (!v.array)
+        return 0;
+    const std::size_t base = v.local ? frames_[static_cast<std::size_t>(frame)].arrays : 0;
+    const std::int64_t t = touched_[base + static_cast<std::size_t>(v.arrayOrdinal)];
+    return static_cast<int>(t == kNoneTouched ? v.low - 1 : t);
 }
 
 } // namespace bubble::pascal

@@ -154,17 +154,21 @@ private:
             return QPoint(6 + (k % perRow) * (cellWidth + kGap),
                           kHeading + (k / perRow) * (cell_ + kIndex));
         };
-        for (int i = s.low; i < s.low + shown; ++i) {
-            const int k = i - s.low;
+        for (int k = 0; k < shown; ++k) {
+            // A matrix's cells row by row, each indexed "row,column".
+            const int i = s.low + k / s.Columns();
+            const int j = s.matrix ? s.low2 + k % s.Columns() : 0;
+            const QString index =
+                s.matrix ? QStringLiteral("%1,%2").arg(i).arg(j) : QString::number(i);
             const int left = at(k).x();
             const int top = at(k).y();
-            PlanItem cell = MakeItem(ItemKind::Box, QStringLiteral("%1_%2").arg(Name(s)).arg(i), p,
+            PlanItem cell = MakeItem(ItemKind::Box, QStringLiteral("%1_%2").arg(Name(s), index), p,
                                      {left, top, cellWidth, cell_});
-            cell.box = view_.BoxOf(variable, i);
-            cell.accessibleName = Sentences::VariableName(shape_, variable, i);
+            cell.box = view_.BoxOf(variable, i, j);
+            cell.accessibleName = Sentences::VariableName(shape_, variable, i, j);
             Add(std::move(cell));
-            Add(MakeItem(ItemKind::Index, QStringLiteral("%1_%2_index").arg(Name(s)).arg(i), p,
-                         {left, top + cell_, cellWidth, kIndex}, QString::number(i)));
+            Add(MakeItem(ItemKind::Index, QStringLiteral("%1_%2_index").arg(Name(s), index), p,
+                         {left, top + cell_, cellWidth, kIndex}, index));
         }
         if (shown < s.Cells())
             Add(MakeItem(ItemKind::Index, QStringLiteral("%1_more").arg(Name(s)), p,
