@@ -128,7 +128,8 @@ private:
         case SceneKind::Grid: {
             v.value = Value::Unknown(t.type); // the cells' type
             v.shownHigh = v.high;
-            if (t.Cells() > options_.bigArray) {
+            // A grid is big by its rows: its columns always show.
+            if (v.high - v.low + 1 > options_.bigArray) {
                 const int touched =
                     std::max(v.low - 1, state_.Touched(v.target.frame, v.target.variable));
                 v.shownHigh = std::min(v.high, touched + options_.spare);

@@ -75,7 +75,7 @@ struct SceneFrame {
 struct SceneOptions {
     int newestCalls = 4;   // frames of calls shown while older ones are folded
     bool allCalls = false; // the folded calls shown too
-    int bigArray = 20;     // an array of more cells shows only those in use...
+    int bigArray = 20;     // an array of more cells (a grid: rows) shows only those in use...
     int spare = 3;         // ... and this many more
 };
 

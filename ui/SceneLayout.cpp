@@ -16,10 +16,10 @@ SceneMetrics SceneMetrics::For(int valuePixels) {
     m.label = WindowFont(kLabelPixels);
     m.heading = WindowFont(std::max(kLabelPixels + 1, m.valuePixels * 3 / 4), true);
     const QFontMetrics v(m.value), l(m.label), h(m.heading);
-    m.cellHeight = v.height() + 4;
+    m.cellHeight = v.height() + 2;
     m.cellWidth = std::max(v.horizontalAdvance(QStringLiteral("?!")),
                            v.horizontalAdvance(QStringLiteral("-99"))) +
-                  8;
+                  6;
     m.charWidth = std::max(v.horizontalAdvance(QLatin1Char('W')) + 6,
                            l.horizontalAdvance(QStringLiteral("255")) + 4);
     m.labelHeight = l.height();
@@ -164,7 +164,7 @@ private:
                           6;
         laid.cellWidth = std::max(v.kind == SceneKind::Text ? m_.charWidth : m_.cellWidth, index);
         if (v.kind == SceneKind::Row)
-            laid.cellWidth = std::max(laid.cellWidth, widest_(v) + 8);
+            laid.cellWidth = std::max(laid.cellWidth, widest_(v) + 6);
         laid.perLine = std::max(1, (width + SceneMetrics::kCellGap) /
                                        (laid.cellWidth + SceneMetrics::kCellGap));
         laid.lineStep = m_.cellHeight + m_.labelHeight + 2;
@@ -187,7 +187,7 @@ private:
         const int index = std::max(labels_.horizontalAdvance(QString::number(v.low2)),
                                    labels_.horizontalAdvance(QString::number(v.high2))) +
                           6;
-        laid.cellWidth = std::max({m_.cellWidth, index, widest_(v) + 8});
+        laid.cellWidth = std::max({m_.cellWidth, index, widest_(v) + 6});
         laid.cells = QPoint(left + laid.rowLabel, y + m_.labelHeight);
         const int rows = v.ShownRows();
         y = laid.cells.y() + rows * (m_.cellHeight + SceneMetrics::kCellGap);

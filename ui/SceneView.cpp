@@ -88,16 +88,17 @@ void SceneView::Show(const TracedProgram& program) {
         // The largest values that let the program's variables (before a call) fit; a program
         // with routines keeps half the room for its calls.
         const bool calls = !shape_->routines.empty();
-        const int room = viewport()->height() - (calls ? viewport()->height() / 2 : 0);
+        const QSize area = maximumViewportSize();
+        const int room = area.height() - (calls ? area.height() / 2 : 0);
         const int largest = calls ? 28 : SceneMetrics::kLargestValue;
         const StateOf state(program);
         scene_ = BuildScene(*shape_, *state, program.GetView(), options_);
         int px = largest;
         for (; px > SceneMetrics::kSmallestValue; --px) {
             metrics_ = SceneMetrics::For(px);
-            const SceneGeometry g = LayOut(scene_, metrics_, viewport()->width(),
+            const SceneGeometry g = LayOut(scene_, metrics_, area.width(),
                                            [this](const SceneVariable& v) { return Widest(v); });
-            if (g.size.height() <= room && g.size.width() <= viewport()->width())
+            if (g.size.height() <= room && g.size.width() <= area.width())
                 break;
         }
         metrics_ = SceneMetrics::For(px);

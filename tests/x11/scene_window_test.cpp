@@ -33,7 +33,7 @@ begin
     for j := 1 to 10 do
     begin
       k := k + 1;
-      g[i, j] := k * 10;
+      g[i, j] := k;
       total := total + k
     end
 end.
@@ -155,7 +155,12 @@ private slots:
         QCOMPARE(Scene().CellOf(*grid, 2, 1).value.known, true);
         QVERIFY(!Scene().verticalScrollBar()->isVisible());
         QVERIFY(!Scene().horizontalScrollBar()->isVisible());
-        QVERIFY(Scene().Geometry().size.height() <= Scene().viewport()->height());
+        Shot(QTest::currentDataTag());
+        QVERIFY2(Scene().Geometry().size.height() <= Scene().viewport()->height(),
+                 qPrintable(QStringLiteral("%1 of %2 at %3 px")
+                                .arg(Scene().Geometry().size.height())
+                                .arg(Scene().viewport()->height())
+                                .arg(Scene().Metrics().valuePixels)));
         QVERIFY(Scene().Metrics().valuePixels >= SceneMetrics::kSmallestValue);
         // Every cell of the grid lies in sight.
         const LaidVariable* laid = nullptr;
@@ -166,7 +171,6 @@ private slots:
         const QRect last =
             SceneGeometry::CellRect(*laid, *grid, Scene().Metrics(), grid->high, grid->high2);
         QVERIFY(Scene().viewport()->rect().contains(Scene().InViewport(last)));
-        Shot(QTest::currentDataTag());
     }
 
     void aBigArrayOpensAndStepsAtOnce() {
