@@ -1,6 +1,7 @@
 #include "SceneView.h"
 
 #include "Look.h"
+#include "SceneAccessibility.h"
 #include "SceneWords.h"
 #include "state.h"
 #include "view.h"
@@ -39,6 +40,7 @@ SceneView::SceneView(QWidget* parent) : QAbstractScrollArea(parent) {
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     metrics_ = SceneMetrics::For(SceneMetrics::kSmallestValue);
+    InstallSceneAccessibility();
 }
 
 SceneCell SceneView::CellOf(const SceneVariable& v, int index, int column) const {
