@@ -94,7 +94,7 @@ private:
             if (v.kind != SceneKind::Scalar)
                 continue;
             LaidVariable laid = Start(f, static_cast<int>(k));
-            const int nameWidth = labels_.horizontalAdvance(SceneLabel(v));
+            const int nameWidth = labels_.horizontalAdvance(SceneLabel(v)) + 4;
             const int boxWidth =
                 std::max(m_.cellWidth,
                          values_.horizontalAdvance(QString::fromStdString(v.value.Caption())) + 8);
@@ -120,7 +120,8 @@ private:
             if (y > top)
                 y += SceneMetrics::kGap;
             LaidVariable laid = Start(f, static_cast<int>(k));
-            laid.name = QRect(left, y, labels_.horizontalAdvance(SceneLabel(v)), m_.labelHeight);
+            laid.name =
+                QRect(left, y, labels_.horizontalAdvance(SceneLabel(v)) + 4, m_.labelHeight);
             y = laid.name.bottom() + 1;
             switch (v.kind) {
             case SceneKind::Scalar:

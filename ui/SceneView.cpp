@@ -104,6 +104,8 @@ void SceneView::Show(const TracedProgram& program) {
                 break;
         }
         metrics_ = SceneMetrics::For(px);
+        for (auto& texts : texts_)
+            texts.clear();
     }
     Build();
     if (const QRect marked = Marked(); !marked.isEmpty())
@@ -250,49 +252,93 @@ void SceneView::paintEvent(QPaintEvent* event) {
     }
 }
 
-void SceneView::PaintCell(QPainter& p, const QRect& r, const SceneCell& cell) const {
-    p.fillRect(r, ToQColor(Background(cell.mark)));
+void SceneView::Draw(QPainter& p, const QRect& r, const QString& text, Font font,
+                     Qt::Alignment align) const {
+    auto& texts = texts_[static_cast<int>(font)];
+    if (texts.size() > kMeasured)
+        texts.clear();
+    auto it = texts.find(text);
+    if (it == texts.end()) {
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.setPerformanceHint(QStaticText::AggressiveCaching);
+        laid.prepare(QTransform(), font == Font::Value ? metrics_.value : metrics_.label);
+        it = texts.insert(text, laid);
+    }
+    const QSizeF size = it->size();
+    if (size.width() > r.width() - 2) {
+        // Wider than its place (a long value in a small cell): shortened, its whole in the
+        // accessible description.
+        const QFontMetrics fm(font == Font::Value ? metrics_.value : metrics_.label);
+        p.drawText(r, static_cast<int>(align), fm.elidedText(text, Qt::ElideRight, r.width() - 2));
+        return;
+    }
+    qreal x = r.left();
+    if (align & Qt::AlignHCenter)
+        x += (r.width() - size.width()) / 2;
+    else if (align & Qt::AlignRight)
+        x = r.right() + 1 - size.width();
+    qreal y = r.top();
+    if (align & Qt::AlignVCenter)
+        y += (r.height() - size.height()) / 2;
+    else if (align & Qt::AlignBottom)
+        y = r.bottom() + 1 - size.height();
+    p.drawStaticText(QPointF(x, y), *it);
+}
+
+void SceneView::PaintCells(QPainter& p,
+                           const std::vector<std::pair<QRect, SceneCell>>& cells) const {
+    // Backgrounds, then every border in one go, then the values in one font: a painter's
+    // changes of pen and font cost more than the cells.
+    for (const auto& [r, cell] : cells)
+        p.fillRect(r, ToQColor(Background(cell.mark)));
+    std::vector<QRect> borders;
+    borders.reserve(cells.size());
+    for (const auto& [r, cell] : cells)
+        borders.push_back(r.adjusted(0, 0, -1, -1));
     p.setPen(kBorder);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.drawRects(borders.data(), static_cast<int>(borders.size()));
     p.setPen(ToQColor(clMaroon));
     p.setFont(metrics_.value);
-    const QString caption = QString::fromStdString(cell.value.Caption());
-    const QFontMetrics fm(metrics_.value);
-    p.drawText(r, Qt::AlignCenter, fm.elidedText(caption, Qt::ElideRight, r.width() - 4));
+    for (const auto& [r, cell] : cells)
+        Draw(p, r, QString::fromStdString(cell.value.Caption()), Font::Value, Qt::AlignCenter);
 }
 
 void SceneView::PaintVariable(QPainter& p, const LaidVariable& laid, const QRect& visible) const {
     const SceneVariable& v = scene_.frames[static_cast<std::size_t>(laid.frame)]
                                  .variables[static_cast<std::size_t>(laid.variable)];
-    p.setFont(metrics_.label);
     p.setPen(kNameColor);
-    p.drawText(laid.name, Qt::AlignLeft | Qt::AlignVCenter, SceneLabel(v));
+    p.setFont(metrics_.label);
+    Draw(p, laid.name, SceneLabel(v), Font::Label, Qt::AlignLeft | Qt::AlignVCenter);
+    std::vector<std::pair<QRect, SceneCell>> cells;
+    // Indices: under a row's cells, across the top of a grid and down its side.
+    std::vector<std::pair<QRect, int>> indices;
+    const Qt::Alignment indexAlign = Qt::AlignHCenter | Qt::AlignTop;
     switch (v.kind) {
     case SceneKind::Scalar:
-        PaintCell(p, laid.box, {v.value, v.mark});
-        return;
+        cells.push_back({laid.box, {v.value, v.mark}});
+        break;
     case SceneKind::Text:
-        p.setFont(metrics_.label);
-        p.setPen(kIndexColor);
-        if (v.value.known)
+        if (v.value.known) {
+            p.setPen(kIndexColor);
             p.drawText(laid.note, Qt::AlignLeft | Qt::AlignVCenter,
                        SceneWords::Length(v.shownHigh));
+        }
         if (v.shownHigh == 0) {
-            PaintCell(p, laid.box,
-                      {v.value.known ? Value::String({}) : Value::Unknown(Type::String), v.mark});
-            return;
+            cells.push_back(
+                {laid.box,
+                 {v.value.known ? Value::String({}) : Value::Unknown(Type::String), v.mark}});
+            break;
         }
         [[fallthrough]];
     case SceneKind::Row: {
         const auto [first, last] = SceneGeometry::CellsIn(laid, v, metrics_, visible);
         for (int i = first; i <= last; ++i) {
             const QRect r = SceneGeometry::CellRect(laid, v, metrics_, i);
-            PaintCell(p, r, CellOf(v, i));
-            p.setFont(metrics_.label);
-            p.setPen(kIndexColor);
-            p.drawText(QRect(r.left(), r.bottom() + 1, r.width(), metrics_.labelHeight),
-                       Qt::AlignHCenter | Qt::AlignTop, QString::number(i));
+            cells.push_back({r, CellOf(v, i)});
+            indices.push_back(
+                {QRect(r.left(), r.bottom() + 1, r.width(), metrics_.labelHeight), i});
         }
         break;
     }
@@ -306,31 +352,36 @@ void SceneView::PaintVariable(QPainter& p, const LaidVariable& laid, const QRect
         const int firstRow = std::max(v.low, v.low + (visible.top() - laid.cells.y()) / rowPitch);
         const int lastRow =
             std::min(v.shownHigh, v.low + (visible.bottom() - laid.cells.y()) / rowPitch);
-        p.setFont(metrics_.label);
         p.setPen(kIndexColor);
         for (int j = firstColumn; j <= lastColumn; ++j) {
             const QRect r = SceneGeometry::CellRect(laid, v, metrics_, v.low, j);
-            p.drawText(QRect(r.left(), laid.cells.y() - metrics_.labelHeight, r.width(),
-                             metrics_.labelHeight),
-                       Qt::AlignHCenter | Qt::AlignBottom, QString::number(j));
+            Draw(p,
+                 QRect(r.left(), laid.cells.y() - metrics_.labelHeight, r.width(),
+                       metrics_.labelHeight),
+                 QString::number(j), Font::Label, Qt::AlignHCenter | Qt::AlignBottom);
         }
         for (int i = firstRow; i <= lastRow; ++i) {
             const QRect row = SceneGeometry::CellRect(laid, v, metrics_, i, v.low2);
-            p.setFont(metrics_.label);
-            p.setPen(kIndexColor);
-            p.drawText(
-                QRect(laid.cells.x() - laid.rowLabel, row.top(), laid.rowLabel - 6, row.height()),
-                Qt::AlignRight | Qt::AlignVCenter, QString::number(i));
+            Draw(p,
+                 QRect(laid.cells.x() - laid.rowLabel, row.top(), laid.rowLabel - 6, row.height()),
+                 QString::number(i), Font::Label, Qt::AlignRight | Qt::AlignVCenter);
             for (int j = firstColumn; j <= lastColumn; ++j)
-                PaintCell(p, SceneGeometry::CellRect(laid, v, metrics_, i, j), CellOf(v, i, j));
+                cells.push_back(
+                    {SceneGeometry::CellRect(laid, v, metrics_, i, j), CellOf(v, i, j)});
         }
         break;
     }
     }
     if (v.unused > 0 && !laid.note.isEmpty()) {
-        p.setFont(metrics_.label);
         p.setPen(kIndexColor);
         p.drawText(laid.note, Qt::AlignLeft | Qt::AlignVCenter, SceneWords::NotUsed(v.unused));
+    }
+    PaintCells(p, cells);
+    if (!indices.empty()) {
+        p.setFont(metrics_.label);
+        p.setPen(kIndexColor);
+        for (const auto& [r, i] : indices)
+            Draw(p, r, QString::number(i), Font::Label, indexAlign);
     }
 }
 

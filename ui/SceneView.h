@@ -10,6 +10,11 @@
 #include "traced.h"
 
 #include <QAbstractScrollArea>
+#include <QHash>
+#include <QStaticText>
+
+#include <utility>
+#include <vector>
 
 namespace bubble {
 
@@ -52,7 +57,13 @@ private:
     QRect Marked() const;
     int Widest(const SceneVariable& v) const;
     void PaintVariable(QPainter& p, const LaidVariable& laid, const QRect& visible) const;
-    void PaintCell(QPainter& p, const QRect& r, const SceneCell& cell) const;
+    void PaintCells(QPainter& p, const std::vector<std::pair<QRect, SceneCell>>& cells) const;
+    // Text in a font of the metrics (the values' or the labels', which the painter has), placed
+    // in a rectangle. The texts are laid out once and kept: a step mostly paints the numbers it
+    // painted before.
+    enum class Font { Value, Label };
+    void Draw(QPainter& p, const QRect& r, const QString& text, Font font,
+              Qt::Alignment align) const;
 
     const TracedProgram* program_ = nullptr;
     const bubble::Shape* shape_ = nullptr; // the shape the size was chosen for
@@ -60,6 +71,7 @@ private:
     SceneMetrics metrics_;
     Scene scene_;
     SceneGeometry geometry_;
+    mutable QHash<QString, QStaticText> texts_[2]; // by Font
 };
 
 } // namespace bubble
