@@ -7,6 +7,7 @@
 #include "view.h"
 
 #include <QFontMetrics>
+#include <QHideEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -194,6 +195,12 @@ QRect SceneView::Marked() const {
 void SceneView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     LayOutScene();
+}
+
+void SceneView::hideEvent(QHideEvent* event) {
+    QAbstractScrollArea::hideEvent(event);
+    if (!event->spontaneous())
+        program_ = nullptr;
 }
 
 void SceneView::mousePressEvent(QMouseEvent* event) {

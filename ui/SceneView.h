@@ -49,6 +49,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // Taken out of the window (a program opened in its place): the program it showed may be
+    // gone, so nothing is read from it any more.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void Build();

@@ -266,23 +266,30 @@ TEST(Scene, AMatrixIsOneGridMarkedByRowAndColumn) {
 TEST(Scene, ABigArrayShowsTheCellsInUseAndAFewMore) {
     const struct {
         int low, high, touched, shownHigh, unused;
+        int columns = 0; // a grid's; its rows are trimmed, its unused counted in cells
     } cases[] = {
-        {1, 100, 5, 8, 92},    // five used: three more
-        {1, 100, 0, 3, 97},    // none used yet
-        {1, 100, 99, 100, 0},  // near the end: up to the end
-        {-10, 10, -8, -5, 15}, // negative bounds
-        {1, 20, 2, 20, 0},     // small: all of it
-        {0, 1048575, 0, 3, 1048572},
+        {1, 100, 5, 8, 92},                                 // five used: three more
+        {1, 100, 0, 3, 97},                                 // none used yet
+        {1, 100, 99, 100, 0},                               // near the end: up to the end
+        {-10, 10, -8, -5, 15},                              // negative bounds
+        {1, 20, 2, 20, 0},                                  // small: all of it
+        {0, 1048575, 0, 3, 1048572}, {1, 10, 1, 10, 0, 10}, // a 10x10 grid is small: every row
+        {1, 100, 2, 5, 950, 10},                            // a grid of 100 rows: the rows in use
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.low << ".." << c.high << " touched " << c.touched);
         Shape shape;
         shape.variables = {Array("a", c.low, c.high)};
+        if (c.columns > 0) {
+            shape.variables[0].matrix = true;
+            shape.variables[0].low2 = 1;
+            shape.variables[0].high2 = c.columns;
+        }
         TableState state;
         state.touched[{0, 0}] = c.touched;
         const Scene scene = BuildScene(shape, state, Stepped({}));
         const SceneVariable& v = scene.frames[0].variables[0];
-        EXPECT_EQ(v.kind, SceneKind::Row);
+        EXPECT_EQ(v.kind, c.columns > 0 ? SceneKind::Grid : SceneKind::Row);
         EXPECT_EQ(v.shownHigh, c.shownHigh);
         EXPECT_EQ(v.unused, c.unused);
         EXPECT_EQ(v.low, c.low);
