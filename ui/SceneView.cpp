@@ -127,20 +127,23 @@ void SceneView::Build() {
 }
 
 void SceneView::LayOutScene() {
-    const int width = viewport()->width();
-    geometry_ =
-        LayOut(scene_, metrics_, width, [this](const SceneVariable& v) { return Widest(v); });
+    // The area's own size: the viewport's may not follow it until the widget is shown.
+    const QSize area = maximumViewportSize();
+    const auto widest = [this](const SceneVariable& v) { return Widest(v); };
+    geometry_ = LayOut(scene_, metrics_, area.width(), widest);
     // A vertical scroll bar takes room from the contents: lay out again beside it.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const bool needsBar = geometry_.size.height() > height();
-    const int inner = needsBar ? width - (verticalScrollBar()->isVisible() ? 0 : bar) : width;
-    if (needsBar && inner != width)
-        geometry_ =
-            LayOut(scene_, metrics_, inner, [this](const SceneVariable& v) { return Widest(v); });
-    verticalScrollBar()->setPageStep(viewport()->height());
-    horizontalScrollBar()->setPageStep(viewport()->width());
-    verticalScrollBar()->setRange(0, std::max(0, geometry_.size.height() - viewport()->height()));
-    horizontalScrollBar()->setRange(0, std::max(0, geometry_.size.width() - viewport()->width()));
+    QSize shown = area;
+    if (geometry_.size.height() > area.height()) {
+        geometry_ = LayOut(scene_, metrics_, area.width() - bar, widest);
+        shown.rwidth() -= bar;
+    }
+    if (geometry_.size.width() > shown.width())
+        shown.rheight() -= bar;
+    verticalScrollBar()->setPageStep(shown.height());
+    horizontalScrollBar()->setPageStep(shown.width());
+    verticalScrollBar()->setRange(0, std::max(0, geometry_.size.height() - shown.height()));
+    horizontalScrollBar()->setRange(0, std::max(0, geometry_.size.width() - shown.width()));
     viewport()->update();
     emit Changed();
 }
