@@ -190,6 +190,45 @@ private slots:
         Shot("big");
     }
 
+    // The cells a paint reads are exactly those whose rectangles meet the exposed part, for a
+    // row laid over many lines: none missing at an edge, none read beyond.
+    void cellsInSightAreThoseThatMeetIt() {
+        bubble::Scene scene;
+        scene.frames.resize(1);
+        SceneVariable a;
+        a.kind = SceneKind::Row;
+        a.name = "a";
+        a.low = -5;
+        a.high = 100000;
+        a.shownHigh = 500;
+        a.unused = a.high - a.shownHigh;
+        scene.frames[0].variables = {a};
+        const SceneMetrics m = SceneMetrics::For(20);
+        const SceneGeometry g = LayOut(scene, m, 440);
+        QCOMPARE(g.variables.size(), std::size_t(1));
+        const LaidVariable& laid = g.variables[0];
+        QVERIFY(laid.perLine > 1);
+        for (const QRect& r :
+             {QRect(0, 0, 440, 1), QRect(0, 0, 440, 313), QRect(0, 400, 440, 313),
+              QRect(0, laid.cells.y() + laid.lineStep - 1, 440, 2),
+              QRect(0, g.size.height() - 50, 440, 100), QRect(0, g.size.height() + 10, 440, 100)}) {
+            const auto [first, last] = SceneGeometry::CellsIn(laid, a, m, r);
+            for (int i = a.low; i <= a.shownHigh; ++i) {
+                const bool meets = SceneGeometry::CellRect(laid, a, m, i).intersects(r);
+                const bool read = i >= first && i <= last;
+                if (meets)
+                    QVERIFY2(read, qPrintable(QStringLiteral("cell %1 in %2,%3 %4x%5")
+                                                  .arg(i)
+                                                  .arg(r.x())
+                                                  .arg(r.y())
+                                                  .arg(r.width())
+                                                  .arg(r.height())));
+            }
+            // Whole lines at most: nothing beyond the lines that meet it.
+            QVERIFY(last - first + 1 <= (r.height() / laid.lineStep + 2) * laid.perLine);
+        }
+    }
+
 private:
     SceneView& Scene() { return *Child<SceneView>(*form, "Scene"); }
     const SceneFrame& Globals() { return Scene().Current().frames[0]; }
