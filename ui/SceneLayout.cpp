@@ -13,7 +13,8 @@ SceneMetrics SceneMetrics::For(int valuePixels) {
     SceneMetrics m;
     m.valuePixels = std::clamp(valuePixels, kSmallestValue, kLargestValue);
     m.value = WindowFont(m.valuePixels);
-    m.label = WindowFont(kLabelPixels);
+    // Names and indices grow with the values, from the least that reads on a projector.
+    m.label = WindowFont(std::max(kLabelPixels, m.valuePixels * 3 / 5));
     m.heading = WindowFont(std::max(kLabelPixels + 1, m.valuePixels * 3 / 4), true);
     const QFontMetrics v(m.value), l(m.label), h(m.heading);
     m.cellHeight = v.height() + 2;

@@ -101,6 +101,14 @@ private slots:
         QCOMPARE(Value(swap, "a"), std::string("4"));
         QCOMPARE(Value(swap, "b"), std::string("1"));
         Shot("swap-entered");
+        // A screen reader hears what a names, and its value.
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&Scene())->child(1);
+        QVERIFY(frame);
+        QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("swap, call 1 of 1"));
+        QAccessibleInterface* a = frame->child(0);
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("a names m 1"));
+        QVERIFY(a->text(QAccessible::Description).startsWith(QStringLiteral("4")));
         // a := b writes m[1]: a lights up with it.
         QVERIFY(StepUntil([this] {
             const auto& f = Scene().Current().frames;
