@@ -123,6 +123,9 @@ void SceneView::Build() {
         return;
     const StateOf state(*program_);
     scene_ = BuildScene(program_->GetShape(), *state, program_->GetView(), options_);
+    // Unfolded calls fold again once the recursion has gone back above the fold.
+    if (scene_.calls <= options_.newestCalls)
+        options_.allCalls = false;
     LayOutScene();
 }
 
