@@ -5,10 +5,11 @@
 //
 // Compile200Lines: scanning, parsing, checking and compiling a 200-line course program.
 // TracedStep/*: Program::DoStep, the step with its report painted on the view, as the window
-// runs it, in a loop that never ends; items_per_second is traced steps per second, allocs/step
-// counts every operator new during the measured loop only. MachineStep: the machine alone, as
-// trace-dump --output runs it. Copy: one Clone of a run in the middle of a bubble sort of 20
-// cells; bytes/copy is what it allocates.
+// runs it, in a loop that never ends (scalar assignments, a bubble sort, recursive Fibonacci,
+// the same assignments in the newest of 1 and of 100 calls); items_per_second is traced steps
+// per second, allocs/step counts every operator new during the measured loop only.
+// MachineStep: the machine alone, as trace-dump --output runs it. Copy: one Clone of a run in
+// the middle of a bubble sort of 20 cells; bytes/copy is what it allocates.
 
 #include "code.h"
 #include "machine.h"
@@ -91,7 +92,7 @@ constexpr const char* kArrays = "var m: array[1..20] of integer; i, t: integer;\
                                 "      end else m[i] := m[i] + i\n"
                                 "end.\n";
 
-void TracedStep(benchmark::State& state, const char* source) {
+void TracedStep(benchmark::State& state, const std::string& source) {
     pascal::Program p(pascal::Compile(source).code, Random::Seeded(1));
     p.Begin();
     for (int k = 0; k < 1000; ++k) // warm: the report and view have their room
@@ -105,11 +106,42 @@ void TracedStep(benchmark::State& state, const char* source) {
     state.counters["allocs/step"] = benchmark::Counter(static_cast<double>(allocations.load()) /
                                                        static_cast<double>(state.iterations()));
 }
-BENCHMARK_CAPTURE(TracedStep, scalar_assignments, kScalars);
-BENCHMARK_CAPTURE(TracedStep, array_sort, kArrays);
+// Recursive Fibonacci: nearly every step enters or leaves a call made inside an expression.
+constexpr const char* kFib = "var r: integer;\n"
+                             "function fib(n: integer): integer;\n"
+                             "begin\n"
+                             "  if n < 2 then fib := n\n"
+                             "  else fib := fib(n - 1) + fib(n - 2)\n"
+                             "end;\n"
+                             "begin\n"
+                             "  while true do r := fib(25)\n"
+                             "end.\n";
 
-void MachineStep(benchmark::State& state) {
-    pascal::Machine m(pascal::Compile(kScalars).code, Random::Seeded(1));
+// Scalar assignments in the newest of `depth` calls under way (a var parameter among them): a
+// step should not cost more for the calls that wait.
+std::string Deep(int depth) {
+    return "var d: integer;\n"
+           "procedure p(k: integer; var r: integer);\n"
+           "var a, b: integer;\n"
+           "begin\n"
+           "  if k > 1 then p(k - 1, r)\n"
+           "  else while true do begin a := b + 1; b := a - 1; r := a end\n"
+           "end;\n"
+           "begin\n"
+           "  p(" +
+           std::to_string(depth) +
+           ", d)\n"
+           "end.\n";
+}
+
+BENCHMARK_CAPTURE(TracedStep, scalar_assignments, std::string(kScalars));
+BENCHMARK_CAPTURE(TracedStep, one_call_under_way, Deep(1));
+BENCHMARK_CAPTURE(TracedStep, hundred_calls_under_way, Deep(100));
+BENCHMARK_CAPTURE(TracedStep, array_sort, std::string(kArrays));
+BENCHMARK_CAPTURE(TracedStep, recursive_fib, std::string(kFib));
+
+void MachineStep(benchmark::State& state, const char* source) {
+    pascal::Machine m(pascal::Compile(source).code, Random::Seeded(1));
     m.CloseInput();
     m.Reset();
     StepReport r;
@@ -124,7 +156,8 @@ void MachineStep(benchmark::State& state) {
     state.counters["allocs/step"] = benchmark::Counter(static_cast<double>(allocations.load()) /
                                                        static_cast<double>(state.iterations()));
 }
-BENCHMARK(MachineStep);
+BENCHMARK_CAPTURE(MachineStep, scalar_assignments, kScalars);
+BENCHMARK_CAPTURE(MachineStep, recursive_fib, kFib);
 
 void Copy(benchmark::State& state) {
     pascal::Program p(pascal::Compile(kArrays).code, Random::Seeded(1));

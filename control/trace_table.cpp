@@ -75,8 +75,15 @@ TraceTable MakeTraceTable(const Shape& shape, const TracedProgram* first, std::u
             table.columns.push_back(v.name);
             continue;
         }
-        for (int i = v.low; i <= v.high; ++i)
-            table.columns.push_back(v.name + "[" + std::to_string(i) + "]");
+        for (int i = v.low; i <= v.high; ++i) {
+            if (!v.matrix) {
+                table.columns.push_back(v.name + "[" + std::to_string(i) + "]");
+                continue;
+            }
+            for (int j = v.low2; j <= v.high2; ++j)
+                table.columns.push_back(v.name + "[" + std::to_string(i) + "," + std::to_string(j) +
+                                        "]");
+        }
     }
     if (!first)
         return table;
@@ -101,11 +108,16 @@ TraceTable MakeTraceTable(const Shape& shape, const TracedProgram* first, std::u
             for (int b = 0; b < view.Boxes() && static_cast<std::size_t>(b) < values.size(); ++b)
                 values[static_cast<std::size_t>(b)] = view.At(b).value;
         for (const Access& a : report.accesses) {
-            const auto b = static_cast<std::size_t>(shape.BoxOf(a.variable, a.index));
+            const auto b = static_cast<std::size_t>(shape.BoxOf(a.variable, a.index, a.column));
             if (b >= values.size())
                 continue;
             (a.written ? r.cells[b].written : r.cells[b].read) = true;
-            values[b] = a.value;
+            // A string's character marks the string's column, which keeps the whole text.
+            const VariableShape& v = shape.variables[static_cast<std::size_t>(a.variable)];
+            if (v.array || a.index == 0)
+                values[b] = a.value;
+            else if (a.written)
+                PutCharacter(values[b], a.index, a.value);
         }
         for (std::size_t b = 0; b < values.size(); ++b)
             r.cells[b].text = CellText(values[b]);

@@ -136,25 +136,28 @@ private:
         next += cells;
         total_ += cells;
         var.shape = static_cast<int>(code_.shape.variables.size());
+        if (array)
+            var.arrayOrdinal = var.local
+                                   ? code_.routines[static_cast<std::size_t>(routine_)].arrays++
+                                   : code_.globalArrays++;
         const int index = static_cast<int>(code_.variables.size());
         code_.variables.push_back(var);
-        const std::string owner =
-            routine_ >= 0 ? std::string(tree_.routines[static_cast<std::size_t>(routineDecl_)].name)
-                          : std::string();
-        // A matrix is shown as its rows, each an array named by its row: m[1], m[2], ...
-        for (std::int64_t row = low; row <= (matrix ? high : low); ++row) {
-            VariableShape shape;
-            shape.name =
-                matrix ? std::string(name) + "[" + std::to_string(row) + "]" : std::string(name);
-            shape.type = ShownType(type);
-            shape.array = array;
-            shape.low = static_cast<int>(matrix ? low2 : low);
-            shape.high = static_cast<int>(matrix ? high2 : high);
-            code_.owners.push_back(owner);
-            code_.shape.variables.push_back(std::move(shape));
-        }
-        if (routine_ >= 0)
+        VariableShape shape;
+        shape.name = std::string(name);
+        shape.type = ShownType(type);
+        shape.array = array;
+        shape.low = static_cast<int>(low);
+        shape.high = static_cast<int>(high);
+        shape.matrix = matrix;
+        shape.low2 = static_cast<int>(low2);
+        shape.high2 = static_cast<int>(high2);
+        shape.routine = routine_;
+        shape.byRef = byRef;
+        code_.shape.variables.push_back(std::move(shape));
+        if (routine_ >= 0) {
             code_.routines[static_cast<std::size_t>(routine_)].locals.push_back(index);
+            code_.shape.routines[static_cast<std::size_t>(routine_)].locals.push_back(var.shape);
+        }
         return index;
     }
 
@@ -198,15 +201,20 @@ private:
             rc.result = TypeOf(r.resultType, r.resultLine, r.resultColumn);
         const int index = static_cast<int>(code_.routines.size());
         code_.routines.push_back(rc);
+        RoutineShape shown;
+        shown.name = std::string(r.name);
+        shown.function = r.function;
+        code_.shape.routines.push_back(std::move(shown));
         symbols_[rc.name] = {SymbolKind::Routine, rc.result, 0, index};
 
         routine_ = index;
-        routineDecl_ = static_cast<int>(&r - tree_.routines.data());
         frame_ = 0;
         locals_.clear();
         if (r.function) {
             const int result = AddVariable(r.name, r.line, r.column, rc.result, false, 0, 0);
             code_.routines[static_cast<std::size_t>(index)].resultVariable = result;
+            code_.shape.routines[static_cast<std::size_t>(index)].result =
+                code_.variables[static_cast<std::size_t>(result)].shape;
             locals_["result"] = {SymbolKind::Variable, rc.result, 0, result};
         }
         for (const Param& p : r.params) {
@@ -215,6 +223,8 @@ private:
             const VType type = TypeOf(p.typeName, p.typeLine, p.typeColumn);
             const int v = AddVariable(p.name, p.line, p.column, type, false, 0, 0, p.byRef);
             code_.routines[static_cast<std::size_t>(index)].params.push_back(v);
+            code_.shape.routines[static_cast<std::size_t>(index)].params.push_back(
+                code_.variables[static_cast<std::size_t>(v)].shape);
             locals_[Lowered(p.name)] = {SymbolKind::Variable, type, 0, v};
         }
         for (const Decl& d : r.decls) {
@@ -241,7 +251,6 @@ private:
         }
         done.stackBytes = 16 + (bytes + 15) / 16 * 16 + (r.function ? 16 : 0);
         routine_ = -1;
-        routineDecl_ = -1;
         locals_.clear();
     }
 
@@ -1216,7 +1225,6 @@ private:
     std::unordered_map<std::string, Symbol> symbols_; // the program's names
     std::unordered_map<std::string, Symbol> locals_;  // the routine's being checked
     int routine_ = -1;          // the routine being checked, in Code::routines
-    int routineDecl_ = -1;      // and in Tree::routines
     std::int64_t globals_ = 0;  // the program's values so far
     std::int64_t frame_ = 0;    // the routine's frame so far
     std::int64_t total_ = 0;    // every variable's values so far

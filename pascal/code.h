@@ -25,16 +25,19 @@ struct Variable {
     int shape = 0; // its place in the shape's variables
     bool local = false; // a routine's parameter, variable or result: in the routine's frame
     bool byRef = false; // a var parameter: its slot holds the place of the variable passed
-    // A matrix (array[low..high, low2..high2]): its rows are the shape's variables shape ..
-    // shape + high - low, each with the cells low2..high2; its values lie row by row.
+    // An array's place among the arrays of its frame (the globals, or its routine's locals),
+    // where the machine keeps the highest index the run has touched.
+    int arrayOrdinal = -1;
+    // A matrix (array[low..high, low2..high2]): one variable of the shape, a grid; its values
+    // lie row by row.
     bool matrix = false;
     std::int64_t low2 = 0;
     std::int64_t high2 = 0;
 
     std::int64_t Columns() const { return matrix ? high2 - low2 + 1 : 1; }
     std::int64_t Cells() const { return array ? (high - low + 1) * Columns() : 1; }
-    // The index a report and Note give cell k (0-based) of it: an element's index, a matrix's
-    // cell number itself.
+    // The index the machine gives cell k (0-based) of it: an element's index, a matrix's cell
+    // number itself.
     std::int64_t IndexOf(std::int64_t k) const { return matrix ? k : array ? low + k : 0; }
 };
 
@@ -47,6 +50,7 @@ struct RoutineCode {
     std::vector<int> params;     // in Code::variables, in order
     std::vector<int> locals;     // every variable of its frame (result, parameters, variables)
     int frame = 0;               // the values its frame holds
+    int arrays = 0;              // the arrays among its locals
     std::int64_t stackBytes = 0; // what a call of it takes of Free Pascal's stack (kStackBytes)
     int entry = -1;              // its first step
 };
@@ -93,12 +97,12 @@ struct Code {
     static constexpr std::size_t kMaxString = 255;
     int entry = 0;        // the first step
     int valueSlots = 0;   // the machine's values: every variable's, then the for loops' limits
+    int globalArrays = 0; // the arrays among the program's own variables
     bool reads = false;   // some step reads input, or asks eof or eoln
     bool strings = false; // some variable is a string
+    // The variables as the view shows them, one for each of variables, in the same order, and
+    // the routines, one for each of routines.
     Shape shape;
-    // Each of the shape's variables: the routine it belongs to, as the program names it, or ""
-    // for the program's own.
-    std::vector<std::string> owners;
 };
 
 struct Compiled {

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 namespace bubble::pascal {
 namespace {
 
 constexpr int kMaxArguments = 16; // sorted without allocating
+// An array no step has touched yet.
+constexpr std::int64_t kNoneTouched = std::numeric_limits<std::int64_t>::min();
 
 // Before a number, read skips spaces, line ends and every other control character (\v, \f, NUL
 // too), as Free Pascal does.
@@ -104,9 +107,12 @@ Machine::Machine(std::shared_ptr<const Code> code, Random random)
 
 void Machine::Reset() {
     values_.assign(static_cast<std::size_t>(code_->valueSlots), 0);
+    known_.assign(values_.size(), 0);
     if (code_->strings)
         texts_.assign(static_cast<std::size_t>(code_->valueSlots), std::string());
+    touched_.assign(static_cast<std::size_t>(code_->globalArrays), kNoneTouched);
     frames_.assign(1, Frame{});
+    leaving_ = false;
     stack_ = 0;
     memo_.clear();
     textMemo_.clear();
@@ -136,8 +142,9 @@ std::size_t Machine::Base(const Variable& v) const {
     return v.byRef ? static_cast<std::size_t>(values_[at]) : at;
 }
 
-// The variable (and element) whose value lies at address: a global, or a local of a frame.
-const Variable* Machine::Owner(std::size_t address, std::int64_t& index) const {
+// The variable (and element) whose value lies at address, and its frame: a global, or a local
+// of a frame.
+const Variable* Machine::Owner(std::size_t address, std::int64_t& index, int& frame) const {
     auto within = [&](const Variable& v, std::size_t base) {
         const auto cells = static_cast<std::size_t>(v.Cells());
         if (v.byRef || address < base || address >= base + cells)
@@ -145,14 +152,15 @@ const Variable* Machine::Owner(std::size_t address, std::int64_t& index) const {
         index = v.IndexOf(static_cast<std::int64_t>(address - base));
         return true;
     };
-    if (address < frames_[0].base + static_cast<std::size_t>(code_->valueSlots) &&
-        frames_.size() > 0)
+    frame = 0;
+    if (address < static_cast<std::size_t>(code_->valueSlots))
         for (const Variable& v : code_->variables)
             if (!v.local && within(v, static_cast<std::size_t>(v.slot)))
                 return &v;
     for (std::size_t f = frames_.size(); f-- > 1;) {
         if (address < frames_[f].base)
             continue;
+        frame = static_cast<int>(f);
         const RoutineCode& rc = code_->routines[static_cast<std::size_t>(frames_[f].routine)];
         for (int k : rc.locals) {
             const Variable& v = code_->variables[static_cast<std::size_t>(k)];
@@ -164,30 +172,57 @@ const Variable* Machine::Owner(std::size_t address, std::int64_t& index) const {
     return nullptr;
 }
 
-void Machine::Note(const Variable& v, std::int64_t index, bool written, std::int64_t value) {
+void Machine::Put(std::size_t address, std::int64_t value) {
+    values_[address] = value;
+    known_[address] = 1;
+}
+
+// The access the step running makes of variable v (of what a var parameter names) at index (an
+// element's, a matrix's cell number, a string's character or 0), its value's type set and its
+// value left to the caller; or nullptr when the step has read it already.
+Access* Machine::Noted(const Variable& v, std::int64_t index, bool written) {
+    int frame = v.local ? static_cast<int>(frames_.size()) - 1 : 0;
+    const Variable* at = &v;
     if (v.byRef) { // a var parameter: what it stands for
-        std::int64_t element = 0;
-        if (const Variable* owner = Owner(Base(v), element))
-            Note(*owner, element, written, value);
-        return;
+        at = Owner(Base(v), index, frame);
+        if (!at)
+            return nullptr;
+    }
+    const int variable = at->shape;
+    int row = static_cast<int>(index);
+    int column = 0;
+    if (at->matrix) {
+        row = static_cast<int>(at->low + index / at->Columns());
+        column = static_cast<int>(at->low2 + index % at->Columns());
     }
     StepReport& r = *report_;
-    // A matrix's index is its cell's number: its row is a variable of the shape.
-    const int variable = v.matrix ? v.shape + static_cast<int>(index / v.Columns()) : v.shape;
-    const int element = v.matrix  ? static_cast<int>(v.low2 + index % v.Columns())
-                        : v.array ? static_cast<int>(index)
-                                  : 0;
     if (!written)
         for (const Access& a : r.accesses)
-            if (!a.written && a.variable == variable && a.index == element)
-                return;
+            if (!a.written && a.frame == frame && a.variable == variable && a.index == row &&
+                a.column == column)
+                return nullptr;
     Access& a = r.accesses.emplace_back();
     a.variable = variable;
-    a.index = element;
+    a.index = row;
+    a.column = column;
+    a.frame = frame;
     a.written = written;
-    a.value.type = ShownType(v.type);
+    a.value.type = ShownType(at->type);
     a.value.known = true;
-    a.value.integer = value;
+    return &a;
+}
+
+void Machine::Note(const Variable& v, std::int64_t index, bool written, std::int64_t value) {
+    if (Access* a = Noted(v, index, written))
+        a->value.integer = value;
+}
+
+// A string's character index (1..): its cell, and the character.
+void Machine::NoteChar(const Variable& v, std::int64_t index, bool written, std::int64_t c) {
+    if (Access* a = Noted(v, index, written)) {
+        a->value.type = Type::Char;
+        a->value.integer = c;
+    }
 }
 
 std::size_t Machine::AddressOf(const Expr& target, const Variable*& v, std::int64_t& index) {
@@ -198,13 +233,20 @@ std::size_t Machine::AddressOf(const Expr& target, const Variable*& v, std::int6
         ++indexDepth_;
         index = Eval(target.a);
         --indexDepth_;
+        if (suspended_)
+            return 0;
         if (index < v->low || index > v->high)
             Fail(Fault::Index, target.line, target.column, index, v->low, v->high);
+        std::int64_t& touched = touched_[(v->local ? frames_.back().arrays : 0) +
+                                         static_cast<std::size_t>(v->arrayOrdinal)];
+        touched = std::max(touched, index);
         if (!v->matrix)
             return Base(*v) + static_cast<std::size_t>(index - v->low);
         ++indexDepth_;
         const std::int64_t column = Eval(target.b);
         --indexDepth_;
+        if (suspended_)
+            return 0;
         if (column < v->low2 || column > v->high2)
             Fail(Fault::Index, target.line, target.column, column, v->low2, v->high2);
         index = (index - v->low) * v->Columns() + (column - v->low2); // the cell's number
@@ -213,18 +255,16 @@ std::size_t Machine::AddressOf(const Expr& target, const Variable*& v, std::int6
     return Base(*v);
 }
 
-std::int64_t& Machine::Slot(const Expr& target, const Variable*& v, std::int64_t& index) {
-    return values_[AddressOf(target, v, index)];
-}
-
 void Machine::Store(int target, std::int64_t value, int line, int column) {
     const Expr& t = code_->exprs[static_cast<std::size_t>(target)];
     const Variable* v = nullptr;
     std::int64_t index = 0;
-    std::int64_t& slot = Slot(t, v, index);
+    const std::size_t address = AddressOf(t, v, index);
+    if (suspended_)
+        return;
     if (!Fits(v->type, value))
         Fail(Fault::Range, line, column, value, LowOf(v->type), HighOf(v->type));
-    slot = value;
+    Put(address, value);
     Note(*v, index, true, value);
 }
 
@@ -238,10 +278,14 @@ std::int64_t Machine::Eval(int index) {
         const Variable* v = nullptr;
         std::int64_t i = 0;
         const std::size_t address = AddressOf(e, v, i);
+        if (suspended_)
+            return 0;
         return Load(*v, address, i);
     }
     case ExprKind::Unary: {
         const std::int64_t x = Eval(e.a);
+        if (suspended_)
+            return 0;
         switch (e.op) {
         case Op::Not:
             return e.type == VType::Boolean ? !x : e.unsigned32 ? ~x & 0xFFFFFFFF : ~x;
@@ -261,6 +305,8 @@ std::int64_t Machine::Eval(int index) {
             std::string texts[2];
             const int operands[2] = {e.a, e.b};
             TextOperands(operands, 2, false, texts, nullptr);
+            if (suspended_)
+                return 0;
             const std::string& a = texts[0];
             const std::string& b = texts[1];
             const int c = a.compare(b);
@@ -277,15 +323,18 @@ std::int64_t Machine::Eval(int index) {
             std::int64_t y = 0;
             if (right.cost > left.cost && right.cost < kCostCall) {
                 y = Eval(e.b);
-                x = Eval(e.a);
+                if (!suspended_)
+                    x = Eval(e.a);
             } else {
                 const Variable* v = nullptr;
                 std::int64_t i = 0;
                 const std::size_t address = AddressOf(left, v, i);
-                y = Eval(e.b);
-                x = Load(*v, address, i);
+                if (!suspended_)
+                    y = Eval(e.b);
+                if (!suspended_)
+                    x = Load(*v, address, i);
             }
-            return Operate(e, x, y);
+            return suspended_ ? 0 : Operate(e, x, y);
         }
         // A long chain a + b + c ... leans left: it is computed from its innermost operand out,
         // in a loop, the operators waiting in chain_, so that the C++ stack grows with the
@@ -297,7 +346,7 @@ std::int64_t Machine::Eval(int index) {
             k = code_->exprs[static_cast<std::size_t>(k)].a;
         } while (LeftFirst(code_->exprs[static_cast<std::size_t>(k)]));
         std::int64_t x = Eval(k);
-        while (chain_.size() > base) {
+        while (chain_.size() > base && !suspended_) {
             const Expr& op = code_->exprs[static_cast<std::size_t>(chain_.back())];
             chain_.pop_back();
             x = Combine(op, x);
@@ -316,6 +365,8 @@ std::int64_t Machine::Eval(int index) {
         }
         const Expr& arg = code_->exprs[static_cast<std::size_t>(e.b)];
         const std::int64_t x = Eval(e.b);
+        if (suspended_)
+            return 0;
         std::int64_t r = 0;
         Fault f = Fault::None;
         switch (e.op) {
@@ -368,6 +419,8 @@ std::int64_t Machine::Eval(int index) {
         ++indexDepth_;
         const std::int64_t i = Eval(e.a);
         --indexDepth_;
+        if (suspended_)
+            return 0;
         if (i < 0 || i > static_cast<std::int64_t>(Code::kMaxString))
             Fail(Fault::Index, e.line, e.column, i, 0, static_cast<std::int64_t>(Code::kMaxString));
         // A short string keeps its length in s[0] and 255 bytes after it: those past the length
@@ -375,25 +428,35 @@ std::int64_t Machine::Eval(int index) {
         const std::size_t at = Base(v);
         const std::string& bytes = RememberedText(texts_[at]);
         const std::int64_t length = Remembered(values_[at]);
-        if (indexDepth_ == 0)
-            NoteText(v, 0, false, bytes.substr(0, static_cast<std::size_t>(length)));
-        if (i == 0)
+        if (i == 0) { // the length: the whole string is read
+            if (indexDepth_ == 0)
+                NoteText(v, 0, false, bytes.substr(0, static_cast<std::size_t>(length)));
             return length;
-        return i <= static_cast<std::int64_t>(bytes.size())
-                   ? static_cast<unsigned char>(bytes[static_cast<std::size_t>(i - 1)])
-                   : 0;
+        }
+        const std::int64_t c =
+            i <= static_cast<std::int64_t>(bytes.size())
+                ? static_cast<unsigned char>(bytes[static_cast<std::size_t>(i - 1)])
+                : 0;
+        if (indexDepth_ == 0)
+            NoteChar(v, i, false, c);
+        return c;
     }
     case ExprKind::UserCall: {
         // The arguments first, so that the calls and draws in them take their results in the
         // order they were made; then this call's own result, or the call.
         const std::size_t start = arguments_.size();
         Arguments(e.symbol, code_->args.data() + e.a, e.count);
+        if (suspended_)
+            return 0;
         if (memoAt_ < memo_.size()) {
             arguments_.resize(start);
             return memo_[memoAt_++];
         }
+        // The step stops where it stands: every caller returns at once (suspended_), and the
+        // step runs again from its start when the function returns.
         Enter(e.symbol, start, current_, true, *report_);
-        throw Suspended{};
+        suspended_ = true;
+        return 0;
     }
     case ExprKind::Number:
     case ExprKind::String:
@@ -411,6 +474,8 @@ std::int64_t Machine::Width(const Item& item, const std::string& written) {
     if (item.width < 0)
         return 0;
     const std::int64_t w = Eval(item.width);
+    if (suspended_)
+        return 0;
     const Expr& x = code_->exprs[static_cast<std::size_t>(item.width)];
     if (!Fits(VType::Int32, w))
         Fail(Fault::Range, x.line, x.column, w, kInt32Low, kInt32High);
@@ -460,7 +525,8 @@ std::int64_t Machine::Combine(const Expr& e, std::int64_t x) {
             return x; // false and ..., true or ...: decided
         return Eval(e.b);
     }
-    return Operate(e, x, Eval(e.b));
+    const std::int64_t y = Eval(e.b);
+    return suspended_ ? 0 : Operate(e, x, y);
 }
 
 // a op b, computed: a comparison, or arithmetic.
@@ -491,13 +557,8 @@ std::int64_t Machine::Remembered(std::int64_t value) {
 
 void Machine::NoteText(const Variable& v, std::int64_t index, bool written,
                        const std::string& text) {
-    const std::size_t before = report_->accesses.size();
-    Note(v, index, written, 0);
-    if (report_->accesses.size() == before)
-        return; // a read noted before
-    Access& a = report_->accesses.back();
-    a.value.type = Type::String;
-    a.value.text = text;
+    if (Access* a = Noted(v, index, written))
+        a->value.text = text; // a string (a string array's element), as the shape types it
 }
 
 // The text of a string expression, appended to out: a literal, a character, a variable or
@@ -514,6 +575,8 @@ void Machine::EvalText(int index, std::string& out) {
             const Variable* v = nullptr;
             std::int64_t i = 0;
             const std::size_t address = AddressOf(e, v, i);
+            if (suspended_)
+                return;
             const std::string text = RememberedText(Text(address));
             if (indexDepth_ == 0)
                 NoteText(*v, i, false, text);
@@ -538,6 +601,8 @@ void Machine::EvalText(int index, std::string& out) {
             std::vector<std::string> texts(parts.size());
             TextOperands(parts.data(), static_cast<int>(parts.size()), parts.size() > 2,
                          texts.data(), nullptr);
+            if (suspended_)
+                return;
             const std::size_t start = out.size();
             for (const std::string& t : texts)
                 out += t;
@@ -554,6 +619,8 @@ void Machine::EvalText(int index, std::string& out) {
             std::string texts[3];
             std::int64_t numbers[3] = {};
             TextOperands(code_->args.data() + e.a, 3, false, texts, numbers);
+            if (suspended_)
+                return;
             const std::string& s = texts[0];
             std::int64_t from = numbers[1];
             std::int64_t count = numbers[2];
@@ -574,7 +641,9 @@ void Machine::EvalText(int index, std::string& out) {
     default:
         break;
     }
-    out += static_cast<char>(Eval(index)); // a character
+    const std::int64_t c = Eval(index); // a character
+    if (!suspended_)
+        out += static_cast<char>(c);
 }
 
 // The operands of a string operation or routine (count of them at exprs), computed as Free
@@ -606,6 +675,8 @@ void Machine::TextOperands(const int* exprs, int count, bool inOrder, std::strin
                 EvalText(exprs[k], texts[k]);
             else
                 numbers[k] = Eval(exprs[k]);
+            if (suspended_)
+                return;
         }
 }
 
@@ -617,6 +688,8 @@ std::int64_t Machine::TextNumber(const Expr& e) {
     }
     std::string texts[2];
     TextOperands(code_->args.data() + e.a, 2, false, texts, nullptr);
+    if (suspended_)
+        return 0;
     const std::string& a = texts[0];
     const std::string& b = texts[1];
     if (a.empty())
@@ -651,6 +724,8 @@ bool Machine::Test(int e, StepReport& r) {
     if (x.kind == ExprKind::Binary && x.type == VType::Boolean)
         r.compare = CompareOf(x.op);
     const bool v = Eval(e) != 0;
+    if (suspended_)
+        return false;
     r.hasOutcome = true;
     r.outcome = v;
     return v;
@@ -752,6 +827,8 @@ void Machine::Read(const pascal::Step& s, StepReport& r) {
         const Variable* v = nullptr;
         std::int64_t index = 0;
         const std::size_t address = AddressOf(t, v, index);
+        if (suspended_)
+            return;
         if (k < frames_[frame].done)
             continue; // read before the step called a function in an index
         if (v->type == VType::String) {
@@ -765,7 +842,7 @@ void Machine::Read(const pascal::Step& s, StepReport& r) {
                                    : v->type == VType::Char
                                        ? ReadChar()
                                        : ReadInteger(*v, s.where.line, s.where.column);
-        values_[address] = value;
+        Put(address, value);
         frames_[frame].done = k + 1;
         Note(*v, index, true, value);
     }
@@ -809,7 +886,7 @@ void Machine::SetText(std::size_t address, const std::string& text) {
     if (bytes.size() < text.size())
         bytes.resize(text.size());
     bytes.replace(0, text.size(), text);
-    values_[address] = static_cast<std::int64_t>(text.size());
+    Put(address, static_cast<std::int64_t>(text.size()));
 }
 
 // s := text, and s[i] := c.
@@ -817,24 +894,35 @@ void Machine::AssignText(const pascal::Step& s, const Expr& t) {
     const Variable* v = nullptr;
     std::int64_t index = 0;
     const std::size_t address = AddressOf(t, v, index);
+    if (suspended_)
+        return;
     if (t.kind == ExprKind::CharAt) {
         const bool valueFirst = ValueFirst(t, s.a);
         const std::int64_t first = valueFirst ? Eval(s.a) : 0;
+        if (suspended_)
+            return;
         ++indexDepth_;
         const std::int64_t i = Eval(t.a);
         --indexDepth_;
+        if (suspended_)
+            return;
         if (i < 0 || i > static_cast<std::int64_t>(Code::kMaxString))
             Fail(Fault::Index, t.line, t.column, i, 0, static_cast<std::int64_t>(Code::kMaxString));
         const std::int64_t c = valueFirst ? first : Eval(s.a);
+        if (suspended_)
+            return;
         if (i == 0) { // s[0] is a short string's length
-            values_[address] = c;
-        } else { // a byte past the length is kept there, unseen until the length takes it in
-            std::string& bytes = texts_[address];
-            if (bytes.size() < static_cast<std::size_t>(i))
-                bytes.resize(static_cast<std::size_t>(i), '\0');
-            bytes[static_cast<std::size_t>(i - 1)] = static_cast<char>(c);
+            Put(address, c);
+            NoteText(*v, 0, true, Text(address));
+            return;
         }
-        NoteText(*v, 0, true, Text(address));
+        // A byte past the length is kept there, unseen until the length takes it in.
+        std::string& bytes = texts_[address];
+        if (bytes.size() < static_cast<std::size_t>(i))
+            bytes.resize(static_cast<std::size_t>(i), '\0');
+        bytes[static_cast<std::size_t>(i - 1)] = static_cast<char>(c);
+        known_[address] = 1;
+        NoteChar(*v, i, true, c);
         return;
     }
     const Expr& x = code_->exprs[static_cast<std::size_t>(s.a)];
@@ -845,12 +933,16 @@ void Machine::AssignText(const pascal::Step& s, const Expr& t) {
         // then that length.
         std::string ignored;
         EvalText(s.a, ignored);
+        if (suspended_)
+            return;
         SetText(address, std::string(1, '\1'));
         NoteText(*v, index, true, Text(address));
         return;
     }
     std::string value;
     EvalText(s.a, value);
+    if (suspended_)
+        return;
     if (value.size() > Code::kMaxString)
         value.resize(Code::kMaxString);
     SetText(address, value);
@@ -863,7 +955,8 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
         const Expr& t = code_->exprs[static_cast<std::size_t>(s.target)];
         if (t.type == VType::String || t.kind == ExprKind::CharAt) {
             AssignText(s, t);
-            next_ = s.next;
+            if (!suspended_)
+                next_ = s.next;
             return;
         }
         const int by = s.op == Op::None ? s.a : s.b; // the value, or what inc and dec add
@@ -871,6 +964,8 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
         std::int64_t v = 0;
         if (valueFirst && s.op == Op::None) {
             v = Eval(by);
+            if (suspended_)
+                return;
             // Converted to the target's type, range checked, before the target's place is
             // found.
             if (!Fits(t.type, v))
@@ -881,14 +976,20 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
             const Variable* read = nullptr;
             std::int64_t at = 0;
             const std::size_t from = AddressOf(t, read, at);
+            if (suspended_)
+                return;
             std::int64_t now = 0;
             std::int64_t step = 0;
             if (t.type == VType::Int64 && code_->exprs[static_cast<std::size_t>(by)].calls) {
                 step = Eval(by);
+                if (suspended_)
+                    return;
                 now = Load(*read, from, at);
             } else {
                 now = Load(*read, from, at);
                 step = Eval(by);
+                if (suspended_)
+                    return;
             }
             if (Arithmetic(s.op, now, step, v) != Fault::None)
                 Fail(Fault::Overflow, t.line, t.column);
@@ -896,11 +997,17 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
         const Variable* target = nullptr;
         std::int64_t index = 0;
         const std::size_t address = AddressOf(t, target, index);
+        if (suspended_)
+            return;
         if (s.op == Op::None) {
             if (!valueFirst)
                 v = Eval(s.a);
+            if (suspended_)
+                return;
         } else if (!valueFirst) { // inc, dec
             const std::int64_t step = by >= 0 ? Eval(by) : 1;
+            if (suspended_)
+                return;
             const std::int64_t now = values_[address];
             if (indexDepth_ == 0)
                 Note(*target, index, false, now);
@@ -909,7 +1016,7 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
         }
         if (!Fits(target->type, v))
             Fail(Fault::Range, t.line, t.column, v, LowOf(target->type), HighOf(target->type));
-        values_[address] = v;
+        Put(address, v);
         Note(*target, index, true, v);
         next_ = s.next;
         return;
@@ -918,7 +1025,11 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
         const Expr& t = code_->exprs[static_cast<std::size_t>(s.target)];
         const Variable& v = code_->variables[static_cast<std::size_t>(t.symbol)];
         const std::int64_t start = Eval(s.a);
+        if (suspended_)
+            return;
         const std::int64_t limit = Eval(s.b);
+        if (suspended_)
+            return;
         for (const std::int64_t x : {start, limit})
             if (!Fits(v.type, x))
                 Fail(Fault::Range, s.where.line, s.where.column, x, LowOf(v.type), HighOf(v.type));
@@ -937,34 +1048,38 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
     case StepKind::ForNext: {
         const Expr& t = code_->exprs[static_cast<std::size_t>(s.target)];
         const Variable& v = code_->variables[static_cast<std::size_t>(t.symbol)];
-        std::int64_t& counter = values_[Base(v)];
+        const std::int64_t counter = values_[Base(v)];
         const std::int64_t limit = values_[LimitSlot(s)];
         // (Wrapping, so that a counter at the end of Int64 cannot overflow: only shown.)
         const auto following = static_cast<std::int64_t>(static_cast<std::uint64_t>(counter) +
                                                          (s.downto ? ~std::uint64_t{0} : 1));
-        r.compare = s.downto ? Compare::GreaterEqual : Compare::LessEqual;
+        // The counter goes on while it has not reached the limit; at the end it keeps the last
+        // value, as Free Pascal leaves it, and the step has only read it.
+        r.compare = s.downto ? Compare::Greater : Compare::Less;
         r.hasOutcome = true;
         r.outcome = counter != limit;
         if (r.outcome) {
-            counter = following;
+            Put(Base(v), following);
             next_ = s.next;
+            Note(v, 0, true, following);
         } else {
-            // Shown: the value after the last, against the limit. Kept: the last, as Free
-            // Pascal leaves it.
             next_ = s.other;
+            Note(v, 0, false, counter);
         }
-        Note(v, 0, true, following);
         return;
     }
     case StepKind::If:
     case StepKind::While:
-        next_ = Test(s.a, r) ? s.next : s.other;
+    case StepKind::Until: {
+        const bool outcome = Test(s.a, r);
+        if (!suspended_)
+            next_ = outcome ? s.next : s.other;
         return;
-    case StepKind::Until:
-        next_ = Test(s.a, r) ? s.next : s.other;
-        return;
+    }
     case StepKind::Case: {
         const std::int64_t v = Eval(s.a);
+        if (suspended_)
+            return;
         next_ = s.other;
         for (int k = 0; k < s.count; ++k) {
             const CaseEntry& c = code_->cases[static_cast<std::size_t>(s.first + k)];
@@ -990,21 +1105,33 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
             const bool widthFirst =
                 item.width >= 0 && code_->exprs[static_cast<std::size_t>(item.width)].cost > x.cost;
             const std::int64_t early = widthFirst ? Width(item, r.text) : 0;
+            if (suspended_)
+                return;
             auto width = [&] { return widthFirst ? early : Width(item, r.text); };
             if (x.kind == ExprKind::String) {
                 const std::int64_t w = width();
+                if (suspended_)
+                    return;
                 if (!again)
                     AppendField(r.text, x.string, w);
             } else if (x.type == VType::String) {
                 std::string text;
                 EvalText(item.expr, text);
+                if (suspended_)
+                    return;
                 const std::int64_t w = width();
+                if (suspended_)
+                    return;
                 if (again)
                     continue;
                 AppendField(r.text, text, w);
             } else {
                 const std::int64_t v = Eval(item.expr);
+                if (suspended_)
+                    return;
                 const std::int64_t w = width();
+                if (suspended_)
+                    return;
                 if (again)
                     continue;
                 if (x.big) // a constant past int64's top, written as the qword it is
@@ -1023,7 +1150,8 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
     case StepKind::Read:
     case StepKind::Readln:
         Read(s, r);
-        next_ = s.next;
+        if (!suspended_)
+            next_ = s.next;
         return;
     case StepKind::Randomize:
         next_ = s.next;
@@ -1031,7 +1159,8 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
     case StepKind::Call: {
         const std::size_t start = arguments_.size();
         Arguments(s.a, nullptr, s.count);
-        Enter(s.a, start, s.next, false, r);
+        if (!suspended_)
+            Enter(s.a, start, s.next, false, r);
         return;
     }
     case StepKind::Return:
@@ -1068,10 +1197,21 @@ void Machine::Arguments(int routine, const int* args, int count) {
                             : (many.resize(static_cast<std::size_t>(count)), many.data());
     for (int k = 0; k < count; ++k)
         sorted[k] = count - 1 - k;
-    std::stable_sort(sorted, sorted + count, [&](int a, int b) {
+    const auto heavier = [&](int a, int b) {
         return code_->exprs[static_cast<std::size_t>(argument(a))].cost >
                code_->exprs[static_cast<std::size_t>(argument(b))].cost;
-    });
+    };
+    if (count > kMaxArguments) {
+        std::stable_sort(sorted, sorted + count, heavier);
+    } else { // stable too, without the buffer std::stable_sort takes at every call
+        for (int i = 1; i < count; ++i) {
+            const int k = sorted[i];
+            int j = i;
+            for (; j > 0 && heavier(k, sorted[j - 1]); --j)
+                sorted[j] = sorted[j - 1];
+            sorted[j] = k;
+        }
+    }
     for (int n = 0; n < count; ++n) {
         const int k = sorted[n];
         const int arg = argument(k);
@@ -1081,11 +1221,15 @@ void Machine::Arguments(int routine, const int* args, int count) {
         if (p.byRef) {
             const Variable* v = nullptr;
             std::int64_t index = 0;
-            arguments_[start + static_cast<std::size_t>(k)] =
-                static_cast<std::int64_t>(AddressOf(x, v, index));
+            const std::size_t address = AddressOf(x, v, index);
+            if (suspended_)
+                return;
+            arguments_[start + static_cast<std::size_t>(k)] = static_cast<std::int64_t>(address);
             continue;
         }
         const std::int64_t v = Eval(arg);
+        if (suspended_)
+            return;
         if (!Fits(p.type, v))
             Fail(Fault::Range, x.line, x.column, v, LowOf(p.type), HighOf(p.type));
         arguments_[start + static_cast<std::size_t>(k)] = v;
@@ -1111,52 +1255,55 @@ void Machine::Enter(int routine, std::size_t args, int returnTo, bool keepsResul
     Frame f;
     f.routine = routine;
     f.base = values_.size();
+    f.arrays = touched_.size();
+    f.callLine = s.where.line;
+    f.callColumn = s.where.column;
     f.returnTo = returnTo;
     f.memoStart = memo_.size();
     f.textsStart = textMemo_.size();
     f.keepsResult = keepsResult;
     values_.resize(f.base + static_cast<std::size_t>(rc.frame), 0);
+    known_.resize(values_.size(), 0); // a call's variables are unknown until it writes them
     if (code_->strings)
         texts_.resize(values_.size());
+    touched_.resize(f.arrays + static_cast<std::size_t>(rc.arrays), kNoneTouched);
     frames_.push_back(f);
-    // The report: what computing the arguments read, the parameters given, the routine's
-    // other variables not yet written, and what the statement wrote before the call.
+    // The report: what computing the arguments read, what the var parameters name (read, as
+    // the call takes them), the value parameters given (written in the new frame), and what the
+    // statement wrote before the call. Its other variables are unknown: not reported.
     r.kind = StepKind::Call;
     r.compare = Compare::None;
     r.hasOutcome = false;
     if (r.text.empty())
         r.output = Output::None;
-    for (int k : rc.locals) {
-        const Variable& v = code_->variables[static_cast<std::size_t>(k)];
-        if (v.byRef)
+    for (std::size_t k = 0; k < rc.params.size(); ++k) {
+        const Variable& p = code_->variables[static_cast<std::size_t>(rc.params[k])];
+        const std::size_t at = f.base + static_cast<std::size_t>(p.slot);
+        if (!p.byRef)
             continue;
-        const auto param = std::find(rc.params.begin(), rc.params.end(), k);
-        if (param != rc.params.end()) {
-            const std::int64_t value =
-                arguments_[args + static_cast<std::size_t>(param - rc.params.begin())];
-            values_[f.base + static_cast<std::size_t>(v.slot)] = value;
-            Note(v, 0, true, value);
-            continue;
-        }
-        for (std::int64_t k = 0; k < v.Cells(); ++k) {
-            if (v.type == VType::String)
-                NoteText(v, v.IndexOf(k), true, std::string());
-            else
-                Note(v, v.IndexOf(k), true, 0);
-            r.accesses.back().value.known = false;
+        values_[at] = arguments_[args + k];
+        const auto named = static_cast<std::size_t>(values_[at]);
+        if (Access* a = Noted(p, 0, false)) {
+            a->value.integer = values_[named];
+            a->value.known = known_[named] != 0;
         }
     }
     for (std::size_t k = 0; k < rc.params.size(); ++k) {
         const Variable& p = code_->variables[static_cast<std::size_t>(rc.params[k])];
         if (p.byRef)
-            values_[f.base + static_cast<std::size_t>(p.slot)] = arguments_[args + k];
+            continue;
+        const std::int64_t value = arguments_[args + k];
+        Put(f.base + static_cast<std::size_t>(p.slot), value);
+        Note(p, 0, true, value);
     }
     arguments_.resize(args);
     next_ = rc.entry;
 }
 
+// The Return step: the function's result is read in its own frame, which stays in the state
+// until the next step runs (Leave), so that the return shows what it returns from.
 void Machine::Return(const pascal::Step& s, StepReport& r) {
-    const Frame f = frames_.back();
+    const Frame& f = frames_.back();
     const RoutineCode& rc = code_->routines[static_cast<std::size_t>(s.a)];
     std::int64_t result = 0;
     if (rc.function) {
@@ -1164,37 +1311,33 @@ void Machine::Return(const pascal::Step& s, StepReport& r) {
         result = values_[Base(v)];
         Note(v, 0, false, result);
     }
-    values_.resize(f.base);
     stack_ -= rc.stackBytes;
-    if (code_->strings)
-        texts_.resize(f.base);
     memo_.resize(f.memoStart);
     textMemo_.resize(f.textsStart);
-    frames_.pop_back();
     if (f.keepsResult)
         memo_.push_back(result);
     next_ = f.returnTo;
-    // Back in a call of the same routine (recursion): its boxes show its own values again
-    // (all but its result, which the step that called is about to compute).
-    if (frames_.back().routine == s.a)
-        for (int k : rc.locals) {
-            const Variable& v = code_->variables[static_cast<std::size_t>(k)];
-            if (v.byRef || k == rc.resultVariable)
-                continue;
-            for (std::int64_t k = 0; k < v.Cells(); ++k) {
-                const std::size_t at = Base(v) + static_cast<std::size_t>(k);
-                if (v.type == VType::String)
-                    NoteText(v, v.IndexOf(k), true, Text(at));
-                else
-                    Note(v, v.IndexOf(k), true, values_[at]);
-            }
-        }
+    leaving_ = true;
     (void)r;
+}
+
+// The frame of the call the last step returned from goes.
+void Machine::Leave() {
+    const Frame& f = frames_.back();
+    values_.resize(f.base);
+    known_.resize(f.base);
+    if (code_->strings)
+        texts_.resize(f.base);
+    touched_.resize(f.arrays);
+    frames_.pop_back();
+    leaving_ = false;
 }
 
 void Machine::Step(StepReport& report) {
     if (!running_ || NeedsInput())
         return;
+    if (leaving_)
+        Leave();
     current_ = next_;
     const pascal::Step& s = code_->steps[static_cast<std::size_t>(next_)];
     report.Reset(static_cast<int>(std::min<std::int64_t>(steps_, 0x7FFFFFFF)), s.kind);
@@ -1205,15 +1348,15 @@ void Machine::Step(StepReport& report) {
     textMemoAt_ = frames_.back().textsStart;
     arguments_.clear();
     chain_.clear();
+    suspended_ = false;
     try {
         Run(s, report);
-        if (s.kind != StepKind::Call && s.kind != StepKind::Return) {
+        // A function entered (suspended_): this step runs again when it returns.
+        if (!suspended_ && s.kind != StepKind::Call && s.kind != StepKind::Return) {
             memo_.resize(frames_.back().memoStart);
             textMemo_.resize(frames_.back().textsStart);
             frames_.back().done = 0;
         }
-    } catch (const Suspended&) {
-        // A function was entered: this step runs again when it returns.
     } catch (const Stopped&) {
         report.kind = StepKind::Stop;
         report.ending = Ending::Failed;
@@ -1221,8 +1364,84 @@ void Machine::Step(StepReport& report) {
         report.where = {error_.line, error_.column, error_.line, error_.column};
         running_ = false;
     }
+    suspended_ = false;
     report_ = nullptr;
     ++steps_;
+}
+
+} // namespace bubble::pascal
+
+namespace bubble::pascal {
+
+FrameInfo Machine::FrameAt(int frame) const {
+    const Frame& f = frames_[static_cast<std::size_t>(frame)];
+    return {f.routine, f.callLine, f.callColumn};
+}
+
+// Where variable v's first value lies in a frame (a var parameter's: the place it holds).
+std::size_t Machine::PlaceAddress(int frame, const Variable& v) const {
+    if (!v.local)
+        return static_cast<std::size_t>(v.slot);
+    return frames_[static_cast<std::size_t>(frame)].base + static_cast<std::size_t>(v.slot);
+}
+
+Value Machine::Get(const Place& place) const {
+    const Place p = Target(place.frame, place.variable);
+    const Variable& v = code_->variables[static_cast<std::size_t>(p.variable)];
+    std::size_t at = PlaceAddress(p.frame, v);
+    std::int64_t index = place.index;
+    std::int64_t column = place.column;
+    if (p.variable != place.variable || p.frame != place.frame) { // a var parameter's target
+        index = p.index;
+        column = p.column;
+    }
+    if (v.array)
+        at += static_cast<std::size_t>((index - v.low) * v.Columns() +
+                                       (v.matrix ? column - v.low2 : 0));
+    const Type type = ShownType(v.type);
+    if (!known_[at])
+        return Value::Unknown(type);
+    if (v.type != VType::String)
+        return {type, true, values_[at], {}};
+    if (v.array || index == 0)
+        return Value::String(Text(at));
+    // A character of a string: within its length, or unknown.
+    if (index < 1 || index > values_[at])
+        return Value::Unknown(Type::Char);
+    const std::string& bytes = texts_[at];
+    const auto i = static_cast<std::size_t>(index - 1);
+    return Value::Char(i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0);
+}
+
+Place Machine::Target(int frame, int variable) const {
+    const Variable& v = code_->variables[static_cast<std::size_t>(variable)];
+    if (!v.byRef)
+        return {frame, variable, 0, 0};
+    const auto address = static_cast<std::size_t>(values_[PlaceAddress(frame, v)]);
+    std::int64_t index = 0;
+    int owner = 0;
+    const Variable* named = Owner(address, index, owner);
+    if (!named)
+        return {frame, variable, 0, 0};
+    Place p{owner, named->shape, static_cast<int>(index), 0};
+    if (named->matrix) {
+        p.index = static_cast<int>(named->low + index / named->Columns());
+        p.column = static_cast<int>(named->low2 + index % named->Columns());
+    }
+    return p;
+}
+
+int Machine::Touched(int frame, int variable) const {
+    const Variable& v = code_->variables[static_cast<std::size_t>(variable)];
+    if (v.type == VType::String && !v.array) {
+        const std::size_t at = PlaceAddress(frame, v);
+        return known_[at] ? static_cast<int>(values_[at]) : 0;
+    }
+    if (!v.array)
+        return 0;
+    const std::size_t base = v.local ? frames_[static_cast<std::size_t>(frame)].arrays : 0;
+    const std::int64_t t = touched_[base + static_cast<std::size_t>(v.arrayOrdinal)];
+    return static_cast<int>(t == kNoneTouched ? v.low - 1 : t);
 }
 
 } // namespace bubble::pascal

@@ -13,6 +13,7 @@
 #include "diagnostic.h"
 #include "random.h"
 #include "report.h"
+#include "state.h"
 
 #include <cstdint>
 #include <memory>
@@ -54,14 +55,31 @@ public:
     const Code& GetCode() const { return *code_; }
     std::int64_t Steps() const { return steps_; }
 
+    // The run's state as ProgramState offers it (state.h): a variable is its place in the
+    // shape, which is its place in Code::variables too. The frame of a call that the last step
+    // returned from is still there until the next step runs, so that the return shows it.
+    int Frames() const { return static_cast<int>(frames_.size()); }
+    FrameInfo FrameAt(int frame) const;
+    // The frame of the call the last step returned from goes now (the next step waits for
+    // input, and the state shows where it waits).
+    void Settle() {
+        if (leaving_)
+            Leave();
+    }
+    Value Get(const Place& place) const;
+    Place Target(int frame, int variable) const;
+    int Touched(int frame, int variable) const;
+
 private:
-    struct Stopped {};   // thrown when a step fails; error_ holds why
-    struct Suspended {}; // thrown when a step calls a function: its frame is entered
+    struct Stopped {}; // thrown when a step fails; error_ holds why
 
     // A call under way; frames_[0] is the program's own.
     struct Frame {
         int routine = -1;
-        std::size_t base = 0;       // its values' place in values_
+        std::size_t base = 0;   // its values' place in values_
+        std::size_t arrays = 0; // its arrays' highest touched indexes' place in touched_
+        int callLine = 0;       // the statement that called it
+        int callColumn = 0;
         int returnTo = -1;          // the step after it returns
         std::size_t memoStart = 0;  // its results in memo_
         std::size_t textsStart = 0; // and in textMemo_
@@ -71,7 +89,10 @@ private:
 
     std::size_t Base(const Variable& v) const;
     std::size_t AddressOf(const Expr& target, const Variable*& v, std::int64_t& index);
-    const Variable* Owner(std::size_t address, std::int64_t& index) const;
+    const Variable* Owner(std::size_t address, std::int64_t& index, int& frame) const;
+    std::size_t PlaceAddress(int frame, const Variable& v) const;
+    void Put(std::size_t address, std::int64_t value);
+    void Leave();
     void Arguments(int routine, const int* args, int count);
     void Enter(int routine, std::size_t args, int returnTo, bool keepsResult, StepReport& r);
     void Return(const pascal::Step& s, StepReport& r);
@@ -93,9 +114,10 @@ private:
                       std::int64_t* numbers);
     void NoteText(const Variable& v, std::int64_t index, bool written, const std::string& text);
     std::string ReadLine();
-    std::int64_t& Slot(const Expr& target, const Variable*& v, std::int64_t& index);
     void Store(int target, std::int64_t value, int line, int column);
+    Access* Noted(const Variable& v, std::int64_t index, bool written);
     void Note(const Variable& v, std::int64_t index, bool written, std::int64_t value);
+    void NoteChar(const Variable& v, std::int64_t index, bool written, std::int64_t c);
     [[noreturn]] void Fail(Fault f, int line, int column, std::int64_t value = 0,
                            std::int64_t low = 0, std::int64_t high = 0);
     void Run(const pascal::Step& s, StepReport& r);
@@ -108,8 +130,21 @@ private:
     bool InputSuffices(const pascal::Step& s) const;
 
     std::shared_ptr<const Code> code_;
+    // The values of the variables, at their places (a global's slot, a local's frame base +
+    // slot; a string's length, its bytes in texts_), each with whether the run has written it:
+    // Put writes a value and marks it written. A var parameter's slot holds the address of
+    // what it names, set when its call is entered.
     std::vector<std::int64_t> values_;
+    std::vector<std::uint8_t> known_;
     std::vector<std::string> texts_; // string variables' values, at their places in values_
+    // For each array of each frame (the globals', then each call's, Frame::arrays), the highest
+    // index (a matrix: row) the run has read or written, or kNoneTouched.
+    std::vector<std::int64_t> touched_;
+    bool leaving_ = false; // the last step returned: its frame goes when the next step runs
+    // The step running called a function, whose frame is entered: everything under way in the
+    // step returns at once, doing nothing more, and the step runs again from its start when
+    // the function returns (memo_). Every caller of what computes an expression checks it.
+    bool suspended_ = false;
     int next_ = 0;
     bool running_ = false;
     std::int64_t steps_ = 0;

@@ -19,8 +19,10 @@ void Program::DoStep() {
         machine_.Step(last_);
         Paint(last_, view_);
     }
-    if (machine_.NeedsInput()) // the read's own line is current while it waits
+    if (machine_.NeedsInput()) { // the read's own line is current while it waits
+        machine_.Settle();
         view_.MarkWaiting(machine_.NextLine());
+    }
 }
 
 void Program::Stop() {

@@ -1,6 +1,8 @@
 #pragma once
 // A Pascal program read from a file, as a traced program the run control drives: the machine
-// runs its steps, and each step's report paints the view (the one paint rule of view.h).
+// runs its steps, and each step's report paints the view (the one paint rule of view.h). Its
+// state (state.h) is the machine's: the globals, a frame for each call under way, a var
+// parameter as the place it names.
 //
 // A plain value: the compiled code is shared by every copy, the rest (the machine's values,
 // the view, the last report) is copied, so Clone and Restore snapshot a run for Back.
@@ -13,6 +15,7 @@
 #include "code.h"
 #include "machine.h"
 #include "random.h"
+#include "state.h"
 #include "traced.h"
 
 #include <memory>
@@ -20,7 +23,7 @@
 
 namespace bubble::pascal {
 
-class Program final : public ValueProgram<Program> {
+class Program final : public ValueProgram<Program>, public ProgramState {
 public:
     Program(std::shared_ptr<const Code> code, Random random);
 
@@ -32,17 +35,23 @@ public:
     bool NeedsInput() const override { return machine_.NeedsInput(); }
     const StepReport& LastStep() const override { return last_; }
     const View& GetView() const override { return view_; }
+    const ProgramState* State() const override { return this; }
+
+    int Frames() const override { return machine_.Frames(); }
+    FrameInfo Frame(int frame) const override { return machine_.FrameAt(frame); }
+    Value Get(const Place& place) const override { return machine_.Get(place); }
+    Place Target(int frame, int variable) const override {
+        return machine_.Target(frame, variable);
+    }
+    int Touched(int frame, int variable) const override {
+        return machine_.Touched(frame, variable);
+    }
 
     void AddInput(std::string_view text) { machine_.AddInput(text); }
     void CloseInput() { machine_.CloseInput(); }
     // Why the last run failed (its report is a Stop with Ending::Failed).
     const RuntimeError& Error() const { return machine_.Error(); }
     const Machine& GetMachine() const { return machine_; }
-    // The procedure or function a variable of the shape belongs to, or "" for the program's
-    // own: the boxes of a routine's parameters and variables show its latest call.
-    const std::string& Owner(int variable) const {
-        return machine_.GetCode().owners[static_cast<std::size_t>(variable)];
-    }
 
 private:
     Machine machine_;

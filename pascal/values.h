@@ -137,7 +137,10 @@ inline void AppendValue(std::string& out, VType t, std::int64_t v, std::int64_t 
 }
 
 inline Type ShownType(VType t) {
-    return t == VType::Boolean ? Type::Boolean : t == VType::Char ? Type::Char : Type::Integer;
+    return t == VType::Boolean  ? Type::Boolean
+           : t == VType::Char   ? Type::Char
+           : t == VType::String ? Type::String
+                                : Type::Integer;
 }
 
 } // namespace bubble::pascal

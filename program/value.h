@@ -48,4 +48,13 @@ struct Value {
     friend bool operator==(const Value&, const Value&) = default;
 };
 
+// A string whose character `index` (1..) the run wrote (c): within its length its text changes;
+// past it, where a short string keeps bytes unseen, it stays as it was.
+inline void PutCharacter(Value& s, int index, const Value& c) {
+    if (!s.known)
+        s = Value::String({});
+    if (index >= 1 && static_cast<std::size_t>(index) <= s.text.size())
+        s.text[static_cast<std::size_t>(index - 1)] = static_cast<char>(c.integer);
+}
+
 } // namespace bubble

@@ -71,7 +71,10 @@ void Paint(const StepReport& r, View& view) {
         if (view.boxes_.empty())
             continue;
         Box& b = view.boxes_[static_cast<std::size_t>(view.BoxOf(a.variable, a.index, a.column))];
-        if (a.written) {
+        if (a.written && a.index != 0 && !view.slots_[static_cast<std::size_t>(a.variable)].array) {
+            PutCharacter(b.value, a.index, a.value); // its box holds the whole string
+            b.mark = Mark::Written;
+        } else if (a.written) {
             b.value = a.value;
             b.mark = Mark::Written;
         } else if (b.mark != Mark::Written) {

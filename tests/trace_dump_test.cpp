@@ -360,6 +360,33 @@ TEST(TraceDump, ProgramWordsInMessagesAreEscapedAndCut) {
     }
 }
 
+// A program from a file prints its state: the globals, then each call under way headed by its
+// routine and the line that called it, a var parameter as what it names. The frame of a call
+// is there on its return step and gone on the next.
+TEST(TraceDump, AFileProgramShowsItsCallsUnderWay) {
+    const std::string file = TempFile("calls") + ".pas";
+    std::ofstream(file) << "var x: integer;\n"
+                           "procedure p(var v: integer; k: integer);\n"
+                           "begin\n"
+                           "  v := k\n"
+                           "end;\n"
+                           "begin\n"
+                           "  p(x, 3);\n"
+                           "  write(x)\n"
+                           "end.\n";
+    const Result r = Launch({file});
+    std::remove(file.c_str());
+    EXPECT_EQ(r.status, 0);
+    const std::string running = " auto=0 timer=0 buttons=01101 ";
+    EXPECT_EQ(r.out, (std::vector<std::string>{
+                         "S" + running + "lines=7 x=?!/O | p@7: v=->x:?!/O k=3/Y screen=\"\"",
+                         "N" + running + "lines=4 x=3/Y | p@7: v=->x:3/Y k=3/O screen=\"\"",
+                         "N" + running + "lines=5 x=3/I | p@7: v=->x:3/I k=3/I screen=\"\"",
+                         "N" + running + "lines=8 x=3/O screen=\"3\"",
+                         "N auto=0 timer=0 buttons=10010 lines=- x=3/I screen=\"3\"",
+                     }));
+}
+
 TEST(TraceDump, OutputThatCannotBeWrittenIsAnError) {
     struct Case {
         const char* what;

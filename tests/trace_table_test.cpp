@@ -189,6 +189,28 @@ TEST(TraceTable, FileProgramWithInputAsTextAndHtml) {
     EXPECT_EQ(f.clipboard.html.find("<y>"), std::string::npos);
 }
 
+// A matrix has a column per cell, row by row ("m[2,0]"); a string's character, read or written,
+// marks the string's column, which keeps the whole text.
+TEST(TraceTable, MatrixCellsAndStringCharacters) {
+    auto program = Compiled("var m: array[1..2, 0..1] of integer; w: string;\n"
+                            "begin\n"
+                            "  m[2, 0] := 4;\n"
+                            "  w := 'abc';\n"
+                            "  w[2] := 'x';\n"
+                            "  m[1, 1] := ord(w[3])\n"
+                            "end.\n");
+    Form f(*program);
+    f.Events("S");
+    while (!f.control.GetButtons().HasPattern(Pattern::Idle))
+        f.Events("N");
+    f.control.Run(Command::CopyTable);
+    EXPECT_EQ(
+        Lines(f.clipboard.text),
+        (std::vector<std::string>{"Step\tLine\tm[1,0]\tm[1,1]\tm[2,0]\tm[2,1]\tw",
+                                  "1\t3\t\t\t4*\t\t", "2\t4\t\t\t4\t\tabc*", "3\t5\t\t\t4\t\taxc*",
+                                  "4\t6\t\t99*\t4\t\t(axc)", "5\t7\t\t99\t4\t\taxc"}));
+}
+
 // A long run is cut after its row limit, with one last row saying how many steps were left out.
 TEST(TraceTable, CutAtItsLimit) {
     Trace trace(Random::Values({5, 4, 3, 2, 2}));

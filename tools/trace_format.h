@@ -6,7 +6,10 @@
 // next= only for the fixed listing (its step engine's NextStep). The variables come in the
 // order they are declared, an array as its cells separated by commas. The letters name the
 // colours the window paints: a cell's or box's mark is Y (written, yellow), O (read, light
-// orange) or I (no part in the step, the tooltip colour).
+// orange) or I (no part in the step, the tooltip colour). A program that offers its state
+// (state.h) prints it: its globals, then each call under way as " | <routine>@<line of the
+// call>:" and its variables, a var parameter as "<name>=-><what it names>:<caption>/<colour>"
+// (what it names followed by "@<frame>" when it is not a global).
 
 #include "run_control.h"
 #include "view.h"

@@ -59,7 +59,9 @@ QString Sentences::Body(const StepReport& r, const Shape& shape) {
     const Access* wrote = r.First(true);
     const Access* read = r.First(false);
     const Access* second = r.First(false, 1);
-    auto name = [&shape](const Access* a) { return VariableName(shape, a->variable, a->index); };
+    auto name = [&shape](const Access* a) {
+        return VariableName(shape, a->variable, a->index, a->column);
+    };
     switch (r.kind) {
     case StepKind::Begin:
         return tr("Screen cleared.");
@@ -103,7 +105,9 @@ QString Sentences::FileBody(const StepReport& r, const Shape& shape) {
     const Access* read = r.First(false);
     const Access* second = r.First(false, 1);
     const Access* third = r.First(false, 2);
-    auto name = [&shape](const Access* a) { return VariableName(shape, a->variable, a->index); };
+    auto name = [&shape](const Access* a) {
+        return VariableName(shape, a->variable, a->index, a->column);
+    };
     switch (r.kind) {
     case StepKind::None:
     case StepKind::Stop: // said by Step
@@ -212,7 +216,8 @@ QString Sentences::Values(const StepReport& r, const Shape& shape, bool written)
     for (const Access& a : r.accesses)
         if (a.written == written && a.value.known) // a called function's result is not yet
             said << tr("%1 is %2", "a variable and its value, in a list")
-                        .arg(VariableName(shape, a.variable, a.index), FileValue(a.value));
+                        .arg(VariableName(shape, a.variable, a.index, a.column),
+                             FileValue(a.value));
     return said.join(QStringLiteral(", "));
 }
 
@@ -262,15 +267,17 @@ QString Sentences::LineName(int line, const Shape& shape) {
         .arg(Trimmed(shape.lines[static_cast<std::size_t>(line - 1)].text));
 }
 
-QString Sentences::VariableName(const Shape& shape, int variable, int index) {
+QString Sentences::VariableName(const Shape& shape, int variable, int index, int column) {
     const VariableShape& v = shape.variables[static_cast<std::size_t>(variable)];
     QString name = QString::fromStdString(v.name);
     if (!v.array)
         return name;
-    // A row of a two-dimensional array is named "a[2]" on the screen; a screen reader would
-    // spell its brackets, so its cell is said "a 2 3".
-    if (name.endsWith(QLatin1Char(']')))
-        name = name.chopped(1).replace(QLatin1Char('['), QLatin1Char(' '));
+    // A screen reader would spell brackets, so a matrix's cell is said "a 2 3": its row, then
+    // its column.
+    if (v.matrix) {
+        name += QLatin1Char(' ') + QString::number(index);
+        index = column;
+    }
     //: An array's cell as it is said: the array's name and the index, "m 3".
     return tr("%1 %2", "array cell").arg(name).arg(index);
 }

@@ -39,7 +39,7 @@ public:
     static QString ScreenName();
     static QString LineName(int line, const Shape& shape);
     // A variable as the sentences say it: "x", and an array's cell "m 3".
-    static QString VariableName(const Shape& shape, int variable, int index = 0);
+    static QString VariableName(const Shape& shape, int variable, int index = 0, int column = 0);
     // A value as it is spoken: "5", "true", "unknown".
     static QString SpokenValue(const Value& v);
     // A cell or box: its value as it is spoken, then what the step did to it: "4, written".

@@ -34,8 +34,16 @@ void CheckStep(const pascal::Program& p) {
         Require(a.variable >= 0 && a.variable < static_cast<int>(shape.variables.size()),
                 "an access names a variable of the shape");
         const VariableShape& v = shape.variables[static_cast<std::size_t>(a.variable)];
-        Require(v.array ? a.index >= v.low && a.index <= v.high : a.index == 0,
-                "an access's element lies within its array");
+        Require(v.array                  ? a.index >= v.low && a.index <= v.high
+                : v.type == Type::String ? a.index >= 0 && a.index <= 255
+                                         : a.index == 0,
+                "an access's element lies within its array, its character within a string");
+        Require(v.matrix ? a.column >= v.low2 && a.column <= v.high2 : a.column == 0,
+                "an access's column lies within its matrix");
+        Require(a.frame >= 0 && a.frame < p.Frames(), "an access's frame is one of the state's");
+        Require(a.frame == 0 ? v.routine < 0 : p.Frame(a.frame).routine == v.routine,
+                "an access's variable lives in its frame");
+        Require(!v.byRef, "a var parameter is reported as what it names");
     }
     Require(r.ending != Ending::Failed || r.error != 0, "a failed step names its error");
     Require(!p.Running() || r.kind != StepKind::Stop, "a Stop ends the run");

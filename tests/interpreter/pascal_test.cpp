@@ -42,14 +42,19 @@ const char* CompareText(Compare c) {
 }
 
 // One step as a line: "5 r:m[2] w:m[3]=7", then a test's comparison and outcome ("<= T"),
-// what it printed, and how a run ended.
+// what it printed, and how a run ended. A variable of a call's frame is followed by its frame
+// ("n@2"), a matrix's cell is "a[2,1]", a string's character "s[3]".
 std::string Describe(const StepReport& r, const Shape& shape) {
     std::string s = std::to_string(r.Line());
     for (const Access& a : r.accesses) {
         const VariableShape& v = shape.variables[static_cast<std::size_t>(a.variable)];
         s += a.written ? " w:" : " r:";
         s += v.name;
-        if (v.array)
+        if (a.frame != 0)
+            s += "@" + std::to_string(a.frame);
+        if (v.matrix)
+            s += "[" + std::to_string(a.index) + "," + std::to_string(a.column) + "]";
+        else if (v.array || a.index != 0)
             s += "[" + std::to_string(a.index) + "]";
         if (a.written)
             s += "=" + a.value.Caption();
@@ -118,22 +123,22 @@ const StepCase kStepCases[] = {
      "  i := s + s * 2;\n"
      "end.\n",
      {"3 w:s=1", "4 r:s w:i=3", "5 end"}},
-    {"a for loop sets its counter, then steps and tests it; the last test shows the next value, "
-     "the program reads the last",
+    {"a for loop sets its counter, then steps and tests it; the last test reads the counter, "
+     "which keeps its last value, as Free Pascal leaves it",
      "var x: integer;\n"
      "begin\n"
      "  for x := 1 to 2 do ;\n"
      "  writeln(x);\n"
      "end.\n",
-     {"3 w:x=1 <= T", "3 w:x=2 <= T", "3 w:x=3 <= F", "4 r:x out:'2\n'", "5 end"}},
+     {"3 w:x=1 <= T", "3 w:x=2 < T", "3 r:x < F", "4 r:x out:'2\n'", "5 end"}},
     {"downto counts down and leaves the last value",
      "var x: integer;\n"
      "begin\n"
      "  for x := 2 downto 1 do write(x);\n"
      "  write(x);\n"
      "end.\n",
-     {"3 w:x=2 >= T", "3 r:x out:'2'", "3 w:x=1 >= T", "3 r:x out:'1'", "3 w:x=0 >= F",
-      "4 r:x out:'1'", "5 end"}},
+     {"3 w:x=2 >= T", "3 r:x out:'2'", "3 w:x=1 > T", "3 r:x out:'1'", "3 r:x > F", "4 r:x out:'1'",
+      "5 end"}},
     {"a variable used only as an index is not read",
      "var m: array[1..3] of integer; x: integer;\n"
      "begin\n"
@@ -214,8 +219,8 @@ const StepCase kStepCases[] = {
      "    s := i\n"
      "  end\n"
      "end.\n",
-     {"3 w:i=1 <= T", "4 r:i = F", "5 r:i = F", "6 r:i w:s=1", "3 w:i=2 <= T", "4 r:i = T",
-      "3 w:i=3 <= T", "4 r:i = F", "5 r:i = T", "8 end"}},
+     {"3 w:i=1 <= T", "4 r:i = F", "5 r:i = F", "6 r:i w:s=1", "3 w:i=2 < T", "4 r:i = T",
+      "3 w:i=3 < T", "4 r:i = F", "5 r:i = T", "8 end"}},
     {"64-bit arithmetic, div and mod as Free Pascal's",
      "var a: integer;\n"
      "begin\n"
@@ -223,7 +228,7 @@ const StepCase kStepCases[] = {
      "  writeln(a * a, ' ', -7 div 2, ' ', -7 mod 3, ' ', 7 mod -3, ' ', a div -3);\n"
      "end.\n",
      {"3 w:a=100000", "4 r:a out:'10000000000 -3 -1 1 -33333\n'", "5 end"}},
-    {"a procedure's var parameters read and write the variables given",
+    {"a procedure's var parameters read and write the variables given; the call reads them",
      "var m: array[1..2] of integer;\n"
      "procedure swap(var a, b: integer);\n"
      "var t: integer;\n"
@@ -236,8 +241,8 @@ const StepCase kStepCases[] = {
      "  m[1] := 2;\n"
      "  swap(m[1], m[2])\n"
      "end.\n",
-     {"10 w:m[1]=2", "11 w:t=?!", "5 r:m[1] w:t=2", "6 r:m[2] w:m[1]=0", "7 r:t w:m[2]=2", "8",
-      "12 end"}},
+     {"10 w:m[1]=2", "11 r:m[1] r:m[2]", "5 r:m[1] w:t@1=2", "6 r:m[2] w:m[1]=0",
+      "7 r:t@1 w:m[2]=2", "8", "12 end"}},
     {"a function called in an expression: its steps come first, then the statement's",
      "function f(n: integer): integer;\n"
      "begin\n"
@@ -247,8 +252,8 @@ const StepCase kStepCases[] = {
      "begin\n"
      "  writeln(f(1))\n"
      "end.\n",
-     {"7 w:f=?! w:n=1", "3 r:n = F", "4 r:n w:f=?! w:n=0", "3 r:n = T", "3 w:f=1", "5 r:f w:n=1",
-      "4 r:n w:f=2", "5 r:f", "7 out:'2\n'", "8 end"}},
+     {"7 w:n@1=1", "3 r:n@1 = F", "4 r:n@1 w:n@2=0", "3 r:n@2 = T", "3 w:f@2=1", "5 r:f@2",
+      "4 r:n@1 w:f@1=2", "5 r:f@1", "7 out:'2\n'", "8 end"}},
     {"exit leaves the routine; a value parameter is the routine's own",
      "var x: integer;\n"
      "procedure p(x: integer);\n"
@@ -262,7 +267,8 @@ const StepCase kStepCases[] = {
      "  p(x);\n"
      "  write(x)\n"
      "end.\n",
-     {"9 w:x=5", "10 r:x w:x=5", "4 r:x w:x=6", "5 r:x > T", "7", "11 r:x out:'5'", "12 end"}},
+     {"9 w:x=5", "10 r:x w:x@1=5", "4 r:x@1 w:x@1=6", "5 r:x@1 > T", "7", "11 r:x out:'5'",
+      "12 end"}},
     {"characters: a for loop over them, read takes line ends as they are",
      "var c, d: char;\n"
      "begin\n"
@@ -270,10 +276,10 @@ const StepCase kStepCases[] = {
      "  read(c, d);\n"
      "  writeln(ord(d), chr(ord(c) + 1):2)\n"
      "end.\n",
-     {"3 w:c=y <= T", "3 r:c out:'Y'", "3 w:c=z <= T", "3 r:c out:'Z'", "3 w:c={ <= F",
+     {"3 w:c=y <= T", "3 r:c out:'Y'", "3 w:c=z < T", "3 r:c out:'Z'", "3 r:c < F",
       "4 w:c=a w:d=\n", "5 r:d r:c out:'10 b\n'", "6 end"},
      "a\nb"},
-    {"strings: joined, compared, read to the line's end, a character written in place",
+    {"strings: joined, compared, read to the line's end, a character written in its cell",
      "const hi = 'hi';\n"
      "var s, t: string;\n"
      "begin\n"
@@ -282,17 +288,17 @@ const StepCase kStepCases[] = {
      "  t[1] := 'H';\n"
      "  writeln(t:9, length(t), s < t, copy(t, 4, 2), pos('o', t))\n"
      "end.\n",
-     {"4 w:s=you", "5 r:s w:t=hi you", "6 w:t=Hi you", "7 r:t r:s out:'   Hi you6FALSEyo5\n'",
+     {"4 w:s=you", "5 r:s w:t=hi you", "6 w:t[1]=H", "7 r:t r:s out:'   Hi you6FALSEyo5\n'",
       "8 end"},
      "you\r\nnext"},
-    {"a matrix is shown as its rows; its indexes are not read",
+    {"a matrix is one variable, its cells by row and column; its indexes are not read",
      "var a: array[1..2, 0..1] of integer; i: integer;\n"
      "begin\n"
      "  i := 2;\n"
      "  a[i, 1] := 5;\n"
      "  a[1][0] := a[i][1] + 1\n"
      "end.\n",
-     {"3 w:i=2", "4 w:a[2][1]=5", "5 r:a[2][1] w:a[1][0]=6", "6 end"}},
+     {"3 w:i=2", "4 w:a[2,1]=5", "5 r:a[2,1] w:a[1,0]=6", "6 end"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pascal, StepRule, testing::ValuesIn(kStepCases));
