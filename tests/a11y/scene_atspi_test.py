@@ -19,7 +19,6 @@ import pyatspi
 from atspi_common import pump, walk
 
 TIMEOUT = 15
-SKIPPED = 77  # CTest's SKIP_RETURN_CODE
 
 failures = []
 
@@ -67,14 +66,6 @@ def main(program, example):
                 break
             subprocess.run(["xdotool", "key", "F8"], check=True)
         frames = frames_of(area)
-        area.clear_cache()
-        program_group = next((c for c in area if c is not None
-                              and c.name == "Program's variables"), None)
-        if not frames and program_group is not None and any(
-                c is not None and c.name == "n" for c in program_group):
-            # fact's n among the globals: the interpreter offers no frames of its own yet.
-            print("skipped: the interpreter does not offer its state yet")
-            sys.exit(SKIPPED)
         names = [f.name for f in frames]
         print("Frames:", [(f.name, f.description) for f in frames])
         check(names == ["fact, call 3 of 3", "fact, call 2 of 3", "fact, call 1 of 3"],

@@ -97,7 +97,7 @@ private slots:
         RunToEnd();
         Check(QStringLiteral("at the end"));
         QVERIFY(!Area().horizontalScrollBar()->isVisible());
-        if (!form->Program().State() || Area().Current().calls == 0)
+        if (Area().Current().calls == 0)
             QVERIFY(!Area().verticalScrollBar()->isVisible());
     }
 
@@ -148,8 +148,6 @@ private slots:
     void aHugeArrayShowsItsCellsInUse() {
         Open(Write("huge.pas",
                    "var\n  a: array[1..100000] of integer;\nbegin\n  a[1] := 1\nend.\n"));
-        if (!form->Program().State())
-            QSKIP("the interpreter does not offer its state yet");
         QVERIFY(Variable("a").shownHigh <= 10);
         QCOMPARE(SceneLabel(Variable("a")), QStringLiteral("a[1..100000]"));
         Check(QStringLiteral("huge"));
@@ -174,8 +172,6 @@ private slots:
         QVERIFY(Global(*line).right() <= shown.right());
         // The string shows every character, its cells on as many lines as they take.
         RunToEnd();
-        if (!form->Program().State())
-            QSKIP("the interpreter does not offer its state (strings typed as strings) yet");
         const SceneVariable& str = Variable("s");
         QCOMPARE(str.kind, SceneKind::Text);
         QCOMPARE(str.shownHigh, 190);

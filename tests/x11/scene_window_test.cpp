@@ -60,7 +60,6 @@ private slots:
 
     void recursionShowsAFramePerCall() {
         Open(QStringLiteral(BUBBLE_EXAMPLES_DIR "/factorial.pas"));
-        RequireState();
         // Down to fact(0): six calls, the newest four shown, the oldest two folded.
         QVERIFY(StepUntil([this] { return Scene().Current().calls == 6; }));
         const bubble::Scene& s = Scene().Current();
@@ -93,7 +92,6 @@ private slots:
 
     void aVarParameterShowsWhatItNames() {
         Open(QStringLiteral(BUBBLE_EXAMPLES_DIR "/swap_sort.pas"));
-        RequireState();
         QVERIFY(StepUntil([this] { return Scene().Current().calls == 1; }));
         const SceneFrame& swap = Scene().Current().frames[1];
         QCOMPARE(swap.title, std::string("swap(a \u2192 m[1], b \u2192 m[2])"));
@@ -120,7 +118,6 @@ private slots:
 
     void aStringIsARowOfCharacters() {
         Open(QStringLiteral(BUBBLE_EXAMPLES_DIR "/palindrome.pas"));
-        RequireState();
         QVERIFY(StepUntil([this] { return Find(Globals(), "s").value.known; }));
         const SceneVariable& s = Find(Globals(), "s");
         QCOMPARE(s.kind, SceneKind::Text);
@@ -149,7 +146,6 @@ private slots:
         QFETCH(int, rows);
         QFETCH(int, columns);
         Open(path);
-        RequireState();
         Deliver('S');
         while (form->Control().Enabled(Button::Next))
             Deliver('N'); // to the end: the values stay
@@ -185,7 +181,6 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         Open(Write("big.pas", kBig));
-        RequireState();
         Deliver('S');
         for (int n = 0; n < 6; ++n)
             Deliver('N');
@@ -251,12 +246,6 @@ private:
     }
     static std::string Value(const SceneFrame& f, const char* name) {
         return Find(f, name).value.Caption();
-    }
-
-    // The interpreter offers its state (frames, references, strings typed as strings).
-    void RequireState() {
-        if (!form->Program().State())
-            QSKIP("the interpreter does not offer its state yet");
     }
 
     QString Write(const char* name, const QByteArray& text) {
