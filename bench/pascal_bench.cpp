@@ -10,8 +10,12 @@
 // per second, allocs/step counts every operator new during the measured loop only.
 // MachineStep: the machine alone, as trace-dump --output runs it. Copy: one Clone of a run in
 // the middle of a bubble sort of 20 cells; bytes/copy is what it allocates.
+// BackOfBigArray: a run over an array of 1,048,576 cells, kept for Back (History) before every
+// step as the run control keeps it: time per step and bytes allocated per step, checkpoints
+// included.
 
 #include "code.h"
+#include "history.h"
 #include "machine.h"
 #include "program.h"
 
@@ -175,6 +179,31 @@ void Copy(benchmark::State& state) {
                                                       static_cast<double>(state.iterations()));
 }
 BENCHMARK(Copy);
+
+void BackOfBigArray(benchmark::State& state) {
+    pascal::Program p(pascal::Compile("var a: array[0..1048575] of integer; i: integer;\n"
+                                      "begin\n"
+                                      "  while true do\n"
+                                      "    for i := 0 to 1048575 do\n"
+                                      "      a[i] := a[i] + i\n"
+                                      "end.\n")
+                          .code,
+                      Random::Seeded(1));
+    History history;
+    p.Begin();
+    allocated = 0;
+    counting = true;
+    for (auto _ : state) {
+        history.Keep(p);
+        p.DoStep();
+    }
+    counting = false;
+    state.SetItemsProcessed(state.iterations());
+    state.counters["bytes/step"] = benchmark::Counter(static_cast<double>(allocated.load()) /
+                                                      static_cast<double>(state.iterations()));
+    state.counters["checkpoints"] = static_cast<double>(history.Checkpoints());
+}
+BENCHMARK(BackOfBigArray)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

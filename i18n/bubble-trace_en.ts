@@ -444,6 +444,59 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     </message>
 </context>
 <context>
+    <name>SceneWords</name>
+    <message>
+        <source>… %1 more calls</source>
+        <extracomment>Below the newest calls of a deep recursion: how many older calls wait.</extracomment>
+        <translation>… %1 more calls</translation>
+    </message>
+    <message>
+        <source>called from line %1</source>
+        <translation>called from line %1</translation>
+    </message>
+    <message>
+        <source>… %1 more not used yet</source>
+        <extracomment>After the last cell shown of a big array: the cells the run has not reached.</extracomment>
+        <translation>… %1 more not used yet</translation>
+    </message>
+    <message>
+        <source>length %1</source>
+        <translation>length %1</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>Program&apos;s variables</source>
+        <translation>Program&apos;s variables</translation>
+    </message>
+    <message>
+        <source>%1, call %2 of %3</source>
+        <extracomment>A frame of a call under way: the routine, which call it is, how many are under way.</extracomment>
+        <translation>%1, call %2 of %3</translation>
+    </message>
+    <message>
+        <source>current call, called from line %1</source>
+        <translation>current call, called from line %1</translation>
+    </message>
+    <message>
+        <source>waiting, called from line %1</source>
+        <translation>waiting, called from line %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>qualified name</comment>
+        <extracomment>A routine&apos;s own variable that has a global&apos;s name: the routine, then the name.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 names %2</source>
+        <extracomment>A var parameter: its name, then the variable it names.</extracomment>
+        <translation>%1 names %2</translation>
+    </message>
+</context>
+<context>
     <name>Sentences</name>
     <message>
         <source>Stopped. %1</source>

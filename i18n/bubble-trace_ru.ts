@@ -444,6 +444,59 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     </message>
 </context>
 <context>
+    <name>SceneWords</name>
+    <message>
+        <source>… %1 more calls</source>
+        <extracomment>Below the newest calls of a deep recursion: how many older calls wait.</extracomment>
+        <translation>… ещё вызовов: %1</translation>
+    </message>
+    <message>
+        <source>called from line %1</source>
+        <translation>вызов из строки %1</translation>
+    </message>
+    <message>
+        <source>… %1 more not used yet</source>
+        <extracomment>After the last cell shown of a big array: the cells the run has not reached.</extracomment>
+        <translation>… ещё не использовано: %1</translation>
+    </message>
+    <message>
+        <source>length %1</source>
+        <translation>длина %1</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Переменные</translation>
+    </message>
+    <message>
+        <source>Program&apos;s variables</source>
+        <translation>Переменные программы</translation>
+    </message>
+    <message>
+        <source>%1, call %2 of %3</source>
+        <extracomment>A frame of a call under way: the routine, which call it is, how many are under way.</extracomment>
+        <translation>%1, вызов %2 из %3</translation>
+    </message>
+    <message>
+        <source>current call, called from line %1</source>
+        <translation>текущий вызов, вызов из строки %1</translation>
+    </message>
+    <message>
+        <source>waiting, called from line %1</source>
+        <translation>ждёт, вызов из строки %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>qualified name</comment>
+        <extracomment>A routine&apos;s own variable that has a global&apos;s name: the routine, then the name.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 names %2</source>
+        <extracomment>A var parameter: its name, then the variable it names.</extracomment>
+        <translation>%1 ссылается на %2</translation>
+    </message>
+</context>
+<context>
     <name>Sentences</name>
     <message>
         <source>Stopped. %1</source>

@@ -13,6 +13,7 @@
 #include "diagnostic.h"
 #include "random.h"
 #include "report.h"
+#include "shared_pages.h"
 #include "state.h"
 
 #include <cstdint>
@@ -134,9 +135,9 @@ private:
     // slot; a string's length, its bytes in texts_), each with whether the run has written it:
     // Put writes a value and marks it written. A var parameter's slot holds the address of
     // what it names, set when its call is entered.
-    std::vector<std::int64_t> values_;
-    std::vector<std::uint8_t> known_;
-    std::vector<std::string> texts_; // string variables' values, at their places in values_
+    SharedPages<std::int64_t> values_; // shared with copies until written (Back)
+    SharedPages<std::uint8_t> known_;
+    SharedPages<std::string> texts_; // string variables' values, at their places in values_
     // For each array of each frame (the globals', then each call's, Frame::arrays), the highest
     // index (a matrix: row) the run has read or written, or kNoneTouched.
     std::vector<std::int64_t> touched_;

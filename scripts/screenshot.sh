@@ -2,7 +2,8 @@
 # Draws the window in the middle of a run (5 4 3 2 2, the first exchange: TEMP just written,
 # the first cell read) into docs/window.png, with the window's own texts, and in English into
 # docs/window-en.png; and the sieve of Eratosthenes (examples/sieve.pas) in the middle of its run,
-# in English, into docs/example.png. Needs no desktop: it draws offscreen.
+# in English, into docs/example.png; and factorial.pas returning from its calls into
+# docs/recursion.png. Needs no desktop: it draws offscreen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -18,4 +19,8 @@ LANGUAGE=en LANG=en_US.UTF-8 LC_ALL= QT_QPA_PLATFORM=offscreen \
 events="S$(printf 'N%.0s' $(seq 60))"
 LANGUAGE=en LANG=en_US.UTF-8 LC_ALL= QT_QPA_PLATFORM=offscreen \
   build/tools/screenshot --file examples/sieve.pas docs/example.png "$events"
-echo "wrote docs/window.png, docs/window-en.png (English) and docs/example.png"
+# Start, then 16 steps: fact(2) has its result, the calls for 3, 4 and 5 wait for it.
+events="S$(printf 'N%.0s' $(seq 16))"
+LANGUAGE=en LANG=en_US.UTF-8 LC_ALL= QT_QPA_PLATFORM=offscreen \
+  build/tools/screenshot --file examples/factorial.pas docs/recursion.png "$events"
+echo "wrote docs/window.png, docs/window-en.png (English), docs/example.png and docs/recursion.png"

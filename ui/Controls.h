@@ -18,6 +18,8 @@ class QWidget;
 
 namespace bubble {
 
+class SceneView;
+
 // A listing line: code1..code26 for the fixed listing.
 struct LineView {
     QLabel* label = nullptr;
@@ -37,6 +39,7 @@ struct Controls {
     std::vector<BoxView> boxes;                   // in the order they were created
     std::array<QPushButton*, kButtons> buttons{}; // in the order of kButtonSpecs
     QPlainTextEdit* memo = nullptr;
+    SceneView* scene = nullptr; // a program from a file: its variables and calls
     std::vector<QWidget*> panels;
 };
 

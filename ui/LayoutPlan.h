@@ -27,7 +27,7 @@ enum class ItemKind {
     Heading, // a silver heading, sized to its text
     Screen,  // the screen's heading ("Экран:") and the memo, filling their panel
     Buttons, // the button bar's key list and buttons
-    Scroll,  // a frameless scroll area; the items inside it lie in its scrolled area
+    Scene,   // the variables' area of a program from a file (SceneView)
 };
 
 struct PlanItem {
@@ -39,7 +39,6 @@ struct PlanItem {
     TColor color = clBtnFace; // a panel's background
     int box = 0;              // Box: the view's box; Line: the listing line (from 1)
     QString accessibleName;   // Box, Line
-    QSize scrolled;           // Scroll: the whole scrolled area
 };
 
 struct LayoutPlan {
@@ -68,7 +67,7 @@ inline PlanItem MakeItem(ItemKind kind, QString name, int parent, QRect place = 
 // The fixed listing's window, as it was designed.
 LayoutPlan FixedPlan(const Shape& shape);
 // The window for any program: the same frame, panels, screen and buttons; the listing of its
-// lines; a box for each scalar variable and a row of cells for each array, with their indices.
+// lines; the variables' area, which draws the variables and calls from the program's state.
 LayoutPlan GeneratedPlan(const Shape& shape);
 
 } // namespace bubble

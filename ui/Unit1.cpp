@@ -8,6 +8,7 @@
 #include "Look.h"
 #include "MemoScreen.h"
 #include "Messages.h"
+#include "SceneView.h"
 #include "Sentences.h"
 #include "Speech.h"
 #include "events.h"
@@ -258,7 +259,6 @@ void TForm1::RebuildControls(const LayoutPlan& plan) {
     Label9 = nullptr;
     followedListing_ = nullptr;
     followedLine_ = 0;
-    followedVariables_ = nullptr;
     mm.fill(nullptr);
     codem.fill(nullptr);
     shownScreen_ = {};
@@ -324,12 +324,8 @@ void TForm1::Render() {
         SetColor(line.label, QPalette::Window, d.LineColor(line.line));
     for (const BoxView& box : controls_.boxes)
         ShowBox(box.label, d.At(box.box));
-    if (followedVariables_)
-        for (const BoxView& box : controls_.boxes)
-            if (d.At(box.box).mark != Mark::None) {
-                followedVariables_->ensureWidgetVisible(box.label, 4, 4);
-                break;
-            }
+    if (controls_.scene)
+        controls_.scene->Show(session_.Program());
     if (followedListing_ && d.CurrentLine() != followedLine_) {
         followedLine_ = d.CurrentLine();
         // Up and down only: a listing scrolled sideways stays where the reader put it.

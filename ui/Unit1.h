@@ -180,8 +180,6 @@ private:
     QLabel* Label9 = nullptr;
     QScrollArea* followedListing_ = nullptr; // keeps the current line in view (a file program)
     int followedLine_ = 0;
-    QScrollArea* followedVariables_ = nullptr; // a variables' panel that scrolls keeps the step's
-                                               // boxes in view
     ScreenShown shownScreen_; // what Memo1 shows (its note of the cut, then the text)
     bool drawing_ = false;    // a big change of the screen waits to be drawn
     QPoint contentOffset_;    // of the controls: (0, 0), or centred in a maximized window

@@ -4,6 +4,7 @@
 #include "Layout.h"
 #include "LayoutPlan.h"
 #include "Look.h"
+#include "SceneView.h"
 #include "Sentences.h"
 #include "TBitBtn.h"
 #include "Unit1.h"
@@ -231,34 +232,11 @@ void TForm1::CreateControls(const LayoutPlan& plan) {
             made[n] = listing; // the lines lie in the scrolled area
             break;
         }
-        case ItemKind::Scroll: {
-            // Frameless, in its panel's colour: while its contents fit, it cannot be told from
-            // the panel.
-            auto* area = new QScrollArea(parent);
-            area->setObjectName(item.name);
-            area->setGeometry(item.place);
-            area->setFrameStyle(QFrame::NoFrame);
-            area->setFocusPolicy(Qt::NoFocus);
-            // Contents narrow enough to stand beside the vertical bar never scroll sideways
-            // (Qt's "as needed" may show an empty horizontal bar while it lays them out).
-            const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-            area->setHorizontalScrollBarPolicy(item.scrolled.width() <= item.place.width() - bar
-                                                   ? Qt::ScrollBarAlwaysOff
-                                                   : Qt::ScrollBarAsNeeded);
-            area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-            area->setWidgetResizable(false);
-            SetColor(area->viewport(), QPalette::Window, item.color);
-            auto* client = new QWidget;
-            client->setObjectName(item.name + QStringLiteral("Client"));
-            client->setFixedSize(item.scrolled);
-            SetColor(client, QPalette::Window, item.color);
-            client->setAutoFillBackground(true);
-            area->setWidget(client);
-            area->verticalScrollBar()->setSingleStep(8);
-            if (item.scrolled.width() > item.place.width() ||
-                item.scrolled.height() > item.place.height())
-                followedVariables_ = area;
-            made[n] = client; // its items lie in the scrolled area
+        case ItemKind::Scene: {
+            auto* scene = new SceneView(parent);
+            scene->setGeometry(item.place);
+            controls_.scene = scene;
+            made[n] = scene;
             break;
         }
         case ItemKind::Line: {

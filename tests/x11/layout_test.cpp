@@ -1,10 +1,11 @@
-// The window laid out for programs opened from files, measured on a real X server: every
-// heading, value and index shows whole (its ink, read back from the screen, keeps clear of its
-// edges) and none overlaps another; up to 8 scalars and 20 cells fit without scrolling, more
-// scroll; a line too long for the listing gets a horizontal scroll bar; the current line stays
-// in view; the boxes and cells carry the variables' names.
+// The window laid out for programs opened from files, on a real X server: in the variables'
+// area (SceneView) every name, value and index has the room its text takes and no variable
+// overlaps another, and the examples fit without scrolling; more than fits scrolls, and the step's
+// marked box is scrolled into view; a line too long for the listing gets a horizontal scroll bar;
+// the current line stays in view; the boxes and cells carry the variables' names.
 
 #include "../ui/fixture.h"
+#include "SceneView.h"
 #include "events.h"
 
 #include <QAccessible>
@@ -16,6 +17,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <vector>
 
 using namespace bubble;
@@ -50,69 +52,24 @@ end.
 // Far more than fit: scalars with names as programs have them, and cells.
 QByteArray ManyScalars() {
     QByteArray text = "var\n  a: array[1..20] of integer;\n";
-    for (int k = 1; k <= 16; ++k)
+    for (int k = 1; k <= 60; ++k)
         text += "  counter" + QByteArray::number(k) + ": integer;\n";
-    return text + "begin\n  counter16 := 1\nend.\n";
+    return text + "begin\n  counter60 := 1\nend.\n";
 }
-const char* const kManyCells = R"(var
-  a: array[0..59] of integer;
-  i: integer;
-begin
-  i := 1
-end.
-)";
+QByteArray ManyCells() {
+    QByteArray text = "var\n";
+    for (int k = 1; k <= 12; ++k)
+        text += "  a" + QByteArray::number(k) + ": array[0..19] of integer;\n";
+    return text + "  i: integer;\nbegin\n  a12[19] := 1\nend.\n";
+}
 
 // A string, and a line of 200 characters.
 QString LongLine() {
     return QStringLiteral("  s := '%1';\n").arg(QString(190, QLatin1Char('x')));
 }
 
-class Screenshot {
-public:
-    explicit Screenshot(QWidget& form) {
-        // The paint goes to the X server before the request for its pixels, on one connection.
-        QTest::qWait(50);
-        form.repaint();
-        origin_ = form.mapToGlobal(QPoint(0, 0));
-        image_ = QGuiApplication::primaryScreen()
-                     ->grabWindow(0, origin_.x(), origin_.y(), form.width(), form.height())
-                     .toImage();
-    }
-    // The columns of the widget's rectangle that hold ink: pixels far from its background.
-    // The first and last of them, relative to its left edge; {-1, -1} if none.
-    std::pair<int, int> InkColumns(const QWidget& w, QColor background) const {
-        const QRect r(w.mapToGlobal(QPoint(0, 0)) - origin_, w.size());
-        int first = -1, last = -1;
-        for (int x = r.left(); x <= r.right(); ++x)
-            for (int y = r.top(); y <= r.bottom(); ++y) {
-                const QColor c = image_.pixelColor(x, y);
-                if (std::abs(c.red() - background.red()) +
-                        std::abs(c.green() - background.green()) +
-                        std::abs(c.blue() - background.blue()) >
-                    120) {
-                    if (first < 0)
-                        first = x - r.left();
-                    last = x - r.left();
-                    break;
-                }
-            }
-        return {first, last};
-    }
-
-private:
-    QPoint origin_;
-    QImage image_;
-};
-
 QRect Global(const QWidget& w) {
     return {w.mapToGlobal(QPoint(0, 0)), w.size()};
-}
-
-// The labels of the variables' area: cells, boxes, their indices and headings.
-std::vector<QLabel*> VariableLabels(const QWidget& form) {
-    const QList<QLabel*> all =
-        Child<QScrollArea>(form, "Variables")->widget()->findChildren<QLabel*>();
-    return {all.begin(), all.end()};
 }
 
 } // namespace
@@ -136,71 +93,67 @@ private slots:
     void nothingClippedOrOverlapping() {
         QFETCH(QString, path);
         Open(path);
-        auto* area = Child<QScrollArea>(*form, "Variables");
-        QVERIFY(!area->verticalScrollBar()->isVisible());
-        QVERIFY(!area->horizontalScrollBar()->isVisible());
         Check(QStringLiteral("before the run"));
         RunToEnd();
         Check(QStringLiteral("at the end"));
+        QVERIFY(!Area().horizontalScrollBar()->isVisible());
+        if (Area().Current().calls == 0)
+            QVERIFY(!Area().verticalScrollBar()->isVisible());
     }
 
     void theWidestValuesShowWhole() {
         Open(Write("limits.pas", kLimits));
         RunToEnd();
-        QCOMPARE(Child<QLabel>(*form, "smallest")->text(), QStringLiteral("-2147483648"));
-        QCOMPARE(Child<QLabel>(*form, "wide")->text(), QStringLiteral("-9223372036854775808"));
-        QCOMPARE(Child<QLabel>(*form, "a_16")->text(), QStringLiteral("-2147483648"));
-        QCOMPARE(Child<QLabel>(*form, "found")->text(), QStringLiteral("T"));
-        QCOMPARE(Child<QLabel>(*form, "a_-3_index")->text(), QStringLiteral("-3"));
-        // A small value keeps the digits as large as the cells allow.
-        QVERIFY(Child<QLabel>(*form, "position")->font().pixelSize() >
-                Child<QLabel>(*form, "smallest")->font().pixelSize());
+        QCOMPARE(Caption("smallest"), std::string("-2147483648"));
+        QCOMPARE(Caption("wide"), std::string("-9223372036854775808"));
+        QCOMPARE(Caption("found"), std::string("T"));
+        const SceneVariable& a = Variable("a");
+        QCOMPARE(Area().CellOf(a, 16).value.Caption(), std::string("-2147483648"));
+        QCOMPARE(a.low, -3);
+        Check(QStringLiteral("at the end"));
     }
 
     void moreThanFitScrolls_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("last"); // the box laid out last, which the first step writes
-        QTest::newRow("16 scalars") << QString::fromLatin1(ManyScalars()) << "counter16";
-        QTest::newRow("60 cells") << QString::fromLatin1(kManyCells) << "i";
+        // The variable laid out last, which a step writes, and its cell (0: a scalar).
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<int>("index");
+        QTest::newRow("60 scalars") << QString::fromLatin1(ManyScalars()) << "counter60" << 0;
+        QTest::newRow("12 arrays") << QString::fromLatin1(ManyCells()) << "a12" << 19;
     }
     void moreThanFitScrolls() {
         QFETCH(QString, text);
         QFETCH(QString, last);
+        QFETCH(int, index);
         Open(Write("more.pas", text.toUtf8()));
-        auto* area = Child<QScrollArea>(*form, "Variables");
-        QTRY_VERIFY(area->verticalScrollBar()->isVisible());
-        QVERIFY2(!area->horizontalScrollBar()->isVisible(),
-                 qPrintable(QStringLiteral("%1 in %2")
-                                .arg(area->widget()->width())
-                                .arg(area->viewport()->width())));
-        // Every box lies in the scrolled area, and scrolling to the end shows the last one.
-        const QRect client = area->widget()->rect();
-        for (QLabel* l : VariableLabels(*form))
-            QVERIFY2(client.contains(QRect(l->mapTo(area->widget(), QPoint(0, 0)), l->size())),
-                     qPrintable(l->objectName()));
-        QLabel* box = Child<QLabel>(*form, qPrintable(last));
-        QVERIFY(!Global(*area->viewport()).contains(Global(*box)));
-        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-        QVERIFY(Global(*area->viewport()).contains(Global(*box)));
-        Check(QStringLiteral("scrolled"), false);
+        SceneView& area = Area();
+        QTRY_VERIFY(area.verticalScrollBar()->isVisible());
+        QVERIFY(!area.horizontalScrollBar()->isVisible());
+        QCOMPARE(area.Metrics().valuePixels, SceneMetrics::kSmallestValue);
+        Check(QStringLiteral("scrolled"));
         // The box a step writes is scrolled into view.
-        area->verticalScrollBar()->setValue(0);
+        area.verticalScrollBar()->setValue(0);
+        QVERIFY(!area.viewport()->rect().contains(area.InViewport(Box(last, index))));
         Deliver('S');
-        for (int n = 0; n < 3 && box->text() != QStringLiteral("1"); ++n)
+        auto caption = [&] {
+            return index ? area.CellOf(Variable(last), index).value.Caption() : Caption(last);
+        };
+        for (int n = 0; n < 3 && caption() != "1"; ++n)
             Deliver('N');
-        QCOMPARE(box->text(), QStringLiteral("1"));
-        QVERIFY(Global(*area->viewport()).contains(Global(*box)));
+        QCOMPARE(caption(), std::string("1"));
+        QVERIFY(area.viewport()->rect().contains(area.InViewport(Box(last, index))));
     }
 
-    void aHugeArrayShowsItsFirstCells() {
+    // A huge array shows the cells in use and a few more, with its declared bounds.
+    void aHugeArrayShowsItsCellsInUse() {
         Open(Write("huge.pas",
                    "var\n  a: array[1..100000] of integer;\nbegin\n  a[1] := 1\nend.\n"));
-        QVERIFY(form->findChild<QLabel*>(QStringLiteral("a_200")));
-        QVERIFY(!form->findChild<QLabel*>(QStringLiteral("a_201")));
-        QCOMPARE(Child<QLabel>(*form, "a_more")->text(), QStringLiteral("…"));
-        Check(QStringLiteral("huge"), false);
+        QVERIFY(Variable("a").shownHigh <= 10);
+        QCOMPARE(SceneLabel(Variable("a")), QStringLiteral("a[1..100000]"));
+        Check(QStringLiteral("huge"));
         RunToEnd();
-        QCOMPARE(Child<QLabel>(*form, "a_1")->text(), QStringLiteral("1"));
+        QCOMPARE(Area().CellOf(Variable("a"), 1).value.Caption(), std::string("1"));
+        QVERIFY(Variable("a").unused >= 99990);
     }
 
     void aLongLineScrollsSideways() {
@@ -217,15 +170,13 @@ private slots:
         const QRect shown = Global(*listing->viewport()).intersected(Global(*line));
         QVERIFY(shown.right() == Global(*listing->viewport()).right());
         QVERIFY(Global(*line).right() <= shown.right());
-        // The string's box shows as much as it can, elided, with the whole in its tooltip.
+        // The string shows every character, its cells on as many lines as they take.
         RunToEnd();
-        QLabel* s = Child<QLabel>(*form, "s");
-        QVERIFY(s->text().endsWith(QChar(0x2026)));
-        QCOMPARE(s->toolTip(), QString(190, QLatin1Char('x')));
-        QVERIFY(QAccessible::queryAccessibleInterface(s)
-                    ->text(QAccessible::Description)
-                    .startsWith(QString(190, QLatin1Char('x'))));
-        QVERIFY(s->fontMetrics().horizontalAdvance(s->text()) <= s->width());
+        const SceneVariable& str = Variable("s");
+        QCOMPARE(str.kind, SceneKind::Text);
+        QCOMPARE(str.shownHigh, 190);
+        QCOMPARE(Area().CellOf(str, 190).value.Caption(), std::string("x"));
+        Check(QStringLiteral("long string"));
     }
 
     // In a program longer than the listing, every current line is in view, as the run goes
@@ -261,13 +212,17 @@ private slots:
 
     void boxesAndCellsAreNamedByTheVariable() {
         Open(QStringLiteral(BUBBLE_EXAMPLES_DIR "/binary_search.pas"));
-        for (const auto& [control, name] :
-             {std::pair{"mid", "mid"}, std::pair{"a_3", "a 3"}, std::pair{"a_10", "a 10"}}) {
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(
-                form->findChild<QLabel*>(QString::fromLatin1(control)));
-            QVERIFY(a);
-            QCOMPARE(a->text(QAccessible::Name), QString::fromLatin1(name));
-        }
+        QAccessibleInterface* area = QAccessible::queryAccessibleInterface(&Area());
+        QVERIFY(area);
+        QStringList names;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* i) {
+            names << i->text(QAccessible::Name);
+            for (int k = 0; k < i->childCount(); ++k)
+                walk(i->child(k));
+        };
+        walk(area);
+        for (const char* name : {"mid", "a 3", "a 10"})
+            QVERIFY2(names.contains(QString::fromLatin1(name)), name);
     }
 
 private:
@@ -301,36 +256,66 @@ private:
             steps(all - 1);
     }
 
-    // Each text whole inside its label, each label inside its panel and, unless the area
-    // scrolls, in view; no two labels overlapping; the ink of every value and index clear of
-    // its label's left and right edges.
-    void Check(const QString& when, bool inView = true) {
-        const Screenshot shot(*form);
-        auto* area = Child<QScrollArea>(*form, "Variables");
-        const std::vector<QLabel*> labels = VariableLabels(*form);
-        QVERIFY(labels.size() >= 3);
-        for (QLabel* l : labels) {
-            const QString what = when + QLatin1Char(' ') + l->objectName();
-            const QRect r = Global(*l);
-            QVERIFY2(Global(*l->parentWidget()).adjusted(1, 1, -1, -1).contains(r),
-                     qPrintable(what));
-            if (inView)
-                QVERIFY2(Global(*area->viewport()).contains(r), qPrintable(what));
-            const QFontMetrics m = l->fontMetrics();
-            QVERIFY2(m.horizontalAdvance(l->text()) <= l->width(), qPrintable(what));
-            QVERIFY2(m.height() <= l->height(), qPrintable(what));
-            for (QLabel* other : labels)
-                QVERIFY2(other == l || !r.intersects(Global(*other)),
-                         qPrintable(what + QStringLiteral(" and ") + other->objectName()));
-            if (!inView || !l->isEnabled()) // the ink of the values and indices
+    SceneView& Area() { return *Child<SceneView>(*form, "Scene"); }
+    const SceneVariable& Variable(const QString& name) {
+        for (const SceneFrame& f : Area().Current().frames)
+            for (const SceneVariable& v : f.variables)
+                if (QString::fromStdString(v.name) == name)
+                    return v;
+        qFatal("no variable %s", qPrintable(name));
+    }
+    std::string Caption(const QString& name) { return Variable(name).value.Caption(); }
+    // A scalar's box, or a cell, in the area.
+    QRect Box(const QString& name, int index = 0) {
+        const SceneVariable& v = Variable(name);
+        for (const LaidVariable& l : Area().Geometry().variables)
+            if (&Area()
+                     .Current()
+                     .frames[static_cast<std::size_t>(l.frame)]
+                     .variables[static_cast<std::size_t>(l.variable)] == &v)
+                return index ? SceneGeometry::CellRect(l, v, Area().Metrics(), index) : l.box;
+        return {};
+    }
+
+    // Each name, value and index has the room its text takes; each variable lies in the area's
+    // contents; no two overlap.
+    void Check(const QString& when) {
+        SceneView& area = Area();
+        const Scene& scene = area.Current();
+        const SceneGeometry& g = area.Geometry();
+        const SceneMetrics& m = area.Metrics();
+        const QFontMetrics labels(m.label), values(m.value);
+        QVERIFY(m.valuePixels >= SceneMetrics::kSmallestValue);
+        for (const LaidVariable& l : g.variables) {
+            const SceneVariable& v = scene.frames[static_cast<std::size_t>(l.frame)]
+                                         .variables[static_cast<std::size_t>(l.variable)];
+            const QString what = when + QLatin1Char(' ') + QString::fromStdString(v.name);
+            QVERIFY2(QRect(QPoint(0, 0), g.size).contains(l.rect), qPrintable(what));
+            QVERIFY2(labels.horizontalAdvance(SceneLabel(v)) <= l.name.width(), qPrintable(what));
+            QVERIFY2(l.rect.contains(l.name), qPrintable(what));
+            for (const LaidVariable& other : g.variables)
+                QVERIFY2(&other == &l || !l.rect.intersects(other.rect), qPrintable(what));
+            if (v.kind == SceneKind::Scalar) {
+                QVERIFY2(values.horizontalAdvance(QString::fromStdString(v.value.Caption())) <=
+                             l.box.width() - 2,
+                         qPrintable(what));
                 continue;
-            const QWidget* back = l->autoFillBackground() ? l : l->parentWidget();
-            const auto [first, last] = shot.InkColumns(*l, back->palette().color(QPalette::Window));
-            QVERIFY2(
-                first > 0 && last < l->width() - 1,
-                qPrintable(
-                    what +
-                    QStringLiteral(": ink %1..%2 of %3").arg(first).arg(last).arg(l->width())));
+            }
+            if (v.kind == SceneKind::Text && v.shownHigh == 0)
+                continue;
+            // Every cell shown: its value and its index fit it, inside the variable.
+            const int first = v.kind == SceneKind::Text ? 1 : v.low;
+            for (int i = first; i <= v.shownHigh; ++i)
+                for (int j = v.low2; j <= (v.kind == SceneKind::Grid ? v.high2 : v.low2); ++j) {
+                    const QRect r = SceneGeometry::CellRect(l, v, m, i, j);
+                    const QString cell = what + QStringLiteral(" %1 %2").arg(i).arg(j);
+                    QVERIFY2(l.rect.contains(r), qPrintable(cell));
+                    QVERIFY2(values.horizontalAdvance(QString::fromStdString(
+                                 area.CellOf(v, i, j).value.Caption())) <= r.width() - 2,
+                             qPrintable(cell));
+                    QVERIFY2(labels.horizontalAdvance(QString::number(i)) <= r.width(),
+                             qPrintable(cell));
+                }
         }
     }
 

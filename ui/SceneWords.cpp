@@ -1,0 +1,78 @@
+#include "SceneWords.h"
+
+#include "Sentences.h"
+
+namespace bubble {
+
+QString SceneWords::MoreCalls(int calls) {
+    //: Below the newest calls of a deep recursion: how many older calls wait.
+    return tr("… %1 more calls").arg(calls);
+}
+
+QString SceneWords::CalledFrom(int line) {
+    return tr("called from line %1").arg(line);
+}
+
+QString SceneWords::NotUsed(int cells) {
+    //: After the last cell shown of a big array: the cells the run has not reached.
+    return tr("… %1 more not used yet").arg(cells);
+}
+
+QString SceneWords::Length(int length) {
+    return tr("length %1").arg(length);
+}
+
+QString SceneWords::AreaName() {
+    return tr("Variables");
+}
+
+QString SceneWords::GlobalsName() {
+    return tr("Program's variables");
+}
+
+QString SceneWords::FrameName(const SceneFrame& frame, int calls) {
+    //: A frame of a call under way: the routine, which call it is, how many are under way.
+    return tr("%1, call %2 of %3")
+        .arg(QString::fromStdString(frame.name))
+        .arg(frame.frame)
+        .arg(calls);
+}
+
+QString SceneWords::FrameDescription(const SceneFrame& frame) {
+    return frame.current ? tr("current call, called from line %1").arg(frame.callLine)
+                         : tr("waiting, called from line %1").arg(frame.callLine);
+}
+
+QString SceneWords::VariableName(const SceneVariable& v) {
+    const QString name = QString::fromStdString(v.name);
+    const QString own =
+        v.routine.empty()
+            ? name
+            //: A routine's own variable that has a global's name: the routine, then the name.
+            : tr("%1 %2", "qualified name").arg(QString::fromStdString(v.routine), name);
+    if (!v.byRef)
+        return own;
+    // What it names, said without brackets and colons: "m 2", "fact n".
+    QString target = QString::fromStdString(v.targetName);
+    target.replace(QStringLiteral(": "), QStringLiteral(" "));
+    target.replace(QLatin1Char('['), QLatin1Char(' '));
+    target.remove(QLatin1Char(']'));
+    target.remove(QLatin1Char(','));
+    //: A var parameter: its name, then the variable it names.
+    return tr("%1 names %2").arg(own, target);
+}
+
+QString SceneWords::CellName(const SceneVariable& v, int index, int column) {
+    const QString index2 = v.kind == SceneKind::Grid
+                               ? QStringLiteral("%1 %2").arg(index).arg(column)
+                               : QString::number(index);
+    QString name = QString::fromStdString(v.byRef ? v.targetName : v.QualifiedName());
+    name.replace(QStringLiteral(": "), QStringLiteral(" "));
+    return QCoreApplication::translate("Sentences", "%1 %2", "array cell").arg(name, index2);
+}
+
+QString SceneWords::Description(const Value& value, Mark mark) {
+    return Sentences::BoxDescription(Box{value, mark});
+}
+
+} // namespace bubble
