@@ -485,12 +485,6 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>ждёт, вызов из строки %1</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <comment>qualified name</comment>
-        <extracomment>A routine&apos;s own variable that has a global&apos;s name: the routine, then the name.</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>%1 names %2</source>
         <extracomment>A var parameter: its name, then the variable it names.</extracomment>
         <translation>%1 ссылается на %2</translation>

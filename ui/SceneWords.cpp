@@ -45,11 +45,14 @@ QString SceneWords::FrameDescription(const SceneFrame& frame) {
 
 QString SceneWords::VariableName(const SceneVariable& v) {
     const QString name = QString::fromStdString(v.name);
+    // Told apart from the global of its name as the sentences tell it: "n of fact".
     const QString own =
         v.routine.empty()
             ? name
-            //: A routine's own variable that has a global's name: the routine, then the name.
-            : tr("%1 %2", "qualified name").arg(QString::fromStdString(v.routine), name);
+            : QCoreApplication::translate("Sentences", "%1 of %2",
+                                          "a parameter or local that has a global's name, "
+                                          "and its routine")
+                  .arg(name, QString::fromStdString(v.routine));
     if (!v.byRef)
         return own;
     // What it names, said without brackets and colons: "m 2", "fact n".
@@ -66,7 +69,7 @@ QString SceneWords::CellName(const SceneVariable& v, int index, int column) {
     const QString index2 = v.kind == SceneKind::Grid
                                ? QStringLiteral("%1 %2").arg(index).arg(column)
                                : QString::number(index);
-    QString name = QString::fromStdString(v.byRef ? v.targetName : v.QualifiedName());
+    QString name = v.byRef ? QString::fromStdString(v.targetName) : VariableName(v);
     name.replace(QStringLiteral(": "), QStringLiteral(" "));
     return QCoreApplication::translate("Sentences", "%1 %2", "array cell").arg(name, index2);
 }

@@ -32,7 +32,7 @@ public:
     // A frame's description: whether it is the current call or waits, and its call line.
     static QString FrameDescription(const SceneFrame& frame);
 
-    // A variable as a screen reader names it: "n", "fact n" (a local a global's name would
+    // A variable as a screen reader names it: "n", "n of fact" (a local a global's name would
     // hide), "a names x" (a var parameter).
     static QString VariableName(const SceneVariable& v);
     // A cell of a row, string or grid: "m 3", "s 2", "g 2 3".
