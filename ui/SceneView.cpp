@@ -376,7 +376,7 @@ void SceneView::PaintVariable(QPainter& p, const LaidVariable& laid, const QRect
         for (int i = firstRow; i <= lastRow; ++i) {
             const QRect row = SceneGeometry::CellRect(laid, v, metrics_, i, v.low2);
             Draw(p,
-                 QRect(laid.cells.x() - laid.rowLabel, row.top(), laid.rowLabel - 6, row.height()),
+                 QRect(laid.cells.x() - laid.rowLabel, row.top(), laid.rowLabel - 3, row.height()),
                  QString::number(i), Font::Label, Qt::AlignRight | Qt::AlignVCenter);
             for (int j = firstColumn; j <= lastColumn; ++j)
                 cells.push_back(
