@@ -5,11 +5,11 @@
 namespace bubble::pascal {
 
 Program::Program(std::shared_ptr<const Code> code, Random random)
-    : machine_(std::move(code), std::move(random)), view_(GetShape()) {}
+    : machine_(std::move(code), std::move(random)) {}
 
 void Program::Begin() {
     machine_.Reset();
-    view_ = View(GetShape());
+    view_ = View();
     last_.Reset(-1, StepKind::Begin);
     DoStep();
 }

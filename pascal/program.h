@@ -56,7 +56,7 @@ public:
 private:
     Machine machine_;
     StepReport last_;
-    View view_;
+    View view_; // no boxes: the values are the machine's (State), the view keeps the marks
 };
 
 } // namespace bubble::pascal

@@ -77,6 +77,10 @@ private:
     const View& view_;
 };
 
+// What a box or cell of a variable of the program's own (frame 0) shows after the last step:
+// its value ("?!" while the view is blank) and the step's mark.
+inline Box ShownBox(const TracedProgram& program, int variable, int index = 0, int column = 0);
+
 // A program's state: its own, or the one its boxes make.
 class StateOf {
 public:
@@ -92,5 +96,15 @@ private:
     BoxesState boxes_;
     const ProgramState* state_;
 };
+
+inline Box ShownBox(const TracedProgram& program, int variable, int index, int column) {
+    const View& view = program.GetView();
+    const StateOf state(program);
+    const VariableShape& v = program.GetShape().variables[static_cast<std::size_t>(variable)];
+    Value value = state->Get({0, variable, index, column});
+    if (view.Blank())
+        value = Value::Unknown(v.type);
+    return {value, view.MarkOf(0, variable, index, column)};
+}
 
 } // namespace bubble

@@ -5,6 +5,7 @@
 #include "fake_timer.h"
 #include "program.h"
 #include "run_control.h"
+#include "state.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,7 @@ TEST(FailedRun, BackStepsBackThroughItAndNextFailsAgain) {
         EXPECT_TRUE(f.control.GetButtons().HasPattern(Pattern::Manual));
         f.control.Execute(Back());
         EXPECT_EQ(f.program.GetView().CurrentLine(), 6);
-        EXPECT_EQ(f.program.GetView().Of(0, 3).Caption(), "3");
+        EXPECT_EQ(ShownBox(f.program, 0, 3).Caption(), "3");
 
         f.control.bbNextClick();
         f.control.bbNextClick();

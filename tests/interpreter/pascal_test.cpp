@@ -5,6 +5,7 @@
 #include "code.h"
 #include "machine.h"
 #include "program.h"
+#include "state.h"
 
 #include <gtest/gtest.h>
 
@@ -583,26 +584,26 @@ TEST(PascalProgram, ARunStartsOnAFreshViewAndEndsWithItsValuesInSight) {
     Program p(code, Random::Script({0}));
     p.Begin();
     EXPECT_EQ(p.GetView().CurrentLine(), 3);
-    EXPECT_EQ(p.GetView().Of(0).Caption(), "5");
-    EXPECT_EQ(p.GetView().Of(0).mark, Mark::Written);
+    EXPECT_EQ(ShownBox(p, 0).Caption(), "5");
+    EXPECT_EQ(ShownBox(p, 0).mark, Mark::Written);
     p.DoStep();
-    EXPECT_EQ(p.GetView().Of(0).mark, Mark::Read);
+    EXPECT_EQ(ShownBox(p, 0).mark, Mark::Read);
     p.DoStep();
     EXPECT_FALSE(p.Running());
     EXPECT_TRUE(p.LastStep().Finished());
     EXPECT_EQ(p.GetView().CurrentLine(), 0);
-    EXPECT_EQ(p.GetView().Of(0).Caption(), "5") << "the final values stay";
-    EXPECT_EQ(p.GetView().Of(0).mark, Mark::None);
+    EXPECT_EQ(ShownBox(p, 0).Caption(), "5") << "the final values stay";
+    EXPECT_EQ(ShownBox(p, 0).mark, Mark::None);
     EXPECT_EQ(p.GetView().Memo1().Text(), "5\n");
     p.Begin(); // again: a fresh view
     EXPECT_EQ(p.GetView().Memo1().Text(), "");
-    EXPECT_EQ(p.GetView().Of(0).Caption(), "5");
+    EXPECT_EQ(ShownBox(p, 0).Caption(), "5");
     p.Stop();
     EXPECT_FALSE(p.Running());
     EXPECT_EQ(p.LastStep().ending, Ending::Stopped);
     EXPECT_EQ(p.GetView().CurrentLine(), 0);
-    EXPECT_EQ(p.GetView().Of(0).Caption(), "5") << "stopped: the values stay too";
-    EXPECT_EQ(p.GetView().Of(0).mark, Mark::None);
+    EXPECT_EQ(ShownBox(p, 0).Caption(), "5") << "stopped: the values stay too";
+    EXPECT_EQ(ShownBox(p, 0).mark, Mark::None);
 }
 
 TEST(PascalProgram, AReadWaitsForAWholeLineUntilTheInputCloses) {
@@ -624,14 +625,14 @@ TEST(PascalProgram, AReadWaitsForAWholeLineUntilTheInputCloses) {
     p.AddInput("9\n");
     EXPECT_FALSE(p.NeedsInput());
     p.DoStep();
-    EXPECT_EQ(p.GetView().Of(0).Caption(), "21");
+    EXPECT_EQ(ShownBox(p, 0).Caption(), "21");
     EXPECT_TRUE(p.NeedsInput()) << "the rest of the line was skipped";
     EXPECT_EQ(p.GetView().CurrentLine(), 4);
-    EXPECT_EQ(p.GetView().Of(0).mark, Mark::None) << "the read that waits takes no part yet";
+    EXPECT_EQ(ShownBox(p, 0).mark, Mark::None) << "the read that waits takes no part yet";
     p.CloseInput();
     EXPECT_FALSE(p.NeedsInput());
     p.DoStep();
-    EXPECT_EQ(p.GetView().Of(1).Caption(), "0") << "the end of the input reads as 0";
+    EXPECT_EQ(ShownBox(p, 1).Caption(), "0") << "the end of the input reads as 0";
     p.DoStep();
     EXPECT_EQ(p.GetView().Memo1().Text(), "21\n");
 }

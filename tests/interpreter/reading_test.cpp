@@ -5,6 +5,7 @@
 #include "code.h"
 #include "program.h"
 #include "scanner.h"
+#include "state.h"
 
 #include <gtest/gtest.h>
 
@@ -147,7 +148,7 @@ TEST(PascalInput, ReadlnWaitsToSeeWhetherALoneCrIsFollowedByLf) {
     p.AddInput("\n");
     EXPECT_FALSE(p.NeedsInput());
     p.DoStep();
-    EXPECT_EQ(p.GetView().Of(0).Caption(), "5");
+    EXPECT_EQ(ShownBox(p, 0).Caption(), "5");
     EXPECT_TRUE(p.NeedsInput()) << "the \\n was the \\r's: the next line has not come";
     p.AddInput("6\r7");
     EXPECT_FALSE(p.NeedsInput());

@@ -7,6 +7,7 @@
 #include "Sentences.h"
 #include "fixture.h"
 #include "program.h"
+#include "state.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -118,7 +119,7 @@ private slots:
         QVERIFY(!form->Waiting());
         QVERIFY(form->Typed().isEmpty());
         const auto& p = form->Program();
-        QCOMPARE(p.GetView().Of(0).Caption(), std::string("12")); // n
+        QCOMPARE(ShownBox(p, 0).Caption(), std::string("12")); // n
         QCOMPARE(ScreenText(*form), QStringLiteral("How many numbers? 12\n"));
 
         QVERIFY(NextUntilWaiting(*form));
@@ -170,7 +171,7 @@ private slots:
             QVERIFY2(!form->Waiting(), "the typed lines are read again");
         }
         QCOMPARE(ScreenText(*form), screen);
-        QCOMPARE(form->Program().GetView().Of(2).Caption(), std::string("7")); // x
+        QCOMPARE(ShownBox(form->Program(), 2).Caption(), std::string("7")); // x
     }
 
     // Auto waits for the line, and goes on once it is given.

@@ -3,6 +3,7 @@
 // trace, the title, files that are no program's text, and Start reading a changed file again.
 
 #include "../ui/fixture.h"
+#include "state.h"
 
 #include <QDropEvent>
 #include <QFileDialog>
@@ -282,9 +283,7 @@ private slots:
         form->SetFileRandom(Random::Script({4, 1}));
         QString why;
         QVERIFY(form->Open(path, why));
-        auto value = [&] {
-            return QString::fromStdString(form->Program().GetView().At(0).Caption());
-        };
+        auto value = [&] { return QString::fromStdString(ShownBox(form->Program(), 0).Caption()); };
         for (int run = 0; run < 2; ++run) {
             RunTool("xdotool", {"key", "F5"});
             QTRY_COMPARE(value(), QStringLiteral("4"));

@@ -3,6 +3,7 @@
 // line's colour on the screen for a program that does not compile and for a runtime error.
 
 #include "../ui/fixture.h"
+#include "state.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -70,7 +71,7 @@ private slots:
         Xdotool({"key", "F8"}); // nothing while it waits
         Xdotool({"key", "Return"});
         QTRY_VERIFY(!form->Waiting());
-        QCOMPARE(form->Program().GetView().Of(0).Caption(), std::string("12"));
+        QCOMPARE(ShownBox(form->Program(), 0).Caption(), std::string("12"));
         QCOMPARE(ScreenText(*form), QStringLiteral("How many numbers? 12\n"));
 
         Xdotool({"key", "--delay", "50", "F8", "F8", "F8"}); // sum := 0, for, write: waits for x
