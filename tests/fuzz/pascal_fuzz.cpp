@@ -10,7 +10,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 using namespace bubble;
 
@@ -67,6 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     p.Begin();
     CheckStep(p);
     std::unique_ptr<TracedProgram> snapshot;
+    // What the steps after the snapshot showed (but for one that left a read waiting, which a
+    // copy that finds the input already there does not).
+    std::vector<std::optional<std::pair<StepReport, View>>> shown;
     for (int n = 0; n < kStepBudget && p.Running(); ++n) {
         if (p.NeedsInput()) {
             p.AddInput(input.substr(input.size() / 2));
@@ -77,15 +84,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             snapshot = p.Clone();
         p.DoStep();
         CheckStep(p);
+        if (snapshot && shown.size() < 100) {
+            if (p.NeedsInput())
+                shown.emplace_back();
+            else
+                shown.emplace_back(std::pair(p.LastStep(), p.GetView()));
+        }
         if (p.GetView().Memo1().Text().size() > kScreenBudget)
             break;
     }
     if (snapshot) {
-        // Back: a copy taken earlier steps exactly as the original did from there.
+        // Back: a copy taken earlier steps exactly as the original did from there, and shows
+        // what it showed.
         pascal::Program again = static_cast<const pascal::Program&>(*snapshot);
-        for (int n = 0; n < 100 && again.Running(); ++n) {
+        for (std::size_t n = 0; n < shown.size() && again.Running(); ++n) {
             again.DoStep();
             CheckStep(again);
+            if (shown[n])
+                Require(again.LastStep() == shown[n]->first && again.GetView() == shown[n]->second,
+                        "a copy steps and shows as its original did");
         }
     }
     return 0;
