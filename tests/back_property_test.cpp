@@ -5,6 +5,7 @@
 // for those that read, and over small programs that call, recurse and pass var parameters.
 
 #include "fake_timer.h"
+#include "null_platform.h"
 #include "program.h"
 #include "run_control.h"
 #include "state.h"
@@ -22,17 +23,6 @@
 using namespace bubble;
 
 namespace {
-
-struct NoReports final : ErrorReport {
-    void Report(std::string_view) override {}
-};
-struct NoClipboard final : Clipboard {
-    void SetText(std::string_view) override {}
-};
-struct NoLabels final : ListingLabels {
-    int Lines() const override { return 0; }
-    std::string Caption(int) const override { return {}; }
-};
 
 // Everything a person can see of the program after a step, as text.
 std::string Seen(const pascal::Program& p) {

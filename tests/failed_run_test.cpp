@@ -3,6 +3,7 @@
 // another program forget it.
 
 #include "fake_timer.h"
+#include "null_platform.h"
 #include "program.h"
 #include "run_control.h"
 #include "state.h"
@@ -14,17 +15,6 @@
 using namespace bubble;
 
 namespace {
-
-struct NoReports final : ErrorReport {
-    void Report(std::string_view) override {}
-};
-struct NoClipboard final : Clipboard {
-    void SetText(std::string_view) override {}
-};
-struct NoLabels final : ListingLabels {
-    int Lines() const override { return 0; }
-    std::string Caption(int) const override { return {}; }
-};
 
 // Fails on line 6 when i is 4, after 1 + 3 * 2 steps.
 constexpr const char* kBounds = "program bounds;\n"
