@@ -29,7 +29,7 @@
 namespace {
 
 void Print(const bubble::TracedProgram& t) {
-    const QString said = bubble::Sentences::Step(t.LastStep(), t.GetShape());
+    const QString said = bubble::Sentences::Step(t.LastStep(), t.GetShape(), t.State());
     const QString spoken = bubble::Sentences::Spoken(said);
     std::printf("%d\t%s\t%s\n", bubble::SpeechMs(static_cast<std::size_t>(spoken.size())),
                 spoken.toUtf8().constData(), said.toUtf8().constData());
