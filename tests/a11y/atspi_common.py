@@ -17,6 +17,16 @@ def pump(seconds, until=lambda: False):
         time.sleep(0.01)
 
 
+def find_app(pid):
+    """The application of this process on the AT-SPI bus once it shows a window, or None."""
+    import pyatspi
+
+    for a in pyatspi.Registry.getDesktop(0):
+        if a is not None and a.get_process_id() == pid and a.childCount:
+            return a
+    return None
+
+
 def walk(obj):
     """The accessible object and everything under it, depth first."""
     yield obj

@@ -18,7 +18,7 @@ import time
 
 import pyatspi
 
-from atspi_common import pump, walk
+from atspi_common import find_app, pump, walk
 
 TIMEOUT = 15  # seconds to wait for anything to appear
 
@@ -78,14 +78,9 @@ def main(program):
         synchronous=False, preemptive=False)
     app_process = subprocess.Popen([program], env=env)
     try:
-        def find_app():
-            for a in pyatspi.Registry.getDesktop(0):
-                if a is not None and a.get_process_id() == app_process.pid and a.childCount:
-                    return a
-            return None
-
-        check(pump(TIMEOUT, lambda: find_app() is not None), "the program on the AT-SPI bus")
-        app = find_app()
+        check(pump(TIMEOUT, lambda: find_app(app_process.pid) is not None),
+              "the program on the AT-SPI bus")
+        app = find_app(app_process.pid)
         if app is None:
             return
         frame = app[0]

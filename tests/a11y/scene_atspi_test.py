@@ -16,7 +16,7 @@ import sys
 
 import pyatspi
 
-from atspi_common import pump, walk
+from atspi_common import find_app, pump, walk
 
 TIMEOUT = 15
 
@@ -38,14 +38,9 @@ def main(program, example):
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     app_process = subprocess.Popen([program, example], env=env)
     try:
-        def find_app():
-            for a in pyatspi.Registry.getDesktop(0):
-                if a is not None and a.get_process_id() == app_process.pid and a.childCount:
-                    return a
-            return None
-
-        check(pump(TIMEOUT, lambda: find_app() is not None), "the program on the AT-SPI bus")
-        app = find_app()
+        check(pump(TIMEOUT, lambda: find_app(app_process.pid) is not None),
+              "the program on the AT-SPI bus")
+        app = find_app(app_process.pid)
         if app is None:
             return
         frame = app[0]
