@@ -14,8 +14,6 @@ import re
 import subprocess
 import sys
 
-import pyatspi
-
 from atspi_common import find_app, pump, walk
 
 TIMEOUT = 15
