@@ -5,7 +5,9 @@ error.
 
 Shared by run_corpus.py and differential.py; python3's standard library only."""
 
+import hashlib
 import os
+import pickle
 import re
 import shutil
 import resource
@@ -105,7 +107,45 @@ def _run(command, stdin_bytes, cwd=None):
         return proc
 
 
+# fpc's outcomes can be kept between runs of the suite: the sanitizer build's run of these tests
+# then reuses the plain build's instead of compiling every program again. BUBBLE_FPC_CACHE names
+# the folder; without it nothing is kept. An outcome is keyed by everything that decides it: the
+# compiler, its flags, the program's name (fpc's messages carry it), its text and its input.
+def _cache_file(fpc, source, stdin_bytes):
+    folder = os.environ.get("BUBBLE_FPC_CACHE")
+    if not folder:
+        return None
+    key = hashlib.sha256()
+    compiler = os.stat(os.path.realpath(fpc))
+    for part in (f"{os.path.realpath(fpc)} {compiler.st_size} {compiler.st_mtime_ns}".encode(),
+                 " ".join(FPC_FLAGS).encode(),
+                 os.path.basename(source).encode()):
+        key.update(part + b"\0")
+    with open(source, "rb") as f:
+        key.update(hashlib.sha256(f.read()).digest())
+    key.update(hashlib.sha256(stdin_bytes or b"").digest())
+    os.makedirs(folder, exist_ok=True)
+    return os.path.join(folder, key.hexdigest())
+
+
 def run_fpc(fpc, source, stdin_bytes, workdir):
+    cache = _cache_file(fpc, source, stdin_bytes)
+    if cache and os.path.exists(cache):
+        try:
+            with open(cache, "rb") as f:
+                return pickle.load(f)
+        except (OSError, EOFError, pickle.UnpicklingError):
+            pass
+    out = _run_fpc(fpc, source, stdin_bytes, workdir)
+    if cache and len(out.stdout) <= 1 << 20:
+        # written whole, then renamed: parallel tests never read half an outcome
+        with tempfile.NamedTemporaryFile(dir=os.path.dirname(cache), delete=False) as f:
+            pickle.dump(out, f)
+        os.replace(f.name, cache)
+    return out
+
+
+def _run_fpc(fpc, source, stdin_bytes, workdir):
     exe, failed = fpc_compile(fpc, source, workdir)
     if exe is None:
         return failed
