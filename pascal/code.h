@@ -57,8 +57,9 @@ struct RoutineCode {
 
 // What one item of write or read names.
 struct Item {
-    int expr = -1;  // write: the value; read: the target (a Variable or Element expression)
-    int width = -1; // write: the field width, or -1
+    int expr = -1;     // write: the value; read: the target (a Variable or Element expression)
+    int width = -1;    // write: the field width, or -1
+    int decimals = -1; // write: a real's decimal places (x:w:d), or -1
 };
 
 struct Step {

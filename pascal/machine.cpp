@@ -1,9 +1,11 @@
 #include "machine.h"
 
+#include "reals.h"
 #include "values.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -270,6 +272,9 @@ void Machine::Store(int target, std::int64_t value, int line, int column) {
 
 std::int64_t Machine::Eval(int index) {
     const Expr& e = code_->exprs[static_cast<std::size_t>(index)];
+    if (e.type == VType::Real &&
+        (e.kind == ExprKind::Unary || e.kind == ExprKind::Binary || e.kind == ExprKind::Call))
+        return Narrowed(e, EvalReal(index));
     switch (e.kind) {
     case ExprKind::Constant:
         return e.number;
@@ -300,6 +305,15 @@ std::int64_t Machine::Eval(int index) {
     case ExprKind::Binary: {
         const VType lt = code_->exprs[static_cast<std::size_t>(e.a)].type;
         const VType rt = code_->exprs[static_cast<std::size_t>(e.b)].type;
+        if (lt == VType::Real || rt == VType::Real) { // reals compared
+            const long double a = EvalReal(e.a);
+            if (suspended_)
+                return 0;
+            const long double b = EvalReal(e.b);
+            if (suspended_)
+                return 0;
+            return Holds(e.op, a < b ? -1 : a > b ? 1 : 0, 0);
+        }
         if (e.type == VType::Boolean && (lt == VType::String || rt == VType::String)) {
             // Compared by a call of two arguments.
             std::string texts[2];
@@ -362,6 +376,15 @@ std::int64_t Machine::Eval(int index) {
             if (inputAt_ >= in.size())
                 return 1;
             return e.op == Op::Eoln && (in[inputAt_] == '\n' || in[inputAt_] == '\r');
+        }
+        if (e.op == Op::Trunc || e.op == Op::Round) {
+            const long double x = EvalReal(e.b);
+            if (suspended_)
+                return 0;
+            std::int64_t r = 0;
+            if (RealToInteger(e.op, x, r) != Fault::None)
+                Fail(Fault::InvalidOperation, e.line, e.column);
+            return r;
         }
         const Expr& arg = code_->exprs[static_cast<std::size_t>(e.b)];
         const std::int64_t x = Eval(e.b);
@@ -467,6 +490,61 @@ std::int64_t Machine::Eval(int index) {
     return 0;
 }
 
+long double Machine::EvalReal(int index) {
+    const Expr& e = code_->exprs[static_cast<std::size_t>(index)];
+    if (e.type != VType::Real) { // an integer operand, converted
+        const std::int64_t v = Eval(index);
+        return e.big ? static_cast<long double>(static_cast<std::uint64_t>(v))
+                     : static_cast<long double>(v);
+    }
+    const auto kind = static_cast<RealKind>(e.real);
+    switch (e.kind) {
+    case ExprKind::Constant:
+        return e.realValue;
+    case ExprKind::Unary: {
+        const long double x = EvalReal(e.a);
+        if (suspended_)
+            return 0;
+        return e.op == Op::Neg ? -x : RoundTo(kind, x);
+    }
+    case ExprKind::Binary: {
+        const long double a = EvalReal(e.a);
+        if (suspended_)
+            return 0;
+        const long double b = EvalReal(e.b);
+        if (suspended_)
+            return 0;
+        long double r = 0;
+        const Fault f = RealArithmetic(e.op, kind, a, b, r);
+        if (f != Fault::None)
+            Fail(f, e.line, e.column);
+        return r;
+    }
+    case ExprKind::Call: {
+        const long double x = EvalReal(e.b);
+        if (suspended_)
+            return 0;
+        long double r = 0;
+        const Fault f = RealFunction(e.op, kind, x, r);
+        if (f != Fault::None)
+            Fail(f, e.line, e.column);
+        return r;
+    }
+    default: { // a variable, an element, a function's result: a double's bits
+        const std::int64_t bits = Eval(index);
+        return suspended_ ? 0 : static_cast<long double>(RealOf(bits));
+    }
+    }
+}
+
+// A real value stored, passed or given back: a double, or the overflow error.
+std::int64_t Machine::Narrowed(const Expr& e, long double v) {
+    const double d = static_cast<double>(v);
+    if (std::isinf(d) && !std::isinf(v))
+        Fail(Fault::RealOverflow, e.line, e.column);
+    return RealBits(d);
+}
+
 // A write item's field width (0 without one). Free Pascal takes it as an integer (a wider one
 // fails the range check) and writes any field that wide, however wide; a step writes at most
 // kMaxStepOutput bytes here, so that no field can fill the memory with blanks.
@@ -511,6 +589,8 @@ bool Machine::LeftFirst(const Expr& e) const {
         return false;
     const Expr& left = code_->exprs[static_cast<std::size_t>(e.a)];
     const Expr& right = code_->exprs[static_cast<std::size_t>(e.b)];
+    if (e.type == VType::Real || left.type == VType::Real || right.type == VType::Real)
+        return false; // computed by EvalReal
     if (e.type == VType::Boolean && (e.op == Op::And || e.op == Op::Or))
         return true;
     if (e.type == VType::Boolean && (left.type == VType::String || right.type == VType::String))
@@ -806,6 +886,31 @@ std::int64_t Machine::ReadInteger(const Variable& v, int line, int column) {
     return value;
 }
 
+// A real read from the input, as a double's bits. Free Pascal takes an optional sign, digits
+// with an optional point and fraction (either may be empty: ".5", "5.", even "."), and an
+// exponent letter, which must be followed by something (a sign alone will do). At the very end
+// of an empty input it fails.
+std::int64_t Machine::ReadReal(int line, int column) {
+    const std::string& in = input_->text;
+    const std::size_t end = in.size();
+    while (inputAt_ < end && Blank(in[inputAt_]))
+        ++inputAt_;
+    if (inputAt_ >= end && !in.empty())
+        return RealBits(0);
+    const std::size_t start = inputAt_;
+    while (inputAt_ < end && !Ends(in[inputAt_]))
+        ++inputAt_;
+    const std::string_view token(in.data() + start, inputAt_ - start);
+    double value = 0;
+    if (!ParseReal(token, value)) {
+        error_.found = std::string(token.substr(0, 40));
+        Fail(Fault::BadRealInput, line, column);
+    }
+    if (std::isinf(value))
+        Fail(Fault::RealOverflow, line, column);
+    return RealBits(value);
+}
+
 void Machine::Read(const pascal::Step& s, StepReport& r) {
     (void)r;
     const std::size_t frame = frames_.size() - 1;
@@ -815,12 +920,14 @@ void Machine::Read(const pascal::Step& s, StepReport& r) {
         // Free Pascal reads an integer into a 64-bit place of its own and stores it after: the
         // target's index comes after the read (kept in memo_ for a step that runs again).
         const Variable& declared = code_->variables[static_cast<std::size_t>(t.symbol)];
-        const bool readFirst = declared.type == VType::Int32;
+        const bool readFirst = declared.type == VType::Int32 || declared.type == VType::Real;
         std::int64_t early = 0;
         if (readFirst && memoAt_ < memo_.size()) {
             early = memo_[memoAt_++];
         } else if (readFirst) {
-            early = ReadInteger(declared, s.where.line, s.where.column);
+            early = declared.type == VType::Real
+                        ? ReadReal(s.where.line, s.where.column)
+                        : ReadInteger(declared, s.where.line, s.where.column);
             memo_.push_back(early);
             ++memoAt_;
         }
@@ -1125,6 +1232,29 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
                 if (again)
                     continue;
                 AppendField(r.text, text, w);
+            } else if (x.type == VType::Real) {
+                const long double v = EvalReal(item.expr);
+                if (suspended_)
+                    return;
+                const std::int64_t w = width();
+                if (suspended_)
+                    return;
+                std::int64_t d = -1;
+                if (item.decimals >= 0) {
+                    d = Eval(item.decimals);
+                    if (suspended_)
+                        return;
+                    const Expr& at = code_->exprs[static_cast<std::size_t>(item.decimals)];
+                    if (!Fits(VType::Int32, d))
+                        Fail(Fault::Range, at.line, at.column, d, kInt32Low, kInt32High);
+                }
+                if (again)
+                    continue;
+                const auto kind = static_cast<RealKind>(x.real);
+                if (item.decimals >= 0)
+                    AppendFixed(r.text, v, kind, w, d);
+                else
+                    AppendReal(r.text, v, kind, w, item.width >= 0);
             } else {
                 const std::int64_t v = Eval(item.expr);
                 if (suspended_)

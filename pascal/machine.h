@@ -98,6 +98,10 @@ private:
     void Enter(int routine, std::size_t args, int returnTo, bool keepsResult, StepReport& r);
     void Return(const pascal::Step& s, StepReport& r);
     std::int64_t Eval(int e);
+    // A real expression's value in its precision (an integer one converted); Eval gives a real
+    // expression's value as a double's bits, failing when it does not fit a double.
+    long double EvalReal(int e);
+    std::int64_t Narrowed(const Expr& e, long double v);
     std::int64_t Load(const Variable& v, std::size_t address, std::int64_t index);
     bool Unwidened(const Expr& e) const;
     bool ValueFirst(const Expr& target, int value) const;
@@ -127,6 +131,7 @@ private:
     void SetText(std::size_t address, const std::string& text);
     void Read(const pascal::Step& s, StepReport& r);
     std::int64_t ReadInteger(const Variable& v, int line, int column);
+    std::int64_t ReadReal(int line, int column);
     std::int64_t ReadChar();
     bool InputSuffices(const pascal::Step& s) const;
 
