@@ -73,6 +73,9 @@ public:
 
     void Run() {
         code_.exprs = tree_.exprs;
+        // Room for a conversion of each expression to a real (ToReal), so that adding one never
+        // moves the expressions under the checker's references.
+        code_.exprs.reserve(code_.exprs.size() * 2 + 1);
         code_.args = tree_.args;
         checked_.assign(code_.exprs.size(), false);
         if (!tree_.name.empty())

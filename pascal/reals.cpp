@@ -193,7 +193,7 @@ void AppendFixed(std::string& out, long double x, RealKind kind, std::int64_t wi
         AppendReal(out, x, kind, width, true);
         return;
     }
-    decimals = std::min<std::int64_t>(decimals, 255);
+    decimals = std::min<std::int64_t>(decimals, 216); // Free Pascal writes no more
     std::string digits;
     int exponent = 0;
     if (x != 0) {
