@@ -18,8 +18,8 @@ namespace bubble {
 
 enum class Type : unsigned char { Integer, Boolean, Char, String, Real };
 
-// A real as a teacher writes it on the board: up to six significant digits (more when its whole
-// part has more), at least one decimal, trailing zeros dropped: 2.5, 0.333333, 3.0, -12.75,
+// A real as a teacher writes it on the board: six significant digits (more when its whole part
+// has more), at least one decimal, trailing zeros dropped: 2.5, 0.333333, 0.00125, 3.0, -12.75,
 // 1234567.9; a number of 10^15 or more, or under 10^-4, with a power of ten: 1.0E+20, 2.5E-07.
 inline std::string RealCaption(double x) {
     char buf[400];
@@ -36,10 +36,15 @@ inline std::string RealCaption(double x) {
             exponent.insert(1, "0");
         return mantissa + "E" + exponent;
     }
-    int whole = 1; // the digits of its whole part
-    for (double p = 10; p <= a && whole < 16; p *= 10)
-        ++whole;
-    const int decimals = std::max(1, 6 - whole);
+    // Six significant digits: those of the whole part, then decimals; under 1, the zeros after
+    // the point do not count.
+    int decimals = 5;
+    if (a >= 1)
+        for (double p = 10; p <= a && decimals > 1; p *= 10)
+            --decimals;
+    else
+        for (decimals = 6; a != 0 && a < std::pow(10.0, 5 - decimals);)
+            ++decimals;
     auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals);
     std::string s(buf, r.ptr);
     while (s.back() == '0' && s[s.size() - 2] != '.')
