@@ -88,25 +88,26 @@ bool RoundTrips(long double x, RealKind kind, const std::string& digits, int exp
     return false;
 }
 
-// The digits Free Pascal starts from to show `wanted` significant digits of x: a few fewer than
-// the kind's full digits when they give x back and fewer are wanted, otherwise its full digits;
-// then rounded to `wanted` with halves away from zero (a carry may raise the exponent). Found by
-// comparing with Free Pascal's output over many random values: 48.15 (48.149999999999998578...)
-// is written 48.2 with one decimal, because its first 15 digits, 48.1500..., give it back.
-void Digits(long double x, RealKind kind, int wanted, std::string& digits, int& exponent) {
+// The digits Free Pascal shows of x: `count` significant digits (fixed: as many as `count`
+// decimals take, which depends on the exponent). It starts from a few fewer digits than the
+// kind's full ones when they give x back and are enough, otherwise from its full digits, and
+// rounds them with halves away from zero (a carry may raise the exponent). Found by comparing
+// with Free Pascal's output over many random values: 48.15 (48.149999999999998578...) is
+// written 48.2 with one decimal, because its first 14 digits, 48.150..., give it back.
+void Digits(long double x, RealKind kind, int count, bool fixed, std::string& digits,
+            int& exponent) {
     const Layout l = LayoutOf(kind);
     if (x == 0) {
-        digits.assign(static_cast<std::size_t>(std::max(wanted, 0)), '0');
+        digits.assign(static_cast<std::size_t>(std::max(fixed ? count + 1 : count, 0)), '0');
         exponent = 0;
         return;
     }
-    bool done = false;
-    if (wanted <= l.shortDigits) {
-        Significant(x, kind, l.shortDigits, digits, exponent);
-        done = RoundTrips(x, kind, digits, exponent);
-    }
-    if (!done)
+    Significant(x, kind, l.shortDigits, digits, exponent);
+    int wanted = fixed ? exponent + 1 + count : count;
+    if (wanted > l.shortDigits || !RoundTrips(x, kind, digits, exponent)) {
         Significant(x, kind, l.digits, digits, exponent);
+        wanted = fixed ? exponent + 1 + count : count;
+    }
     if (wanted < 0) {
         digits.clear();
         return;
@@ -172,7 +173,7 @@ void AppendReal(std::string& out, long double x, RealKind kind, std::int64_t wid
     decimals = std::clamp<std::int64_t>(decimals, 1, l.digits - 1);
     std::string digits;
     int exponent = 0;
-    Digits(x, kind, static_cast<int>(decimals) + 1, digits, exponent);
+    Digits(x, kind, static_cast<int>(decimals) + 1, false, digits, exponent);
     std::string text;
     text += std::signbit(x) ? '-' : ' ';
     text += digits[0];
@@ -200,17 +201,16 @@ void AppendFixed(std::string& out, long double x, RealKind kind, std::int64_t wi
         // The first digit's power of ten, which decides how many digits the field needs.
         Significant(x, kind, LayoutOf(kind).digits, digits, exponent);
     }
-    const std::int64_t wanted = exponent + 1 + decimals;
     const std::int64_t length =
         (std::signbit(x) ? 1 : 0) + std::max(exponent + 1, 1) + (decimals > 0 ? decimals + 1 : 0);
     if (length > 255) { // more than a short string holds: the exponent format
         AppendReal(out, x, kind, width, true);
         return;
     }
-    Digits(x, kind, static_cast<int>(std::max<std::int64_t>(wanted, -1)), digits, exponent);
+    Digits(x, kind, static_cast<int>(decimals), true, digits, exponent);
     if (!digits.empty()) // a carry (9.96 to one decimal: 10.0) needs one digit more
         digits.resize(static_cast<std::size_t>(exponent + 1 + decimals), '0');
-    // The digits stand for 0.d1d2... * 10^(exponent + 1).
+    // The digits stand for d1.d2d3... * 10^exponent.
     std::string text;
     if (std::signbit(x))
         text += '-';
