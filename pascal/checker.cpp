@@ -1352,8 +1352,8 @@ private:
                 }
                 const int d = k < s.decimals.size() ? s.decimals[k] : -1;
                 if (d >= 0) { // x:w:d, of a real only
-                    if (t != VType::Real)
-                        Fail(Problem::Unexpected, At(d).line, At(d).column);
+                    if (t != VType::Real) // fpc: "Illegal use of ':'"
+                        Fail(Problem::Unexpected, At(d).line, At(d).column, {}, {}, ":");
                     const VType w = Expression(d);
                     if (!IsInteger(w))
                         Fail(Problem::WrongType, At(d).line, At(d).column, {}, "integer",
