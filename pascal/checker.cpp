@@ -65,6 +65,8 @@ struct Symbol {
     VType type = VType::Int64;
     std::int64_t value = 0;
     int variable = -1; // Variable: in Code::variables; Routine: in Code::routines
+    long double real = 0; // a real constant's value, and its precision
+    RealKind realKind = RealKind::Double;
 };
 
 class Checker {
@@ -121,7 +123,8 @@ private:
         }
         if (e.kind != ExprKind::Constant)
             Fail(Problem::WrongType, e.line, e.column, {}, "constant", "");
-        Scope()[Lowered(c.name)] = {SymbolKind::Constant, t, e.number, -1};
+        Scope()[Lowered(c.name)] = {SymbolKind::Constant, t, e.number, -1, e.realValue,
+                                    KindOf(e)};
     }
 
     // A new variable of the block being checked: its slot, its shape.
@@ -590,6 +593,10 @@ private:
                 e.kind = ExprKind::String;
                 e.string = At(s.variable).string;
                 e.type = VType::String;
+                return e.type;
+            }
+            if (s.kind == SymbolKind::Constant && s.type == VType::Real) {
+                MakeReal(e, s.real, s.realKind);
                 return e.type;
             }
             if (s.kind == SymbolKind::Constant) {
