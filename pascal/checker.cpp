@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -64,7 +65,7 @@ struct Symbol {
     SymbolKind kind = SymbolKind::Constant;
     VType type = VType::Int64;
     std::int64_t value = 0;
-    int variable = -1; // Variable: in Code::variables; Routine: in Code::routines
+    int variable = -1;    // Variable: in Code::variables; Routine: in Code::routines
     long double real = 0; // a real constant's value, and its precision
     RealKind realKind = RealKind::Double;
 };
@@ -75,9 +76,6 @@ public:
 
     void Run() {
         code_.exprs = tree_.exprs;
-        // Room for a conversion of each expression to a real (ToReal), so that adding one never
-        // moves the expressions under the checker's references.
-        code_.exprs.reserve(code_.exprs.size() * 2 + 1);
         code_.args = tree_.args;
         checked_.assign(code_.exprs.size(), false);
         if (!tree_.name.empty())
@@ -123,8 +121,7 @@ private:
         }
         if (e.kind != ExprKind::Constant)
             Fail(Problem::WrongType, e.line, e.column, {}, "constant", "");
-        Scope()[Lowered(c.name)] = {SymbolKind::Constant, t, e.number, -1, e.realValue,
-                                    KindOf(e)};
+        Scope()[Lowered(c.name)] = {SymbolKind::Constant, t, e.number, -1, RealValue(e), KindOf(e)};
     }
 
     // A new variable of the block being checked: its slot, its shape.
@@ -377,37 +374,18 @@ private:
     void MakeReal(Expr& e, long double v, RealKind kind) {
         MakeConstant(e, VType::Real, 0);
         e.real = static_cast<unsigned char>(kind);
-        e.realValue = RoundTo(kind, v);
-        e.number = RealBits(static_cast<double>(e.realValue));
+        e.symbol = static_cast<int>(code_.reals.size());
+        code_.reals.push_back(RoundTo(kind, v));
+        e.number = RealBits(static_cast<double>(code_.reals.back()));
     }
     static RealKind KindOf(const Expr& x) { return static_cast<RealKind>(x.real); }
     // An operand of real arithmetic as a real: an integer constant converted.
-    static long double RealValue(const Expr& x) {
+    long double RealValue(const Expr& x) const {
         if (x.type == VType::Real)
-            return x.realValue;
+            return code_.reals[static_cast<std::size_t>(x.symbol)];
         return x.big ? static_cast<long double>(static_cast<std::uint64_t>(x.number))
                      : static_cast<long double>(x.number);
     }
-    // Expression e, an integer, becomes its conversion to a real (in place: whatever refers to
-    // e now refers to the conversion, which computes the integer, kept in a new place).
-    void ToReal(int index) {
-        Expr inner = At(index);
-        if (inner.kind == ExprKind::Constant) {
-            MakeReal(At(index), RealValue(inner), RealKind::Extended);
-            return;
-        }
-        const int moved = static_cast<int>(code_.exprs.size());
-        code_.exprs.push_back(inner);
-        checked_.push_back(true);
-        Expr& e = At(index);
-        e.kind = ExprKind::Unary;
-        e.op = Op::ToReal;
-        e.type = VType::Real;
-        e.real = static_cast<unsigned char>(RealKind::Double);
-        e.a = moved;
-        e.b = -1;
-    }
-
     // A constant's value, also one past int64's top.
     static Wide Value(const Expr& x) {
         return x.big ? static_cast<Wide>(static_cast<std::uint64_t>(x.number))
@@ -541,7 +519,10 @@ private:
         switch (e.kind) {
         case ExprKind::Number:
             if (e.type == VType::Real) {
-                MakeReal(e, e.realValue, LiteralKind(e.realValue));
+                // Read as an extended, correctly rounded, as Free Pascal's compiler reads it.
+                long double v = 0;
+                std::from_chars(e.name.data(), e.name.data() + e.name.size(), v);
+                MakeReal(e, v, LiteralKind(v));
                 return e.type;
             }
             MakeInteger(e, e.big ? Value(e) : e.number);
@@ -913,7 +894,7 @@ private:
             e.type = VType::Real;
             e.real = x.real;
             if (x.kind == ExprKind::Constant)
-                MakeReal(e, e.op == Op::Neg ? -x.realValue : x.realValue, KindOf(x));
+                MakeReal(e, e.op == Op::Neg ? -RealValue(x) : RealValue(x), KindOf(x));
             return e.type;
         }
         if (!IsInteger(t))
@@ -1216,10 +1197,8 @@ private:
     // value goes into a target of type t.
     void Assignable(VType t, int value) {
         const VType v = Expression(value);
-        if (t == VType::Real && IsInteger(v)) { // an integer goes into a real as a real
-            ToReal(value);
+        if (t == VType::Real && IsInteger(v)) // an integer goes into a real, converted there
             return;
-        }
         const Expr& x = At(value);
         if (Kind(v) != Kind(t) && !(t == VType::String && v == VType::Char))
             Fail(Problem::WrongType, x.line, x.column, {}, TypeName(t), TypeName(v));
@@ -1358,7 +1337,7 @@ private:
                         FailRange(Problem::ConstantRange, x, x.number, kInt32Low, kInt32High);
                 }
                 const int d = k < s.decimals.size() ? s.decimals[k] : -1;
-                if (d >= 0) { // x:w:d, of a real only
+                if (d >= 0) {             // x:w:d, of a real only
                     if (t != VType::Real) // fpc: "Illegal use of ':'"
                         Fail(Problem::Unexpected, At(d).line, At(d).column, {}, {}, ":");
                     const VType w = Expression(d);

@@ -92,6 +92,7 @@ struct Code {
     std::vector<int> args;
     std::vector<Item> items;
     std::vector<CaseEntry> cases;
+    std::vector<long double> reals; // real constants' values (Expr::symbol), each in its precision
     std::vector<RoutineCode> routines;
     std::vector<Step> steps;
     // The longest string: Free Pascal's string here is its short string.

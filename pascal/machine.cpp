@@ -26,6 +26,15 @@ bool Ends(char c) {
     return static_cast<unsigned char>(c) <= ' ';
 }
 
+// A value for a place of type `to`: an integer converted to a double when the place is a real
+// (an integer stored into a real, or passed for a real parameter).
+std::int64_t Converted(VType to, const Expr& from, std::int64_t v) {
+    if (to != VType::Real || from.type == VType::Real)
+        return v;
+    return RealBits(from.big ? static_cast<double>(static_cast<std::uint64_t>(v))
+                             : static_cast<double>(v));
+}
+
 bubble::Compare CompareOf(Op op) {
     switch (op) {
     case Op::Equal:
@@ -500,12 +509,12 @@ long double Machine::EvalReal(int index) {
     const auto kind = static_cast<RealKind>(e.real);
     switch (e.kind) {
     case ExprKind::Constant:
-        return e.realValue;
+        return code_->reals[static_cast<std::size_t>(e.symbol)];
     case ExprKind::Unary: {
         const long double x = EvalReal(e.a);
         if (suspended_)
             return 0;
-        return e.op == Op::Neg ? -x : RoundTo(kind, x);
+        return e.op == Op::Neg ? -x : x;
     }
     case ExprKind::Binary: {
         const long double a = EvalReal(e.a);
@@ -1073,6 +1082,7 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
             v = Eval(by);
             if (suspended_)
                 return;
+            v = Converted(t.type, code_->exprs[static_cast<std::size_t>(by)], v);
             // Converted to the target's type, range checked, before the target's place is
             // found.
             if (!Fits(t.type, v))
@@ -1108,7 +1118,7 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
             return;
         if (s.op == Op::None) {
             if (!valueFirst)
-                v = Eval(s.a);
+                v = Converted(t.type, code_->exprs[static_cast<std::size_t>(s.a)], Eval(s.a));
             if (suspended_)
                 return;
         } else if (!valueFirst) { // inc, dec
@@ -1357,7 +1367,7 @@ void Machine::Arguments(int routine, const int* args, int count) {
             arguments_[start + static_cast<std::size_t>(k)] = static_cast<std::int64_t>(address);
             continue;
         }
-        const std::int64_t v = Eval(arg);
+        const std::int64_t v = Converted(p.type, x, Eval(arg));
         if (suspended_)
             return;
         if (!Fits(p.type, v))

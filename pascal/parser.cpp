@@ -3,20 +3,11 @@
 #include "names.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <utility>
 
 namespace bubble::pascal {
 namespace {
-
-// A real literal's value, correctly rounded to an extended (what Free Pascal's compiler reads it
-// as before it chooses the constant's type).
-long double RealLiteral(std::string_view text) {
-    long double v = 0;
-    std::from_chars(text.data(), text.data() + text.size(), v);
-    return v;
-}
 
 struct Failure {
     Diagnostic d;
@@ -668,7 +659,7 @@ private:
             Next();
             e.kind = ExprKind::Number;
             e.type = VType::Real;
-            e.realValue = RealLiteral(t.text);
+            e.name = t.text;
             return AddExpr(std::move(e));
         case Tok::String:
             Next();

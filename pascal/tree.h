@@ -63,8 +63,7 @@ enum class Op : unsigned char {
     Eof,
     Eoln,
     // real numbers
-    Slash,  // a / b
-    ToReal, // Unary: an integer operand of a real operation, as a real
+    Slash, // a / b
     Sqrt,
     Sin,
     Cos,
@@ -107,10 +106,10 @@ struct Expr {
     // An integer and a constant from 2^31 to 2^32 - 1: Free Pascal makes it a 32-bit unsigned
     // number, and "not" of it stays one.
     bool unsigned32 = false;
-    // Real: the precision it is computed and written in (a RealKind: Double, Single, Extended);
-    // Constant: real holds its value (number its bits as a double, for what reads it so).
+    // Real: the precision it is computed and written in (a RealKind: Double, Single, Extended).
+    // A real Number keeps its literal in name; a real Constant its value in Code::reals at
+    // symbol, and in number as a double's bits.
     unsigned char real = 0;
-    long double realValue = 0;
     int symbol = -1;       // Variable, Element: the variable's place in Code::variables
     std::string_view name; // as written
     std::string string;    // String
