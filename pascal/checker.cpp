@@ -493,6 +493,25 @@ private:
             return add(add(widened(e.a, in), widened(e.b, in)), heavy ? 1 : 0);
         }
         case ExprKind::Call:
+            if (e.type == VType::Real) {
+                // Of reals, as Free Pascal's order shows (sin(x) + f(x) calls f first, exp(x) +
+                // f(x) does not): sin, cos, arctan and ln are the x87's own instructions, sqrt,
+                // abs and sqr operations (but see Machine::RealOperands); exp, int and frac are
+                // calls of the run-time library.
+                switch (e.op) {
+                case Op::Sin:
+                case Op::Cos:
+                case Op::Arctan:
+                case Op::Ln:
+                    return add(At(e.b).cost, 1);
+                case Op::Sqrt:
+                case Op::Abs:
+                case Op::Sqr:
+                    return add(At(e.b).cost, 2);
+                default:
+                    return kCostCall;
+                }
+            }
             switch (e.op) {
             case Op::Abs:
             case Op::Sqr:

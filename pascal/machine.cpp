@@ -315,10 +315,9 @@ std::int64_t Machine::Eval(int index) {
         const VType lt = code_->exprs[static_cast<std::size_t>(e.a)].type;
         const VType rt = code_->exprs[static_cast<std::size_t>(e.b)].type;
         if (lt == VType::Real || rt == VType::Real) { // reals compared
-            const long double a = EvalReal(e.a);
-            if (suspended_)
-                return 0;
-            const long double b = EvalReal(e.b);
+            long double a = 0;
+            long double b = 0;
+            RealOperands(e, a, b);
             if (suspended_)
                 return 0;
             return Holds(e.op, a < b ? -1 : a > b ? 1 : 0, 0);
@@ -517,10 +516,9 @@ long double Machine::EvalReal(int index) {
         return e.op == Op::Neg ? -x : x;
     }
     case ExprKind::Binary: {
-        const long double a = EvalReal(e.a);
-        if (suspended_)
-            return 0;
-        const long double b = EvalReal(e.b);
+        long double a = 0;
+        long double b = 0;
+        RealOperands(e, a, b);
         if (suspended_)
             return 0;
         long double r = 0;
@@ -544,6 +542,31 @@ long double Machine::EvalReal(int index) {
         return suspended_ ? 0 : static_cast<long double>(RealOf(bits));
     }
     }
+}
+
+// The two sides of a real operation or comparison: the heavier first, as Free Pascal computes
+// them (x + f(x) reads x after f ran), the left when they weigh the same, and the left when it
+// is sqrt, abs or sqr of a variable (sqr(x) + f(x) reads x first, sqr(x) * 2 + f(x) after) or
+// an integer, converted (n + f(n) reads n first).
+void Machine::RealOperands(const Expr& e, long double& a, long double& b) {
+    const Expr& left = code_->exprs[static_cast<std::size_t>(e.a)];
+    const Expr& right = code_->exprs[static_cast<std::size_t>(e.b)];
+    const auto ofVariable = [&] {
+        if (left.kind != ExprKind::Call ||
+            (left.op != Op::Sqrt && left.op != Op::Abs && left.op != Op::Sqr))
+            return false;
+        const ExprKind k = code_->exprs[static_cast<std::size_t>(left.b)].kind;
+        return k == ExprKind::Variable || k == ExprKind::Element;
+    };
+    if (right.cost > left.cost && !ofVariable() && left.type == VType::Real) {
+        b = EvalReal(e.b);
+        if (!suspended_)
+            a = EvalReal(e.a);
+        return;
+    }
+    a = EvalReal(e.a);
+    if (!suspended_)
+        b = EvalReal(e.b);
 }
 
 // A real value stored, passed or given back: a double, or the overflow error.

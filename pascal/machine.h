@@ -102,6 +102,7 @@ private:
     // expression's value as a double's bits, failing when it does not fit a double.
     long double EvalReal(int e);
     std::int64_t Narrowed(const Expr& e, long double v);
+    void RealOperands(const Expr& e, long double& a, long double& b);
     std::int64_t Load(const Variable& v, std::size_t address, std::int64_t index);
     bool Unwidened(const Expr& e) const;
     bool ValueFirst(const Expr& target, int value) const;
