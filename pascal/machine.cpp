@@ -124,6 +124,7 @@ void Machine::Reset() {
     touched_.assign(static_cast<std::size_t>(code_->globalArrays), kNoneTouched);
     frames_.assign(1, Frame{});
     leaving_ = false;
+    inexact_ = false;
     stack_ = 0;
     memo_.clear();
     textMemo_.clear();
@@ -524,7 +525,9 @@ long double Machine::EvalReal(int index) {
         long double r = 0;
         const Fault f = RealArithmetic(e.op, kind, a, b, r);
         if (f != Fault::None)
-            Fail(f, e.line, e.column);
+            Fail(RealFault(kind, f), e.line, e.column);
+        if (kind == RealKind::Extended && Inexact(e.op, a, b, r))
+            inexact_ = true;
         return r;
     }
     case ExprKind::Call: {
@@ -534,7 +537,9 @@ long double Machine::EvalReal(int index) {
         long double r = 0;
         const Fault f = RealFunction(e.op, kind, x, r);
         if (f != Fault::None)
-            Fail(f, e.line, e.column);
+            Fail(RealFault(kind, f), e.line, e.column);
+        if (kind == RealKind::Extended && Inexact(e.op, x, 0, r))
+            inexact_ = true;
         return r;
     }
     default: { // a variable, an element, a function's result: a double's bits
@@ -569,9 +574,20 @@ void Machine::RealOperands(const Expr& e, long double& a, long double& b) {
         b = EvalReal(e.b);
 }
 
+// A fault of real arithmetic as Free Pascal reports it: one of double or single arithmetic
+// (the SSE's) after an extended operation gave a rounded result is 207, whatever it was.
+Fault Machine::RealFault(RealKind kind, Fault f) const {
+    if (inexact_ && kind != RealKind::Extended &&
+        (f == Fault::RealDivisionByZero || f == Fault::RealOverflow))
+        return Fault::InvalidOperation;
+    return f;
+}
+
 // A real value stored, passed or given back: a double, or the overflow error.
 std::int64_t Machine::Narrowed(const Expr& e, long double v) {
     const double d = static_cast<double>(v);
+    if (static_cast<RealKind>(e.real) == RealKind::Extended && std::isfinite(d) && d != v)
+        inexact_ = true; // stored by the x87, rounded
     if (std::isinf(d) && !std::isinf(v))
         Fail(Fault::RealOverflow, e.line, e.column);
     return RealBits(d);

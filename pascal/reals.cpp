@@ -397,6 +397,38 @@ Fault RealFunction(Op op, RealKind kind, long double x, long double& r) {
     return f;
 }
 
+bool Inexact(Op op, long double a, long double b, long double r) {
+    if (!std::isfinite(r))
+        return false;
+    switch (op) {
+    case Op::Add:
+    case Op::Sub: {
+        // Knuth's two-sum: the rounding error of a + b, exactly.
+        const long double y = op == Op::Sub ? -b : b;
+        const long double bv = r - a;
+        const long double av = r - bv;
+        return (a - av) + (y - bv) != 0;
+    }
+    case Op::Mul:
+        return std::fma(a, b, -r) != 0;
+    case Op::Slash:
+        return std::fma(r, b, -a) != 0;
+    case Op::Sqrt:
+        return std::fma(r, r, -a) != 0;
+    case Op::Int:
+        return std::trunc(a) != a;
+    case Op::Sin: // of 0: 0, 1, 0, 1 exactly; anything else is rounded
+    case Op::Cos:
+    case Op::Arctan:
+    case Op::Exp:
+        return a != 0;
+    case Op::Ln:
+        return a != 1;
+    default:
+        return false;
+    }
+}
+
 Fault RealToInteger(Op op, long double x, std::int64_t& r) {
     r = 0;
     const long double v = op == Op::Round ? std::nearbyint(x) : std::trunc(x);

@@ -58,6 +58,10 @@ Fault RealArithmetic(Op op, RealKind kind, long double a, long double b, long do
 // Pascal computes it; Fault::None when it has a finite result.
 Fault RealFunction(Op op, RealKind kind, long double x, long double& r);
 
+// Whether the x87 computing op of a and b (an arithmetic operator: b; a function: a alone) in
+// extended precision gives r only rounded, which leaves its sticky precision flag set.
+bool Inexact(Op op, long double a, long double b, long double r);
+
 // trunc and round of x to an int64 (round: halves to even); Fault::Overflow when out of range
 // (Free Pascal's invalid operation).
 Fault RealToInteger(Op op, long double x, std::int64_t& r);

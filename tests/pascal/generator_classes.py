@@ -82,6 +82,9 @@ class Classes:
             self.randoms = False  # the random script reads the text with LF line ends
         if "reals" in c:
             self.reals = [f"r{i}" for i in range(r.randint(2, 3))]
+            # a real function that changes a real and an integer global and writes: which side
+            # of an operation fpc computes first shows
+            self.real_fns = ["rf0"] if r.random() < 0.6 else []
 
     # --- helpers -----------------------------------------------------------------------------
 
@@ -395,6 +398,10 @@ class Classes:
             return f"{fn}({a})"
         if x < 0.92:
             return f"ln(abs({a}) + 1)"
+        if self.real_fns and x < 0.96:
+            b = self.real_expr(depth - 1)
+            return f"({b} {r.choice(['+', '*', '-'])} {self.real_fns[0]}({a}))" \
+                if r.random() < 0.5 else f"{self.real_fns[0]}({a})"
         return f"({a} / {r.choice(self.reals)})"  # a variable divisor may be 0
 
     def real_write_item(self):
@@ -536,6 +543,13 @@ class Classes:
         for name in self.value_procs:
             out += [f"procedure {name}(a, b, c: integer);", "begin",
                     f"  writeln('{name} ', a, ' ', b, ' ', c);", "end;", ""]
+        for name in self.real_fns:
+            g = r.choice(narrow)
+            out += [f"function {name}(k: real): real;", "begin",
+                    f"  write('<', k:0:2, '>');",
+                    f"  {self.reals[0]} := {self.reals[0]} + 1.5;",
+                    f"  {g} := {g} mod 1000 + 1;",
+                    f"  {name} := k * 0.5 + {g};", "end;", ""]
         return out
 
 
