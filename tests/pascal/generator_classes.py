@@ -81,7 +81,7 @@ class Classes:
         if "source" in c:
             self.randoms = False  # the random script reads the text with LF line ends
         if "reals" in c:
-            self.reals = [f"r{i}" for i in range(r.randint(2, 3))]
+            self.reals = [f"rv{i}" for i in range(r.randint(2, 3))]
             # a real function that changes a real and an integer global and writes: which side
             # of an operation fpc computes first shows
             self.real_fns = ["rf0"] if r.random() < 0.6 else []
