@@ -936,14 +936,15 @@ std::int64_t Machine::ReadInteger(const Variable& v, int line, int column) {
 
 // A real read from the input, as a double's bits. Free Pascal takes an optional sign, digits
 // with an optional point and fraction (either may be empty: ".5", "5.", even "."), and an
-// exponent letter, which must be followed by something (a sign alone will do). At the very end
-// of an empty input it fails.
+// exponent letter, which must be followed by something (a sign alone will do). Blanks and then
+// the end of the input read as 0; a read that starts at the end fails.
 std::int64_t Machine::ReadReal(int line, int column) {
     const std::string& in = input_->text;
     const std::size_t end = in.size();
+    const bool atEnd = inputAt_ >= end;
     while (inputAt_ < end && Blank(in[inputAt_]))
         ++inputAt_;
-    if (inputAt_ >= end && !in.empty())
+    if (inputAt_ >= end && !atEnd) // blanks, then the end: 0
         return RealBits(0);
     const std::size_t start = inputAt_;
     while (inputAt_ < end && !Ends(in[inputAt_]))

@@ -443,6 +443,8 @@ const FailureCase kFailures[] = {
     {"a real read past the largest double", "var x: real;\nbegin\n  read(x);\nend.\n", 205, 3, "",
      "2e308"},
     {"a real read from an empty input", "var x: real;\nbegin\n  read(x);\nend.\n", 106, 3, ""},
+    {"a real read where the last one ended the input (blanks before the end read as 0)",
+     "var x: real;\nbegin\n  read(x);\n  write(x:0:1);\n  read(x);\nend.\n", 106, 5, "0.0", "\n"},
     {"a field wider than a statement may write",
      "var w: integer;\nbegin\n  w := maxint;\n  write('x');\n  writeln('y':w)\nend.\n", 203, 5,
      "x"},
