@@ -462,6 +462,10 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>real constants that are not finite numbers</source>
         <translation>real constants that are not finite numbers</translation>
     </message>
+    <message>
+        <source>random without an argument</source>
+        <translation>random without an argument</translation>
+    </message>
 </context>
 <context>
     <name>SceneWords</name>

@@ -462,6 +462,10 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>real constants that are not finite numbers</source>
         <translation>вещественные константы, которые не являются конечными числами</translation>
     </message>
+    <message>
+        <source>random without an argument</source>
+        <translation>random без аргумента</translation>
+    </message>
 </context>
 <context>
     <name>SceneWords</name>

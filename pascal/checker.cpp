@@ -635,7 +635,7 @@ private:
             return e.type;
         }
         if (n == "random")
-            Fail(Problem::Unsupported, e.line, e.column, "real numbers");
+            Fail(Problem::Unsupported, e.line, e.column, "random without an argument");
         if (n == "abs" || n == "sqr" || n == "odd" || n == "ord")
             Fail(Problem::Arguments, e.line, e.column, std::string(e.name));
         Unknown(e.name, e.line, e.column);

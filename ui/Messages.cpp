@@ -41,6 +41,7 @@ constexpr std::array kConstructs = {
     QT_TRANSLATE_NOOP("Messages", "forward declarations"),
     QT_TRANSLATE_NOOP("Messages", "external declarations"),
     QT_TRANSLATE_NOOP("Messages", "real constants that are not finite numbers"),
+    QT_TRANSLATE_NOOP("Messages", "random without an argument"),
 };
 
 } // namespace

@@ -561,6 +561,8 @@ const RefusalCase kRefusals[] = {
     {"a real stored into an integer", "var x: integer;\nbegin\n  x := 1.5\nend.\n",
      Problem::WrongType, 3, 8},
     {"a single type", "var x: single;\nbegin\nend.\n", Problem::Unsupported, 1, 8, "single"},
+    {"random without an argument (a real)", "var x: real;\nbegin\n  x := random\nend.\n",
+     Problem::Unsupported, 3, 8, "random without an argument"},
     {"strings of a fixed length", "var s: string[10];\nbegin\nend.\n", Problem::Unsupported, 1, 14,
      "strings of a fixed length"},
     {"string parameters", "procedure p(s: string);\nbegin\nend;\nbegin\nend.\n",
