@@ -138,7 +138,21 @@ std::string Deep(int depth) {
            "end.\n";
 }
 
+// A real-number loop: a running sum with /, sqrt and a write of :w:d, so that a step computes
+// in extended and double precision and lays out a real's digits.
+constexpr const char* kReals = "var x, sum: real; i: integer;\n"
+                               "begin\n"
+                               "  sum := 0;\n"
+                               "  while true do\n"
+                               "    for i := 1 to 100 do begin\n"
+                               "      x := i / 7 + sqrt(i) * 0.5;\n"
+                               "      sum := sum + x * x - trunc(x);\n"
+                               "      if i mod 50 = 0 then writeln(sum:0:3)\n"
+                               "    end\n"
+                               "end.\n";
+
 BENCHMARK_CAPTURE(TracedStep, scalar_assignments, std::string(kScalars));
+BENCHMARK_CAPTURE(TracedStep, real_loop, std::string(kReals));
 BENCHMARK_CAPTURE(TracedStep, one_call_under_way, Deep(1));
 BENCHMARK_CAPTURE(TracedStep, hundred_calls_under_way, Deep(100));
 BENCHMARK_CAPTURE(TracedStep, array_sort, std::string(kArrays));
@@ -162,6 +176,7 @@ void MachineStep(benchmark::State& state, const char* source) {
 }
 BENCHMARK_CAPTURE(MachineStep, scalar_assignments, kScalars);
 BENCHMARK_CAPTURE(MachineStep, recursive_fib, kFib);
+BENCHMARK_CAPTURE(MachineStep, real_loop, kReals);
 
 void Copy(benchmark::State& state) {
     pascal::Program p(pascal::Compile(kArrays).code, Random::Seeded(1));

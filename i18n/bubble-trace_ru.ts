@@ -442,6 +442,30 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>the statement would write %1 bytes, more than the %2 the tracer keeps</source>
         <translation>оператор записал бы %1 байт, больше %2, которые хранит трассировщик</translation>
     </message>
+    <message>
+        <source>invalid operation on real numbers (the square root or logarithm of a negative number, 0 / 0, or a number too large to round)</source>
+        <translation>недопустимая операция с вещественными числами (квадратный корень или логарифм отрицательного числа, 0 / 0 или число, слишком большое для округления)</translation>
+    </message>
+    <message>
+        <source>the result is too large for a real number</source>
+        <translation>результат слишком велик для вещественного числа</translation>
+    </message>
+    <message>
+        <source>division of a real number by zero</source>
+        <translation>деление вещественного числа на ноль</translation>
+    </message>
+    <message>
+        <source>“%1” is not a number</source>
+        <translation>«%1» — не число</translation>
+    </message>
+    <message>
+        <source>real constants that are not finite numbers</source>
+        <translation>вещественные константы, которые не являются конечными числами</translation>
+    </message>
+    <message>
+        <source>random without an argument</source>
+        <translation>random без аргумента</translation>
+    </message>
 </context>
 <context>
     <name>SceneWords</name>
@@ -835,6 +859,11 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>%1 of %2</source>
         <comment>a parameter or local that has a global&apos;s name, and its routine</comment>
         <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>%1 times ten to the power %2</source>
+        <extracomment>A real number with a power of ten, as said: &quot;1.5 times ten to the power 20&quot;.</extracomment>
+        <translation>%1 умножить на десять в степени %2</translation>
     </message>
 </context>
 <context>

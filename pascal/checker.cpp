@@ -1,10 +1,12 @@
 #include "checker.h"
 
 #include "names.h"
+#include "reals.h"
 #include "values.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -38,8 +40,18 @@ const char* TypeName(VType t) {
         return "string";
     case VType::Char:
         return "char";
+    case VType::Real:
+        return "real";
     }
     return "";
+}
+
+// Which of two real precisions an operation on both is computed in: single < double < extended.
+RealKind Wider(RealKind a, RealKind b) {
+    const auto rank = [](RealKind k) {
+        return k == RealKind::Single ? 0 : k == RealKind::Double ? 1 : 2;
+    };
+    return rank(a) >= rank(b) ? a : b;
 }
 
 // Which values mix: integers of either size, or booleans, characters, strings each alone.
@@ -53,7 +65,9 @@ struct Symbol {
     SymbolKind kind = SymbolKind::Constant;
     VType type = VType::Int64;
     std::int64_t value = 0;
-    int variable = -1; // Variable: in Code::variables; Routine: in Code::routines
+    int variable = -1;    // Variable: in Code::variables; Routine: in Code::routines
+    long double real = 0; // a real constant's value, and its precision
+    RealKind realKind = RealKind::Double;
 };
 
 class Checker {
@@ -107,7 +121,7 @@ private:
         }
         if (e.kind != ExprKind::Constant)
             Fail(Problem::WrongType, e.line, e.column, {}, "constant", "");
-        Scope()[Lowered(c.name)] = {SymbolKind::Constant, t, e.number, -1};
+        Scope()[Lowered(c.name)] = {SymbolKind::Constant, t, e.number, -1, RealValue(e), KindOf(e)};
     }
 
     // A new variable of the block being checked: its slot, its shape.
@@ -243,11 +257,11 @@ private:
         std::int64_t bytes = 0; // its frame's, as Free Pascal lays it out
         for (int k : done.locals) {
             const Variable& v = code_.variables[static_cast<std::size_t>(k)];
-            bytes += v.byRef                   ? 8
-                     : v.type == VType::String ? 256 * v.Cells()
-                     : v.type == VType::Int64  ? 8 * v.Cells()
-                     : v.type == VType::Int32  ? 4 * v.Cells()
-                                               : v.Cells();
+            bytes += v.byRef                                           ? 8
+                     : v.type == VType::String                         ? 256 * v.Cells()
+                     : v.type == VType::Int64 || v.type == VType::Real ? 8 * v.Cells()
+                     : v.type == VType::Int32                          ? 4 * v.Cells()
+                                                                       : v.Cells();
         }
         done.stackBytes = 16 + (bytes + 15) / 16 * 16 + (r.function ? 16 : 0);
         routine_ = -1;
@@ -316,6 +330,8 @@ private:
             return VType::Boolean;
         if (t == "char")
             return VType::Char;
+        if (t == "real" || t == "double") // both Free Pascal's 8-byte double on x86-64
+            return VType::Real;
         if (t == "string") {
             code_.strings = true;
             return VType::String;
@@ -354,6 +370,22 @@ private:
         e.a = e.b = -1;
     }
 
+    // A folded real constant of the given precision (its value rounded to it).
+    void MakeReal(Expr& e, long double v, RealKind kind) {
+        MakeConstant(e, VType::Real, 0);
+        e.real = static_cast<unsigned char>(kind);
+        e.symbol = static_cast<int>(code_.reals.size());
+        code_.reals.push_back(RoundTo(kind, v));
+        e.number = RealBits(static_cast<double>(code_.reals.back()));
+    }
+    static RealKind KindOf(const Expr& x) { return static_cast<RealKind>(x.real); }
+    // An operand of real arithmetic as a real: an integer constant converted.
+    long double RealValue(const Expr& x) const {
+        if (x.type == VType::Real)
+            return code_.reals[static_cast<std::size_t>(x.symbol)];
+        return x.big ? static_cast<long double>(static_cast<std::uint64_t>(x.number))
+                     : static_cast<long double>(x.number);
+    }
     // A constant's value, also one past int64's top.
     static Wide Value(const Expr& x) {
         return x.big ? static_cast<Wide>(static_cast<std::uint64_t>(x.number))
@@ -461,6 +493,25 @@ private:
             return add(add(widened(e.a, in), widened(e.b, in)), heavy ? 1 : 0);
         }
         case ExprKind::Call:
+            if (e.type == VType::Real) {
+                // Of reals, as Free Pascal's order shows (sin(x) + f(x) calls f first, exp(x) +
+                // f(x) does not): sin, cos, arctan and ln are the x87's own instructions, sqrt,
+                // abs and sqr operations (but see Machine::RealOperands); exp, int and frac are
+                // calls of the run-time library.
+                switch (e.op) {
+                case Op::Sin:
+                case Op::Cos:
+                case Op::Arctan:
+                case Op::Ln:
+                    return add(At(e.b).cost, 1);
+                case Op::Sqrt:
+                case Op::Abs:
+                case Op::Sqr:
+                    return add(At(e.b).cost, 2);
+                default:
+                    return kCostCall;
+                }
+            }
             switch (e.op) {
             case Op::Abs:
             case Op::Sqr:
@@ -486,6 +537,13 @@ private:
         Expr& e = At(index);
         switch (e.kind) {
         case ExprKind::Number:
+            if (e.type == VType::Real) {
+                // Read as an extended, correctly rounded, as Free Pascal's compiler reads it.
+                long double v = 0;
+                std::from_chars(e.name.data(), e.name.data() + e.name.size(), v);
+                MakeReal(e, v, LiteralKind(v));
+                return e.type;
+            }
             MakeInteger(e, e.big ? Value(e) : e.number);
             return e.type;
         case ExprKind::String:
@@ -537,6 +595,10 @@ private:
                 e.type = VType::String;
                 return e.type;
             }
+            if (s.kind == SymbolKind::Constant && s.type == VType::Real) {
+                MakeReal(e, s.real, s.realKind);
+                return e.type;
+            }
             if (s.kind == SymbolKind::Constant) {
                 MakeConstant(e, s.type, s.value);
                 return e.type;
@@ -564,12 +626,16 @@ private:
             e.type = VType::Boolean;
             return e.type;
         }
+        if (n == "pi") { // the x87's own pi, an extended
+            MakeReal(e, 3.14159265358979323846264338327950288L, RealKind::Extended);
+            return e.type;
+        }
         if (n == "maxint" || n == "maxlongint") {
             MakeConstant(e, VType::Int32, kInt32High);
             return e.type;
         }
         if (n == "random")
-            Fail(Problem::Unsupported, e.line, e.column, "real numbers");
+            Fail(Problem::Unsupported, e.line, e.column, "random without an argument");
         if (n == "abs" || n == "sqr" || n == "odd" || n == "ord")
             Fail(Problem::Arguments, e.line, e.column, std::string(e.name));
         Unknown(e.name, e.line, e.column);
@@ -638,6 +704,9 @@ private:
             return TextCall(e, n);
         if (n == "eof" || n == "eoln")
             Fail(Problem::Unsupported, e.line, e.column, "files");
+        if (n == "sqrt" || n == "sin" || n == "cos" || n == "arctan" || n == "exp" || n == "ln" ||
+            n == "int" || n == "frac" || n == "trunc" || n == "round")
+            return RealCall(e, n);
         Op op = Op::None;
         if (n == "abs")
             op = Op::Abs;
@@ -663,6 +732,8 @@ private:
             Fail(Problem::Arguments, e.line, e.column, std::string(e.name));
         const int arg = code_.args[static_cast<std::size_t>(e.a)];
         const VType t = Expression(arg);
+        if (t == VType::Real && (op == Op::Abs || op == Op::Sqr))
+            return RealCall(e, n);
         Expr& x = At(arg);
         const bool takesChar = op == Op::Ord || op == Op::Succ || op == Op::Pred;
         if (op == Op::Upcase && t != VType::Char)
@@ -716,6 +787,59 @@ private:
                          : Fits(VType::Int32, r) ? VType::Int32
                                                  : VType::Int64,
                          r);
+        }
+        return e.type;
+    }
+
+    // A standard function of a real: sqrt, sin, cos, arctan, exp, ln, int, frac, trunc, round,
+    // and abs and sqr of a real. Each takes an integer too, as a real.
+    VType RealCall(Expr& e, const std::string& n) {
+        if (e.count != 1)
+            Fail(Problem::Arguments, e.line, e.column, std::string(e.name));
+        const int arg = code_.args[static_cast<std::size_t>(e.a)];
+        const VType t = Expression(arg);
+        if (t != VType::Real && !IsInteger(t))
+            Fail(Problem::WrongType, At(arg).line, At(arg).column, {}, "real", TypeName(t));
+        e.op = n == "sqrt"     ? Op::Sqrt
+               : n == "sin"    ? Op::Sin
+               : n == "cos"    ? Op::Cos
+               : n == "arctan" ? Op::Arctan
+               : n == "exp"    ? Op::Exp
+               : n == "ln"     ? Op::Ln
+               : n == "int"    ? Op::Int
+               : n == "frac"   ? Op::Frac
+               : n == "trunc"  ? Op::Trunc
+               : n == "round"  ? Op::Round
+               : n == "abs"    ? Op::Abs
+                               : Op::Sqr;
+        e.b = arg;
+        const Expr& x = At(arg);
+        if (e.op == Op::Trunc || e.op == Op::Round) {
+            e.type = VType::Int64;
+            if (x.kind == ExprKind::Constant) {
+                std::int64_t r = 0;
+                if (RealToInteger(e.op, RealValue(x), r) != Fault::None)
+                    FailRange(Problem::ConstantRange, e, 0, kInt64Low, kInt64High);
+                MakeConstant(e, Fits(VType::Int32, r) ? VType::Int32 : VType::Int64, r);
+            }
+            return e.type;
+        }
+        // sqrt, abs and sqr keep a real argument's precision; the x87's routines (and sqrt of
+        // an integer) give an extended, and so does a constant, which the compiler folds.
+        const bool keeps = (e.op == Op::Sqrt || e.op == Op::Abs || e.op == Op::Sqr) &&
+                           t == VType::Real && x.kind != ExprKind::Constant;
+        const RealKind kind = keeps ? KindOf(x) : RealKind::Extended;
+        e.type = VType::Real;
+        e.real = static_cast<unsigned char>(kind);
+        if (x.kind == ExprKind::Constant) {
+            long double r = 0;
+            const Fault f = RealFunction(e.op, kind, RealValue(x), r);
+            if (f == Fault::RealDivisionByZero)
+                Fail(Problem::DivisionByZero, e.line, e.column);
+            if (f != Fault::None)
+                Fail(Problem::Unsupported, e.line, e.column,
+                     "real constants that are not finite numbers");
+            MakeReal(e, r, RealKind::Extended);
         }
         return e.type;
     }
@@ -785,6 +909,13 @@ private:
                                                  : ~x.number);
             return e.type;
         }
+        if (t == VType::Real) { // -x and +x keep x's precision
+            e.type = VType::Real;
+            e.real = x.real;
+            if (x.kind == ExprKind::Constant)
+                MakeReal(e, e.op == Op::Neg ? -RealValue(x) : RealValue(x), KindOf(x));
+            return e.type;
+        }
         if (!IsInteger(t))
             Fail(Problem::WrongType, x.line, x.column, {}, "integer", TypeName(t));
         e.type = e.op == Op::Plus ? t : VType::Int64;
@@ -810,6 +941,8 @@ private:
             return "div";
         case Op::Mod:
             return "mod";
+        case Op::Slash:
+            return "/";
         case Op::And:
             return "and";
         case Op::Or:
@@ -840,6 +973,8 @@ private:
         const VType r = Expression(e.b);
         const Expr& x = At(e.a);
         const Expr& y = At(e.b);
+        if (l == VType::Real || r == VType::Real || e.op == Op::Slash)
+            return RealBinary(e, l, r);
         if ((x.big || y.big) && (x.kind != ExprKind::Constant || y.kind != ExprKind::Constant ||
                                  e.op == Op::And || e.op == Op::Or || e.op == Op::Xor))
             FailRange(Problem::ConstantRange, x.big ? x : y, kInt64High, kInt64Low, kInt64High);
@@ -1003,6 +1138,49 @@ private:
         return e.type;
     }
 
+    // a op b with a real side, or a / b: + - * / give a real, comparisons a boolean. An integer
+    // side is converted; the operation is computed in the wider precision of its real sides
+    // (an integer / an integer in double), and folded when both sides are constants.
+    VType RealBinary(Expr& e, VType l, VType r) {
+        const Expr& x = At(e.a);
+        const Expr& y = At(e.b);
+        const bool numbers =
+            (l == VType::Real || IsInteger(l)) && (r == VType::Real || IsInteger(r));
+        const bool arithmetic =
+            e.op == Op::Add || e.op == Op::Sub || e.op == Op::Mul || e.op == Op::Slash;
+        const bool comparison = e.op == Op::Equal || e.op == Op::NotEqual || e.op == Op::Less ||
+                                e.op == Op::LessEqual || e.op == Op::Greater ||
+                                e.op == Op::GreaterEqual;
+        if (!numbers || !(arithmetic || comparison))
+            Mismatch(e, l, r);
+        RealKind kind = RealKind::Double;
+        if (l == VType::Real && r == VType::Real)
+            kind = Wider(KindOf(x), KindOf(y));
+        else if (l == VType::Real)
+            kind = KindOf(x);
+        else if (r == VType::Real)
+            kind = KindOf(y);
+        e.type = arithmetic ? VType::Real : VType::Boolean;
+        e.real = static_cast<unsigned char>(kind);
+        if (x.kind != ExprKind::Constant || y.kind != ExprKind::Constant)
+            return e.type;
+        const long double a = RealValue(x);
+        const long double b = RealValue(y);
+        if (comparison) {
+            MakeConstant(e, VType::Boolean, Holds(e.op, a < b ? -1 : a > b ? 1 : 0, 0));
+            return e.type;
+        }
+        long double v = 0;
+        const Fault f = RealArithmetic(e.op, kind, a, b, v);
+        if (f == Fault::RealDivisionByZero)
+            Fail(Problem::DivisionByZero, e.line, e.column);
+        if (f != Fault::None)
+            Fail(Problem::Unsupported, e.line, e.column,
+                 "real constants that are not finite numbers");
+        MakeReal(e, v, kind);
+        return e.type;
+    }
+
     [[noreturn]] void Mismatch(const Expr& e, VType l, VType r) {
         Fail(Problem::Mismatch, e.line, e.column, OpName(e.op), TypeName(r), TypeName(l));
     }
@@ -1038,6 +1216,8 @@ private:
     // value goes into a target of type t.
     void Assignable(VType t, int value) {
         const VType v = Expression(value);
+        if (t == VType::Real && IsInteger(v)) // an integer goes into a real, converted there
+            return;
         const Expr& x = At(value);
         if (Kind(v) != Kind(t) && !(t == VType::String && v == VType::Char))
             Fail(Problem::WrongType, x.line, x.column, {}, TypeName(t), TypeName(v));
@@ -1107,8 +1287,8 @@ private:
         }
         case StmtKind::Case: {
             const VType t = Expression(s.a);
-            if (t == VType::String)
-                Fail(Problem::WrongType, At(s.a).line, At(s.a).column, {}, "integer", "string");
+            if (t == VType::String || t == VType::Real)
+                Fail(Problem::WrongType, At(s.a).line, At(s.a).column, {}, "integer", TypeName(t));
             // length and ord of a character are bytes to Free Pascal: a label must be one too.
             const Expr& selector = At(s.a);
             const bool byte = selector.kind == ExprKind::Call &&
@@ -1165,7 +1345,6 @@ private:
             for (std::size_t k = 0; k < s.args.size(); ++k) {
                 allowBig_ = true; // writeln(9223372036854775807 + 1) writes a qword
                 const VType t = Expression(s.args[k]);
-                (void)t;
                 if (s.widths[k] >= 0) {
                     const VType w = Expression(s.widths[k]);
                     if (!IsInteger(w))
@@ -1173,6 +1352,18 @@ private:
                              "integer", TypeName(w));
                     // Free Pascal takes a width as an integer.
                     const Expr& x = At(s.widths[k]);
+                    if (x.kind == ExprKind::Constant && !Fits(VType::Int32, x.number))
+                        FailRange(Problem::ConstantRange, x, x.number, kInt32Low, kInt32High);
+                }
+                const int d = k < s.decimals.size() ? s.decimals[k] : -1;
+                if (d >= 0) {             // x:w:d, of a real only
+                    if (t != VType::Real) // fpc: "Illegal use of ':'"
+                        Fail(Problem::Unexpected, At(d).line, At(d).column, {}, {}, ":");
+                    const VType w = Expression(d);
+                    if (!IsInteger(w))
+                        Fail(Problem::WrongType, At(d).line, At(d).column, {}, "integer",
+                             TypeName(w));
+                    const Expr& x = At(d);
                     if (x.kind == ExprKind::Constant && !Fits(VType::Int32, x.number))
                         FailRange(Problem::ConstantRange, x, x.number, kInt32Low, kInt32High);
                 }
@@ -1185,7 +1376,8 @@ private:
                 if (At(a).kind == ExprKind::CharAt)
                     Fail(Problem::Unsupported, At(a).line, At(a).column,
                          "reading into a character of a string");
-                if (!IsInteger(v.type) && v.type != VType::Char && v.type != VType::String)
+                if (!IsInteger(v.type) && v.type != VType::Char && v.type != VType::String &&
+                    v.type != VType::Real)
                     Fail(Problem::WrongType, At(a).line, At(a).column, {}, "integer",
                          TypeName(v.type));
             }

@@ -57,8 +57,9 @@ struct RoutineCode {
 
 // What one item of write or read names.
 struct Item {
-    int expr = -1;  // write: the value; read: the target (a Variable or Element expression)
-    int width = -1; // write: the field width, or -1
+    int expr = -1;     // write: the value; read: the target (a Variable or Element expression)
+    int width = -1;    // write: the field width, or -1
+    int decimals = -1; // write: a real's decimal places (x:w:d), or -1
 };
 
 struct Step {
@@ -91,6 +92,7 @@ struct Code {
     std::vector<int> args;
     std::vector<Item> items;
     std::vector<CaseEntry> cases;
+    std::vector<long double> reals; // real constants' values (Expr::symbol), each in its precision
     std::vector<RoutineCode> routines;
     std::vector<Step> steps;
     // The longest string: Free Pascal's string here is its short string.

@@ -244,7 +244,8 @@ private:
             c.first = static_cast<int>(code_.items.size());
             c.count = static_cast<int>(s.args.size());
             for (std::size_t i = 0; i < s.args.size(); ++i)
-                code_.items.push_back({s.args[i], i < s.widths.size() ? s.widths[i] : -1});
+                code_.items.push_back({s.args[i], i < s.widths.size() ? s.widths[i] : -1,
+                                       i < s.decimals.size() ? s.decimals[i] : -1});
         }
         return Add(c);
     }

@@ -78,6 +78,11 @@ enum class Fault : unsigned char {
     StackOverflow,  // 202: the calls under way take more than kStackBytes (or their
                     // variables more than kMaxCallCells values)
     TooMuchOutput,  // 203: value: the bytes a write would write, above high (kMaxStepOutput)
+    // Real numbers, as the processor's exceptions that Free Pascal unmasks report them:
+    InvalidOperation,   // 207: sqrt or ln of a negative number, 0 / 0, trunc or round too big
+    RealOverflow,       // 205: a result too big for its type
+    RealDivisionByZero, // 208: x / 0, ln(0)
+    BadRealInput,       // 106: the input is not a real number; found: what was read
 };
 
 constexpr int ErrorCode(Fault f) {
@@ -90,11 +95,18 @@ constexpr int ErrorCode(Fault f) {
     case Fault::DivisionByZero:
         return 200;
     case Fault::BadInput:
+    case Fault::BadRealInput:
         return 106;
     case Fault::StackOverflow:
         return 202;
     case Fault::TooMuchOutput: // Free Pascal's number for memory it cannot have
         return 203;
+    case Fault::InvalidOperation:
+        return 207;
+    case Fault::RealOverflow:
+        return 205;
+    case Fault::RealDivisionByZero:
+        return 208;
     case Fault::None:
         break;
     }

@@ -1,9 +1,11 @@
 #include "machine.h"
 
+#include "reals.h"
 #include "values.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -22,6 +24,15 @@ bool Blank(char c) {
 // A number read from the input ends at a blank, a line end or a control character.
 bool Ends(char c) {
     return static_cast<unsigned char>(c) <= ' ';
+}
+
+// A value for a place of type `to`: an integer converted to a double when the place is a real
+// (an integer stored into a real, or passed for a real parameter).
+std::int64_t Converted(VType to, const Expr& from, std::int64_t v) {
+    if (to != VType::Real || from.type == VType::Real)
+        return v;
+    return RealBits(from.big ? static_cast<double>(static_cast<std::uint64_t>(v))
+                             : static_cast<double>(v));
 }
 
 bubble::Compare CompareOf(Op op) {
@@ -113,6 +124,7 @@ void Machine::Reset() {
     touched_.assign(static_cast<std::size_t>(code_->globalArrays), kNoneTouched);
     frames_.assign(1, Frame{});
     leaving_ = false;
+    inexact_ = false;
     stack_ = 0;
     memo_.clear();
     textMemo_.clear();
@@ -270,6 +282,9 @@ void Machine::Store(int target, std::int64_t value, int line, int column) {
 
 std::int64_t Machine::Eval(int index) {
     const Expr& e = code_->exprs[static_cast<std::size_t>(index)];
+    if (e.type == VType::Real &&
+        (e.kind == ExprKind::Unary || e.kind == ExprKind::Binary || e.kind == ExprKind::Call))
+        return Narrowed(e, EvalReal(index));
     switch (e.kind) {
     case ExprKind::Constant:
         return e.number;
@@ -300,6 +315,14 @@ std::int64_t Machine::Eval(int index) {
     case ExprKind::Binary: {
         const VType lt = code_->exprs[static_cast<std::size_t>(e.a)].type;
         const VType rt = code_->exprs[static_cast<std::size_t>(e.b)].type;
+        if (lt == VType::Real || rt == VType::Real) { // reals compared
+            long double a = 0;
+            long double b = 0;
+            RealOperands(e, a, b);
+            if (suspended_)
+                return 0;
+            return Holds(e.op, a < b ? -1 : a > b ? 1 : 0, 0);
+        }
         if (e.type == VType::Boolean && (lt == VType::String || rt == VType::String)) {
             // Compared by a call of two arguments.
             std::string texts[2];
@@ -362,6 +385,15 @@ std::int64_t Machine::Eval(int index) {
             if (inputAt_ >= in.size())
                 return 1;
             return e.op == Op::Eoln && (in[inputAt_] == '\n' || in[inputAt_] == '\r');
+        }
+        if (e.op == Op::Trunc || e.op == Op::Round) {
+            const long double x = EvalReal(e.b);
+            if (suspended_)
+                return 0;
+            std::int64_t r = 0;
+            if (RealToInteger(e.op, x, r) != Fault::None)
+                Fail(Fault::InvalidOperation, e.line, e.column);
+            return r;
         }
         const Expr& arg = code_->exprs[static_cast<std::size_t>(e.b)];
         const std::int64_t x = Eval(e.b);
@@ -467,6 +499,100 @@ std::int64_t Machine::Eval(int index) {
     return 0;
 }
 
+long double Machine::EvalReal(int index) {
+    const Expr& e = code_->exprs[static_cast<std::size_t>(index)];
+    if (e.type != VType::Real) { // an integer operand, converted
+        const std::int64_t v = Eval(index);
+        return e.big ? static_cast<long double>(static_cast<std::uint64_t>(v))
+                     : static_cast<long double>(v);
+    }
+    const auto kind = static_cast<RealKind>(e.real);
+    switch (e.kind) {
+    case ExprKind::Constant:
+        return code_->reals[static_cast<std::size_t>(e.symbol)];
+    case ExprKind::Unary: {
+        const long double x = EvalReal(e.a);
+        if (suspended_)
+            return 0;
+        return e.op == Op::Neg ? -x : x;
+    }
+    case ExprKind::Binary: {
+        long double a = 0;
+        long double b = 0;
+        RealOperands(e, a, b);
+        if (suspended_)
+            return 0;
+        long double r = 0;
+        const Fault f = RealArithmetic(e.op, kind, a, b, r);
+        if (f != Fault::None)
+            Fail(RealFault(kind, f), e.line, e.column);
+        if (kind == RealKind::Extended && Inexact(e.op, a, b, r))
+            inexact_ = true;
+        return r;
+    }
+    case ExprKind::Call: {
+        const long double x = EvalReal(e.b);
+        if (suspended_)
+            return 0;
+        long double r = 0;
+        const Fault f = RealFunction(e.op, kind, x, r);
+        if (f != Fault::None)
+            Fail(RealFault(kind, f), e.line, e.column);
+        if (kind == RealKind::Extended && Inexact(e.op, x, 0, r))
+            inexact_ = true;
+        return r;
+    }
+    default: { // a variable, an element, a function's result: a double's bits
+        const std::int64_t bits = Eval(index);
+        return suspended_ ? 0 : static_cast<long double>(RealOf(bits));
+    }
+    }
+}
+
+// The two sides of a real operation or comparison: the heavier first, as Free Pascal computes
+// them (x + f(x) reads x after f ran), the left when they weigh the same, and the left when it
+// is sqrt, abs or sqr of a variable (sqr(x) + f(x) reads x first, sqr(x) * 2 + f(x) after) or
+// an integer, converted (n + f(n) reads n first).
+void Machine::RealOperands(const Expr& e, long double& a, long double& b) {
+    const Expr& left = code_->exprs[static_cast<std::size_t>(e.a)];
+    const Expr& right = code_->exprs[static_cast<std::size_t>(e.b)];
+    const auto ofVariable = [&] {
+        if (left.kind != ExprKind::Call ||
+            (left.op != Op::Sqrt && left.op != Op::Abs && left.op != Op::Sqr))
+            return false;
+        const ExprKind k = code_->exprs[static_cast<std::size_t>(left.b)].kind;
+        return k == ExprKind::Variable || k == ExprKind::Element;
+    };
+    if (right.cost > left.cost && !ofVariable() && left.type == VType::Real) {
+        b = EvalReal(e.b);
+        if (!suspended_)
+            a = EvalReal(e.a);
+        return;
+    }
+    a = EvalReal(e.a);
+    if (!suspended_)
+        b = EvalReal(e.b);
+}
+
+// A fault of real arithmetic as Free Pascal reports it: one of double or single arithmetic
+// (the SSE's) after an extended operation gave a rounded result is 207, whatever it was.
+Fault Machine::RealFault(RealKind kind, Fault f) const {
+    if (inexact_ && kind != RealKind::Extended &&
+        (f == Fault::RealDivisionByZero || f == Fault::RealOverflow))
+        return Fault::InvalidOperation;
+    return f;
+}
+
+// A real value stored, passed or given back: a double, or the overflow error.
+std::int64_t Machine::Narrowed(const Expr& e, long double v) {
+    const double d = static_cast<double>(v);
+    if (static_cast<RealKind>(e.real) == RealKind::Extended && std::isfinite(d) && d != v)
+        inexact_ = true; // stored by the x87, rounded
+    if (std::isinf(d) && !std::isinf(v))
+        Fail(Fault::RealOverflow, e.line, e.column);
+    return RealBits(d);
+}
+
 // A write item's field width (0 without one). Free Pascal takes it as an integer (a wider one
 // fails the range check) and writes any field that wide, however wide; a step writes at most
 // kMaxStepOutput bytes here, so that no field can fill the memory with blanks.
@@ -511,6 +637,8 @@ bool Machine::LeftFirst(const Expr& e) const {
         return false;
     const Expr& left = code_->exprs[static_cast<std::size_t>(e.a)];
     const Expr& right = code_->exprs[static_cast<std::size_t>(e.b)];
+    if (e.type == VType::Real || left.type == VType::Real || right.type == VType::Real)
+        return false; // computed by EvalReal
     if (e.type == VType::Boolean && (e.op == Op::And || e.op == Op::Or))
         return true;
     if (e.type == VType::Boolean && (left.type == VType::String || right.type == VType::String))
@@ -806,6 +934,32 @@ std::int64_t Machine::ReadInteger(const Variable& v, int line, int column) {
     return value;
 }
 
+// A real read from the input, as a double's bits. Free Pascal takes an optional sign, digits
+// with an optional point and fraction (either may be empty: ".5", "5.", even "."), and an
+// exponent letter, which must be followed by something (a sign alone will do). Blanks and then
+// the end of the input read as 0; a read that starts at the end fails.
+std::int64_t Machine::ReadReal(int line, int column) {
+    const std::string& in = input_->text;
+    const std::size_t end = in.size();
+    const bool atEnd = inputAt_ >= end;
+    while (inputAt_ < end && Blank(in[inputAt_]))
+        ++inputAt_;
+    if (inputAt_ >= end && !atEnd) // blanks, then the end: 0
+        return RealBits(0);
+    const std::size_t start = inputAt_;
+    while (inputAt_ < end && !Ends(in[inputAt_]))
+        ++inputAt_;
+    const std::string_view token(in.data() + start, inputAt_ - start);
+    double value = 0;
+    if (!ParseReal(token, value)) {
+        error_.found = std::string(token.substr(0, 40));
+        Fail(Fault::BadRealInput, line, column);
+    }
+    if (std::isinf(value))
+        Fail(Fault::RealOverflow, line, column);
+    return RealBits(value);
+}
+
 void Machine::Read(const pascal::Step& s, StepReport& r) {
     (void)r;
     const std::size_t frame = frames_.size() - 1;
@@ -815,12 +969,14 @@ void Machine::Read(const pascal::Step& s, StepReport& r) {
         // Free Pascal reads an integer into a 64-bit place of its own and stores it after: the
         // target's index comes after the read (kept in memo_ for a step that runs again).
         const Variable& declared = code_->variables[static_cast<std::size_t>(t.symbol)];
-        const bool readFirst = declared.type == VType::Int32;
+        const bool readFirst = declared.type == VType::Int32 || declared.type == VType::Real;
         std::int64_t early = 0;
         if (readFirst && memoAt_ < memo_.size()) {
             early = memo_[memoAt_++];
         } else if (readFirst) {
-            early = ReadInteger(declared, s.where.line, s.where.column);
+            early = declared.type == VType::Real
+                        ? ReadReal(s.where.line, s.where.column)
+                        : ReadInteger(declared, s.where.line, s.where.column);
             memo_.push_back(early);
             ++memoAt_;
         }
@@ -966,6 +1122,7 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
             v = Eval(by);
             if (suspended_)
                 return;
+            v = Converted(t.type, code_->exprs[static_cast<std::size_t>(by)], v);
             // Converted to the target's type, range checked, before the target's place is
             // found.
             if (!Fits(t.type, v))
@@ -1001,7 +1158,7 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
             return;
         if (s.op == Op::None) {
             if (!valueFirst)
-                v = Eval(s.a);
+                v = Converted(t.type, code_->exprs[static_cast<std::size_t>(s.a)], Eval(s.a));
             if (suspended_)
                 return;
         } else if (!valueFirst) { // inc, dec
@@ -1125,6 +1282,29 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
                 if (again)
                     continue;
                 AppendField(r.text, text, w);
+            } else if (x.type == VType::Real) {
+                const long double v = EvalReal(item.expr);
+                if (suspended_)
+                    return;
+                const std::int64_t w = width();
+                if (suspended_)
+                    return;
+                std::int64_t d = -1;
+                if (item.decimals >= 0) {
+                    d = Eval(item.decimals);
+                    if (suspended_)
+                        return;
+                    const Expr& at = code_->exprs[static_cast<std::size_t>(item.decimals)];
+                    if (!Fits(VType::Int32, d))
+                        Fail(Fault::Range, at.line, at.column, d, kInt32Low, kInt32High);
+                }
+                if (again)
+                    continue;
+                const auto kind = static_cast<RealKind>(x.real);
+                if (item.decimals >= 0)
+                    AppendFixed(r.text, v, kind, w, d);
+                else
+                    AppendReal(r.text, v, kind, w, item.width >= 0);
             } else {
                 const std::int64_t v = Eval(item.expr);
                 if (suspended_)
@@ -1227,7 +1407,7 @@ void Machine::Arguments(int routine, const int* args, int count) {
             arguments_[start + static_cast<std::size_t>(k)] = static_cast<std::int64_t>(address);
             continue;
         }
-        const std::int64_t v = Eval(arg);
+        const std::int64_t v = Converted(p.type, x, Eval(arg));
         if (suspended_)
             return;
         if (!Fits(p.type, v))

@@ -12,6 +12,7 @@
 #include "code.h"
 #include "diagnostic.h"
 #include "random.h"
+#include "reals.h"
 #include "report.h"
 #include "shared_pages.h"
 #include "state.h"
@@ -98,6 +99,12 @@ private:
     void Enter(int routine, std::size_t args, int returnTo, bool keepsResult, StepReport& r);
     void Return(const pascal::Step& s, StepReport& r);
     std::int64_t Eval(int e);
+    // A real expression's value in its precision (an integer one converted); Eval gives a real
+    // expression's value as a double's bits, failing when it does not fit a double.
+    long double EvalReal(int e);
+    std::int64_t Narrowed(const Expr& e, long double v);
+    void RealOperands(const Expr& e, long double& a, long double& b);
+    Fault RealFault(RealKind kind, Fault f) const;
     std::int64_t Load(const Variable& v, std::size_t address, std::int64_t index);
     bool Unwidened(const Expr& e) const;
     bool ValueFirst(const Expr& target, int value) const;
@@ -127,6 +134,7 @@ private:
     void SetText(std::size_t address, const std::string& text);
     void Read(const pascal::Step& s, StepReport& r);
     std::int64_t ReadInteger(const Variable& v, int line, int column);
+    std::int64_t ReadReal(int line, int column);
     std::int64_t ReadChar();
     bool InputSuffices(const pascal::Step& s) const;
 
@@ -142,6 +150,9 @@ private:
     // index (a matrix: row) the run has read or written, or kNoneTouched.
     std::vector<std::int64_t> touched_;
     bool leaving_ = false; // the last step returned: its frame goes when the next step runs
+    // An extended operation of the run gave a rounded result: the x87's sticky precision flag
+    // is set, and Free Pascal then reports a fault of double arithmetic as 207.
+    bool inexact_ = false;
     // The step running called a function, whose frame is entered: everything under way in the
     // step returns at once, doing nothing more, and the step runs again from its start when
     // the function returns (memo_). Every caller of what computes an expression checks it.

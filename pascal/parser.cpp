@@ -103,8 +103,6 @@ private:
         switch (t.kind) {
         case Tok::Reserved:
             Unsupported(t, Lowered(t.text));
-        case Tok::Real:
-            Unsupported(t, "real numbers");
         case Tok::Caret:
         case Tok::At:
             Unsupported(t, "pointers");
@@ -476,12 +474,14 @@ private:
                     do {
                         s.args.push_back(Expression());
                         int width = -1;
+                        int decimals = -1;
                         if (Accept(Tok::Colon)) {
                             width = Expression();
-                            if (Is(Tok::Colon))
-                                Unsupported(Peek(), "decimal places");
+                            if (Accept(Tok::Colon))
+                                decimals = Expression();
                         }
                         s.widths.push_back(width);
+                        s.decimals.push_back(decimals);
                     } while (Accept(Tok::Comma));
                 }
                 Expect(Tok::RParen);
@@ -629,7 +629,8 @@ private:
                 op = Op::And;
                 break;
             case Tok::Slash:
-                Unsupported(Peek(), "real division '/'");
+                op = Op::Slash;
+                break;
             case Tok::Reserved:
                 if (Lowered(Peek().text) == "shl" || Lowered(Peek().text) == "shr")
                     Unsupported(Peek(), Lowered(Peek().text));
@@ -653,6 +654,12 @@ private:
             e.kind = ExprKind::Number;
             e.number = t.number;
             e.big = t.big;
+            return AddExpr(std::move(e));
+        case Tok::Real:
+            Next();
+            e.kind = ExprKind::Number;
+            e.type = VType::Real;
+            e.name = t.text;
             return AddExpr(std::move(e));
         case Tok::String:
             Next();

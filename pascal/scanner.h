@@ -19,7 +19,7 @@ enum class Tok : unsigned char {
     Identifier,
     Number,
     String, // a string literal, its quotes and '' undone, #n codes joined
-    Real,   // a number with a fraction or an exponent: refused by the parser
+    Real,   // a number with a fraction or an exponent
     // symbols
     Plus,
     Minus,

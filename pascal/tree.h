@@ -62,12 +62,25 @@ enum class Op : unsigned char {
     Pos,
     Eof,
     Eoln,
+    // real numbers
+    Slash, // a / b
+    Sqrt,
+    Sin,
+    Cos,
+    Arctan,
+    Exp,
+    Ln,
+    Int,
+    Frac,
+    Trunc,
+    Round,
 };
 
 // The static type of an expression. Integer expressions are computed in 64 bits; Int32 marks
 // what holds an integer variable's value as it stands (a variable, an element, sqr and abs of
 // one), which is what sqr and abs keep their results within.
-enum class VType : unsigned char { Int32, Int64, Boolean, String, Char };
+// Real: a real number (pascal/reals.h), whose precision is the expression's `real`.
+enum class VType : unsigned char { Int32, Int64, Boolean, String, Char, Real };
 
 inline constexpr int kCostCall = 255;
 
@@ -93,6 +106,10 @@ struct Expr {
     // An integer and a constant from 2^31 to 2^32 - 1: Free Pascal makes it a 32-bit unsigned
     // number, and "not" of it stays one.
     bool unsigned32 = false;
+    // Real: the precision it is computed and written in (a RealKind: Double, Single, Extended).
+    // A real Number keeps its literal in name; a real Constant its value in Code::reals at
+    // symbol, and in number as a double's bits.
+    unsigned char real = 0;
     int symbol = -1;       // Variable, Element: the variable's place in Code::variables
     std::string_view name; // as written
     std::string string;    // String
@@ -130,9 +147,10 @@ struct Stmt {
     std::string_view name; // Call
     int nameLine = 0;
     int nameColumn = 0;
-    std::vector<int> args;   // Call: expressions
-    std::vector<int> widths; // Call (write): each argument's field width expression or -1
-    std::vector<int> body;   // statements
+    std::vector<int> args;     // Call: expressions
+    std::vector<int> widths;   // Call (write): each argument's field width expression or -1
+    std::vector<int> decimals; // Call (write): each argument's decimal places (x:w:d) or -1
+    std::vector<int> body;     // statements
     std::vector<CaseLabel> labels;
     int untilLine = 0, untilColumn = 0, untilEndLine = 0, untilEndColumn = 0; // Repeat
 };

@@ -140,6 +140,7 @@ inline Type ShownType(VType t) {
     return t == VType::Boolean  ? Type::Boolean
            : t == VType::Char   ? Type::Char
            : t == VType::String ? Type::String
+           : t == VType::Real   ? Type::Real
                                 : Type::Integer;
 }
 

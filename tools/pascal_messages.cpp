@@ -122,6 +122,14 @@ std::string Describe(const RuntimeError& e) {
     case Fault::TooMuchOutput:
         return head + "the statement would write " + std::to_string(e.value) +
                " bytes, more than the " + std::to_string(e.high) + " the tracer keeps";
+    case Fault::InvalidOperation:
+        return head + "invalid operation on real numbers";
+    case Fault::RealOverflow:
+        return head + "the result is too large for a real number (overflow)";
+    case Fault::RealDivisionByZero:
+        return head + "division of a real number by zero";
+    case Fault::BadRealInput:
+        return head + Quote(e.found) + " is not a number";
     }
     return {};
 }

@@ -40,6 +40,8 @@ constexpr std::array kConstructs = {
     QT_TRANSLATE_NOOP("Messages", "real division '/'"),
     QT_TRANSLATE_NOOP("Messages", "forward declarations"),
     QT_TRANSLATE_NOOP("Messages", "external declarations"),
+    QT_TRANSLATE_NOOP("Messages", "real constants that are not finite numbers"),
+    QT_TRANSLATE_NOOP("Messages", "random without an argument"),
 };
 
 } // namespace
@@ -172,6 +174,15 @@ QString Messages::Fault(const pascal::RuntimeError& e) {
         return tr("the statement would write %1 bytes, more than the %2 the tracer keeps")
             .arg(e.value)
             .arg(e.high);
+    case Fault::InvalidOperation:
+        return tr("invalid operation on real numbers (the square root or logarithm of a "
+                  "negative number, 0 / 0, or a number too large to round)");
+    case Fault::RealOverflow:
+        return tr("the result is too large for a real number");
+    case Fault::RealDivisionByZero:
+        return tr("division of a real number by zero");
+    case Fault::BadRealInput:
+        return tr("“%1” is not a number").arg(Q(e.found));
     }
     return {};
 }

@@ -62,6 +62,8 @@ int SceneView::Widest(const SceneVariable& v) const {
         case Type::Boolean:
         case Type::Char:
             return values.horizontalAdvance(QStringLiteral("?!"));
+        case Type::Real:
+            return values.horizontalAdvance(QStringLiteral("-1.23457E+100"));
         case Type::Integer:
         case Type::String:
             break;

@@ -292,6 +292,20 @@ QString Sentences::FileValue(const Value& v) {
         const QString text = Speakable(QString::fromStdString(v.text));
         return text.isEmpty() ? tr("empty text") : text;
     }
+    if (v.type == Type::Real) {
+        // Said as the box shows it, a power of ten in words: "minus 2.5", "1.0 times ten to the
+        // power minus 7".
+        const QString caption = QString::fromStdString(v.Caption());
+        const auto signed_ = [](const QString& n) {
+            return n.startsWith(QLatin1Char('-')) ? tr("minus %1").arg(n.mid(1)) : n;
+        };
+        const qsizetype e = caption.indexOf(QLatin1Char('E'));
+        if (e < 0)
+            return signed_(caption);
+        const QString power = QString::number(caption.mid(e + 1).toInt()); // +07: 7
+        //: A real number with a power of ten, as said: "1.5 times ten to the power 20".
+        return tr("%1 times ten to the power %2").arg(signed_(caption.left(e)), signed_(power));
+    }
     return SpokenValue(v);
 }
 

@@ -49,7 +49,7 @@ class Generator(Classes):
         self.r = rng
         self.extras = extras
         self.classes = set(classes)  # the harder classes of generator_classes.py
-        self.matrices, self.chars = [], []
+        self.matrices, self.chars, self.reals, self.real_fns = [], [], [], []
         self.effect_fns, self.char_fns, self.var_fns = [], [], []
         self.alias_procs, self.value_procs = [], []
         self.randoms = rng.random() < 0.3  # draws random values, scripted on both sides

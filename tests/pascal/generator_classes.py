@@ -14,13 +14,18 @@
   source    the program text with CR-only, CRLF or mixed line ends (and none at the end), with
             //, { } and (* *) comments, nested too
   stale     a string's bytes past its length: s := 'hello'; s := 'ab'; ord(s[4]); s[0]
+  reals     real variables: /, integers mixed in, constants kept in a single (0.5, 1.5) or an
+            extended (0.1, pi), sqrt, sqr, abs, trunc, round, int, frac, sin, cos, arctan, ln,
+            comparisons, and write of each without a width, with :w and with :w:d, compared as
+            fpc prints them; division by zero (208), invalid operations (207), overflow (205)
+            and trunc or round out of range happen
 
 A mixin of differential.Generator: every method here draws random numbers only when its class
 is on, so that the programs of the plain and --extras runs stay what they were."""
 
 import re
 
-CLASSES = ("effects", "extremes", "input", "source", "stale")
+CLASSES = ("effects", "extremes", "input", "source", "stale", "reals")
 
 # Constants at the ends of int64 and integer and near 2^31 and 2^32. fpc types each by its
 # value, so none of them is assigned alone to an integer (see Classes.fit).
@@ -33,6 +38,9 @@ CONSTANT_WRITES = ["9223372036854775807 + 1", "-(-9223372036854775807 - 1)", "21
                    "-2147483648 div -1", "9223372036854775807 div -1",
                    "pred(9223372036854775807)", "succ(-9223372036854775807 - 1)"]
 STALE_TEXTS = ["hello", "ab", "", "a", "world!", "xyz", "Hello, world"]
+# Real literals: singles (exact in one) and extendeds, small and large.
+REAL_LITERALS = ["0.5", "1.5", "2.25", "0.125", "3.0", "100.0", "1e3", "0.1", "2.7", "1e-3",
+                 "12345.678", "1e20", "0.3"]
 
 
 def _in_int_range(text):
@@ -72,6 +80,11 @@ class Classes:
             self.reads = r.random() < 0.85
         if "source" in c:
             self.randoms = False  # the random script reads the text with LF line ends
+        if "reals" in c:
+            self.reals = [f"rv{i}" for i in range(r.randint(2, 3))]
+            # a real function that changes a real and an integer global and writes: which side
+            # of an operation fpc computes first shows
+            self.real_fns = ["rf0"] if r.random() < 0.6 else []
 
     # --- helpers -----------------------------------------------------------------------------
 
@@ -248,6 +261,8 @@ class Classes:
             self.stale_statement(indent)
         elif kind == "input" and self.reads:
             self.input_statement(indent)
+        elif kind == "reals":
+            self.real_statement(indent)
         else:
             self.statement(indent, depth)
             return True  # may have been several
@@ -354,6 +369,73 @@ class Classes:
         else:
             self.emit(indent, f"if eof then writeln('eof') else read({v});")
 
+    def real_expr(self, depth=2, mixed=True):
+        """A real expression. No part of it is made of literals alone, and nothing in it computed
+        in extended precision can grow past a double (fpc reports that only at its next real
+        operation): the extended parts are bounded (sin, cos, arctan, ln) or small constants."""
+        r = self.r
+        if depth <= 0 or r.random() < 0.25:  # a real, or (when MIXED) an integer beside one
+            x = r.random()
+            if x < 0.6:
+                return r.choice(self.reals)
+            if x < 0.8 or not mixed:
+                return f"{r.choice(self.narrow())} / {r.choice([2, 4, 3, 7])}"
+            return r.choice(self.narrow())
+        x = r.random()
+        a = self.real_expr(depth - 1, mixed=False)
+        if x < 0.45:
+            op = r.choice(["+", "-", "*", "/"])
+            b = self.real_expr(depth - 1) if r.random() < 0.6 else r.choice(REAL_LITERALS[:7])
+            return f"({a} {op} {b})"
+        if x < 0.55:
+            return f"({a} {r.choice(['*', '+', '/'])} {r.choice(REAL_LITERALS)})" \
+                if r.random() < 0.4 else f"({a} * {r.choice(['0.5', '1.5', '2.25'])})"
+        if x < 0.7:
+            fn = r.choice(["sqrt(abs", "sqr(", "abs(", "int(", "frac(", "-("])
+            return f"sqrt(abs({a}))" if fn == "sqrt(abs" else f"{fn}{a})"
+        if x < 0.85:
+            fn = r.choice(["sin", "cos", "arctan"])
+            return f"{fn}({a})"
+        if x < 0.92:
+            return f"ln(abs({a}) + 1)"
+        if self.real_fns and x < 0.96:
+            b = self.real_expr(depth - 1)
+            return f"({b} {r.choice(['+', '*', '-'])} {self.real_fns[0]}({a}))" \
+                if r.random() < 0.5 else f"{self.real_fns[0]}({a})"
+        return f"({a} / {r.choice(self.reals)})"  # a variable divisor may be 0
+
+    def real_write_item(self):
+        r = self.r
+        e = r.choice([r.choice(self.reals), self.real_expr(1, mixed=False)])
+        x = r.random()
+        if x < 0.3:
+            return e
+        if x < 0.55:
+            return f"{e}:{r.randint(0, 26)}"
+        return f"{e}:{r.randint(0, 12)}:{r.randint(0, 8)}"
+
+    def real_statement(self, indent):
+        r = self.r
+        v = r.choice(self.reals)
+        x = r.random()
+        if x < 0.35:
+            self.emit(indent, f"{v} := {self.real_expr(2)};")
+        elif x < 0.45:
+            self.emit(indent, f"{v} := {r.choice(self.narrow())};")
+        elif x < 0.7:
+            items = [self.real_write_item() for _ in range(r.randint(1, 3))]
+            sep = ", ' ', "
+            self.emit(indent, f"writeln({sep.join(items)});")
+        elif x < 0.82:
+            fn = r.choice(["trunc", "round"])
+            self.emit(indent, f"{r.choice(self.narrow())} := {fn}({self.real_expr(1)});")
+        elif x < 0.92:
+            op = r.choice(["<", "<=", ">", ">=", "=", "<>"])
+            self.emit(indent, f"if {self.real_expr(1)} {op} {r.choice(self.ints)} then "
+                              f"writeln('yes') else writeln({v}:0:2);")
+        else:
+            self.emit(indent, f"{v} := {v} * {r.choice(self.reals)} * 1e3;")  # now and then 205
+
     # --- declarations ------------------------------------------------------------------------
 
     def class_decls(self):
@@ -362,6 +444,8 @@ class Classes:
             out.append(f"  {name}: array[{lo1}..{hi1}, {lo2}..{hi2}] of integer;")
         if self.chars:
             out.append("  " + ", ".join(self.chars) + ": char;")
+        if self.reals:
+            out.append("  " + ", ".join(self.reals) + ": real;")
         return out
 
     def class_init(self):
@@ -375,6 +459,9 @@ class Classes:
         if "stale" in self.classes:
             for s in self.strings:
                 out.append(f"  {s} := '{r.choice(STALE_TEXTS)}';")
+        for v in self.reals:
+            out.append(f"  {v} := {r.choice(self.narrow())} / {r.choice([3, 4, 7, 10])} + "
+                       f"{r.choice(REAL_LITERALS[:5])};")
         return out
 
     def effect_line(self, names, fname):
@@ -456,6 +543,13 @@ class Classes:
         for name in self.value_procs:
             out += [f"procedure {name}(a, b, c: integer);", "begin",
                     f"  writeln('{name} ', a, ' ', b, ' ', c);", "end;", ""]
+        for name in self.real_fns:
+            g = r.choice(narrow)
+            out += [f"function {name}(k: real): real;", "begin",
+                    f"  write('<', k:0:2, '>');",
+                    f"  {self.reals[0]} := {self.reals[0]} + 1.5;",
+                    f"  {g} := {g} mod 1000 + 1;",
+                    f"  {name} := k * 0.5 + {g};", "end;", ""]
         return out
 
 

@@ -1,0 +1,13 @@
+{ x := sqrt(n - 10) with n = 3: runtime error 207, on its line. }
+program err_real_sqrt;
+var x: real;
+  n: integer;
+  k: int64;
+begin
+  n := 3;
+  x := 1;
+  k := 0;
+  writeln(x:0:2, k);
+  x := sqrt(n - 10);
+  writeln(x:0:2, k);
+end.
