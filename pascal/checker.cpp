@@ -47,13 +47,30 @@ int Kind(VType t) {
     return t == VType::Int64 ? static_cast<int>(VType::Int32) : static_cast<int>(t);
 }
 
-enum class SymbolKind { Constant, Variable, Program, Routine };
+enum class SymbolKind { Constant, Variable, Program, Routine, Type };
 
 struct Symbol {
     SymbolKind kind = SymbolKind::Constant;
     VType type = VType::Int64;
     std::int64_t value = 0;
-    int variable = -1; // Variable: in Code::variables; Routine: in Code::routines
+    int variable = -1; // Variable: in Code::variables; Routine: in Code::routines; Type: in types_
+};
+
+// A type as a declaration makes it: the values it holds (of each element, for an array), and
+// an array's bounds.
+struct TypeInfo {
+    VType type = VType::Int32;
+    bool ranged = false; // a subrange: rangeLow..rangeHigh
+    std::int64_t rangeLow = 0;
+    std::int64_t rangeHigh = 0;
+    std::int64_t maxLength = 255; // string[N]
+    bool array = false;
+    std::int64_t low = 0;
+    std::int64_t high = 0;
+    bool matrix = false;
+    std::int64_t low2 = 0;
+    std::int64_t high2 = 0;
+    int named = -1; // an array type's declaration: arrays are passed only for their own type
 };
 
 class Checker {
@@ -76,6 +93,12 @@ public:
                 break;
             case Decl::Routine:
                 DeclareRoutine(tree_.routines[static_cast<std::size_t>(d.index)]);
+                break;
+            case Decl::Type:
+                DeclareType(tree_.types[static_cast<std::size_t>(d.index)]);
+                break;
+            case Decl::TypedConstant:
+                DeclareTypedConstant(tree_.typedConstants[static_cast<std::size_t>(d.index)]);
                 break;
             }
         }
@@ -124,7 +147,7 @@ private:
         var.matrix = matrix;
         var.low2 = low2;
         var.high2 = high2;
-        const std::int64_t cells = var.Cells();
+        const std::int64_t cells = byRef ? 1 : var.Cells(); // a var parameter: an address
         std::int64_t& next = var.local ? frame_ : globals_;
         if (total_ + cells > kMaxCells) {
             Expr at;
@@ -163,33 +186,214 @@ private:
 
     void DeclareVariable(const VarDecl& v) {
         Declare(v.name, v.line, v.column);
-        const VType type = TypeOf(v.typeName, v.typeLine, v.typeColumn);
-        std::int64_t low = 0, high = 0, low2 = 0, high2 = 0;
-        if (v.array) {
-            low = Bound(v.low);
-            high = Bound(v.high);
-            const Expr& at = code_.exprs[static_cast<std::size_t>(v.low)];
-            if (low > high)
-                FailRange(Problem::BadBounds, at, low, low, high);
-            std::int64_t cells = high - low + 1;
-            if (cells > kMaxArrayCells || cells <= 0)
-                FailRange(Problem::ArrayTooLarge, at, cells, 1, kMaxArrayCells);
-            if (v.matrix) {
-                low2 = Bound(v.low2);
-                high2 = Bound(v.high2);
-                const Expr& at2 = code_.exprs[static_cast<std::size_t>(v.low2)];
-                if (low2 > high2)
-                    FailRange(Problem::BadBounds, at2, low2, low2, high2);
-                if (cells > kMaxRows)
-                    FailRange(Problem::TooManyRows, at, cells, 1, kMaxRows);
-                cells *= high2 - low2 + 1;
-                if (cells > kMaxArrayCells)
-                    FailRange(Problem::ArrayTooLarge, at2, cells, 1, kMaxArrayCells);
+        const TypeInfo t = Resolve(v, -1);
+        const int index = AddTyped(v.name, v.line, v.column, t, false);
+        Scope()[Lowered(v.name)] = {SymbolKind::Variable, t.type, 0, index};
+    }
+
+    // A variable of type t.
+    int AddTyped(std::string_view name, int line, int column, const TypeInfo& t, bool byRef) {
+        const int index = AddVariable(name, line, column, t.type, t.array, t.low, t.high, byRef,
+                                      t.matrix, t.low2, t.high2);
+        Variable& var = code_.variables[static_cast<std::size_t>(index)];
+        var.ranged = t.ranged;
+        var.rangeLow = t.rangeLow;
+        var.rangeHigh = t.rangeHigh;
+        var.maxLength = t.maxLength;
+        var.named = t.named;
+        return index;
+    }
+
+    void DeclareType(const TypeDecl& d) {
+        Declare(d.name, d.line, d.column);
+        const int index = static_cast<int>(types_.size());
+        types_.push_back(Resolve(d.type, index));
+        Scope()[Lowered(d.name)] = {SymbolKind::Type, types_.back().type, 0, index};
+    }
+
+    // A type's name, in a declaration or a parameter's: a declared type or a standard one.
+    TypeInfo Named(std::string_view name, int line, int column) {
+        const Symbol* s = Find(Lowered(name));
+        if (s && s->kind == SymbolKind::Type)
+            return types_[static_cast<std::size_t>(s->variable)];
+        TypeInfo t;
+        t.type = TypeOf(name, line, column);
+        return t;
+    }
+
+    // One index of an array type: a range of constants, or a subrange type's name.
+    void IndexBounds(int lowExpr, int highExpr, std::string_view name, int line, int column,
+                     std::int64_t& low, std::int64_t& high) {
+        if (!name.empty()) {
+            const TypeInfo t = Named(name, line, column);
+            if (t.array || !t.ranged || !IsInteger(t.type))
+                Fail(Problem::Unsupported, line, column, "arrays indexed by a type");
+            low = t.rangeLow;
+            high = t.rangeHigh;
+            if (!Fits(VType::Int32, low) || !Fits(VType::Int32, high)) {
+                Expr at;
+                at.line = line;
+                at.column = column;
+                FailRange(Problem::ConstantRange, at, Fits(VType::Int32, low) ? high : low,
+                          kInt32Low, kInt32High);
             }
+            return;
         }
-        const int index = AddVariable(v.name, v.line, v.column, type, v.array, low, high, false,
-                                      v.matrix, low2, high2);
-        Scope()[Lowered(v.name)] = {SymbolKind::Variable, type, 0, index};
+        low = Bound(lowExpr);
+        high = Bound(highExpr);
+    }
+
+    // What a variable's or a type's declaration declares; named: the type declaration it is,
+    // or -1.
+    TypeInfo Resolve(const VarDecl& v, int named) {
+        TypeInfo t;
+        if (!v.typeName.empty()) {
+            t = Named(v.typeName, v.typeLine, v.typeColumn);
+            if (t.array && v.array)
+                Fail(Problem::Unsupported, v.typeLine, v.typeColumn, "arrays of arrays");
+        } else if (v.rangeLow >= 0) {
+            // lo..hi: constants of one ordinal type, lo at most hi
+            const VType lt = Expression(v.rangeLow);
+            const VType ht = Expression(v.rangeHigh);
+            const Expr& lo = At(v.rangeLow);
+            const Expr& hi = At(v.rangeHigh);
+            for (const Expr* x : {&lo, &hi})
+                if (x->kind != ExprKind::Constant)
+                    Fail(Problem::WrongType, x->line, x->column, {}, "constant", "");
+            if (Kind(lt) != Kind(ht))
+                Fail(Problem::WrongType, hi.line, hi.column, {}, TypeName(lt), TypeName(ht));
+            if (lo.number > hi.number)
+                FailRange(Problem::BadBounds, lo, lo.number, lo.number, hi.number);
+            t.type = !IsInteger(lt) ? lt
+                     : Fits(VType::Int32, lo.number) && Fits(VType::Int32, hi.number)
+                         ? VType::Int32
+                         : VType::Int64;
+            t.ranged = true;
+            t.rangeLow = lo.number;
+            t.rangeHigh = hi.number;
+        }
+        if (v.stringLength >= 0) {
+            const VType lt = Expression(v.stringLength);
+            const Expr& n = At(v.stringLength);
+            if (!IsInteger(lt))
+                Fail(Problem::WrongType, n.line, n.column, {}, "integer", TypeName(lt));
+            if (n.kind != ExprKind::Constant)
+                Fail(Problem::WrongType, n.line, n.column, {}, "constant", "");
+            if (n.number < 1 || n.number > static_cast<std::int64_t>(Code::kMaxString))
+                FailRange(Problem::ConstantRange, n, n.number, 1,
+                          static_cast<std::int64_t>(Code::kMaxString));
+            t.maxLength = n.number;
+        }
+        if (!v.array)
+            return t;
+        std::int64_t low = 0, high = 0, low2 = 0, high2 = 0;
+        IndexBounds(v.low, v.high, v.indexType, v.indexLine, v.indexColumn, low, high);
+        Expr at;
+        if (v.low >= 0)
+            at = At(v.low);
+        else {
+            at.line = v.indexLine;
+            at.column = v.indexColumn;
+        }
+        if (low > high)
+            FailRange(Problem::BadBounds, at, low, low, high);
+        std::int64_t cells = high - low + 1;
+        if (cells > kMaxArrayCells || cells <= 0)
+            FailRange(Problem::ArrayTooLarge, at, cells, 1, kMaxArrayCells);
+        if (v.matrix) {
+            IndexBounds(v.low2, v.high2, v.indexType2, v.indexLine2, v.indexColumn2, low2, high2);
+            Expr at2;
+            if (v.low2 >= 0)
+                at2 = At(v.low2);
+            else {
+                at2.line = v.indexLine2;
+                at2.column = v.indexColumn2;
+            }
+            if (low2 > high2)
+                FailRange(Problem::BadBounds, at2, low2, low2, high2);
+            if (cells > kMaxRows)
+                FailRange(Problem::TooManyRows, at, cells, 1, kMaxRows);
+            cells *= high2 - low2 + 1;
+            if (cells > kMaxArrayCells)
+                FailRange(Problem::ArrayTooLarge, at2, cells, 1, kMaxArrayCells);
+        }
+        t.array = true;
+        t.low = low;
+        t.high = high;
+        t.matrix = v.matrix;
+        t.low2 = low2;
+        t.high2 = high2;
+        t.named = named;
+        return t;
+    }
+
+    // const name: type = value: a variable of the program's, written before the run starts.
+    void DeclareTypedConstant(const TypedConstDecl& c) {
+        const VarDecl& v = tree_.variables[static_cast<std::size_t>(c.variable)];
+        if (routine_ >= 0)
+            Fail(Problem::Unsupported, v.line, v.column, "typed constants in a routine");
+        DeclareVariable(v);
+        const int index = Scope()[Lowered(v.name)].variable;
+        const Variable var = code_.variables[static_cast<std::size_t>(index)];
+        const auto initial = [&](int e, int slot) {
+            const VType t = Expression(e);
+            const Expr& x = At(e);
+            if (var.type == VType::String) {
+                if (x.kind == ExprKind::String ||
+                    (x.kind == ExprKind::Constant && t == VType::Char)) {
+                    std::string text = x.kind == ExprKind::String
+                                           ? x.string
+                                           : std::string(1, static_cast<char>(x.number));
+                    if (static_cast<std::int64_t>(text.size()) > var.maxLength)
+                        text.resize(static_cast<std::size_t>(var.maxLength));
+                    code_.initials.push_back({slot, static_cast<std::int64_t>(text.size()), text});
+                    return;
+                }
+                Fail(Problem::WrongType, x.line, x.column, {}, "string", TypeName(t));
+            }
+            if (Kind(t) != Kind(var.type))
+                Fail(Problem::WrongType, x.line, x.column, {}, TypeName(var.type), TypeName(t));
+            if (x.kind != ExprKind::Constant)
+                Fail(Problem::WrongType, x.line, x.column, {}, "constant", "");
+            if (!var.Holds(x.number))
+                FailRange(Problem::ConstantRange, x, x.number, var.Lowest(), var.Highest());
+            code_.initials.push_back({slot, x.number, {}});
+        };
+        if (!var.array) {
+            if (c.value < 0)
+                Fail(Problem::Expected, c.line, c.column, {}, "constant", "(");
+            initial(c.value, var.slot);
+            return;
+        }
+        if (c.value >= 0)
+            Fail(Problem::Expected, c.line, c.column, {}, "(", "");
+        // One value for every element, row by row for a matrix (each row closed by -1).
+        const std::int64_t rows = var.high - var.low + 1;
+        std::int64_t row = 0, column = 0;
+        int slot = var.slot;
+        for (std::size_t k = 0; k < c.values.size(); ++k) {
+            const int e = c.values[k];
+            if (e < 0) { // a row's end
+                if (column != var.Columns())
+                    Fail(Problem::Expected, At(c.values[k - 1]).line, At(c.values[k - 1]).column,
+                         {}, ",", ")");
+                ++row;
+                column = 0;
+                continue;
+            }
+            const std::int64_t limit = var.matrix ? var.Columns() : rows;
+            if ((var.matrix ? column : row) >= limit || (var.matrix && row >= rows))
+                Fail(Problem::Expected, At(e).line, At(e).column, {}, ")", ",");
+            initial(e, slot++);
+            (var.matrix ? column : row) += 1;
+        }
+        if ((var.matrix ? row : row) != rows) {
+            const int last = c.values.empty()       ? -1
+                             : c.values.back() >= 0 ? c.values.back()
+                                                    : c.values[c.values.size() - 2];
+            Fail(Problem::Expected, last >= 0 ? At(last).line : c.line,
+                 last >= 0 ? At(last).column : c.column, {}, ",", ")");
+        }
     }
 
     void DeclareRoutine(const Routine& r) {
@@ -197,8 +401,16 @@ private:
         RoutineCode rc;
         rc.name = Lowered(r.name);
         rc.function = r.function;
-        if (r.function)
-            rc.result = TypeOf(r.resultType, r.resultLine, r.resultColumn);
+        TypeInfo resultType;
+        if (r.function) {
+            resultType = Named(r.resultType, r.resultLine, r.resultColumn);
+            if (resultType.array)
+                Fail(Problem::Unsupported, r.resultLine, r.resultColumn, "whole arrays");
+            if (resultType.type == VType::String)
+                Fail(Problem::Unsupported, r.resultLine, r.resultColumn,
+                     "string parameters and results");
+            rc.result = resultType.type;
+        }
         const int index = static_cast<int>(code_.routines.size());
         code_.routines.push_back(rc);
         RoutineShape shown;
@@ -211,7 +423,7 @@ private:
         frame_ = 0;
         locals_.clear();
         if (r.function) {
-            const int result = AddVariable(r.name, r.line, r.column, rc.result, false, 0, 0);
+            const int result = AddTyped(r.name, r.line, r.column, resultType, false);
             code_.routines[static_cast<std::size_t>(index)].resultVariable = result;
             code_.shape.routines[static_cast<std::size_t>(index)].result =
                 code_.variables[static_cast<std::size_t>(result)].shape;
@@ -220,8 +432,14 @@ private:
         for (const Param& p : r.params) {
             if (locals_.count(Lowered(p.name)) && Lowered(p.name) != "result")
                 Fail(Problem::Redeclared, p.line, p.column, std::string(p.name));
-            const VType type = TypeOf(p.typeName, p.typeLine, p.typeColumn);
-            const int v = AddVariable(p.name, p.line, p.column, type, false, 0, 0, p.byRef);
+            const TypeInfo t = Named(p.typeName, p.typeLine, p.typeColumn);
+            if (t.type == VType::String)
+                Fail(Problem::Unsupported, p.typeLine, p.typeColumn,
+                     "string parameters and results");
+            const VType type = t.type;
+            // Free Pascal passes a const array by reference: it sees what the call changes.
+            const int v = AddTyped(p.name, p.line, p.column, t, p.byRef || (p.isConst && t.array));
+            code_.variables[static_cast<std::size_t>(v)].readOnly = p.isConst;
             code_.routines[static_cast<std::size_t>(index)].params.push_back(v);
             code_.shape.routines[static_cast<std::size_t>(index)].params.push_back(
                 code_.variables[static_cast<std::size_t>(v)].shape);
@@ -230,6 +448,10 @@ private:
         for (const Decl& d : r.decls) {
             if (d.kind == Decl::Constant)
                 Constant(tree_.constants[static_cast<std::size_t>(d.index)]);
+            else if (d.kind == Decl::Type)
+                DeclareType(tree_.types[static_cast<std::size_t>(d.index)]);
+            else if (d.kind == Decl::TypedConstant)
+                DeclareTypedConstant(tree_.typedConstants[static_cast<std::size_t>(d.index)]);
             else
                 DeclareVariable(tree_.variables[static_cast<std::size_t>(d.index)]);
         }
@@ -263,13 +485,18 @@ private:
         for (int k = 0; k < count; ++k) {
             const Variable& p =
                 code_.variables[static_cast<std::size_t>(rc.params[static_cast<std::size_t>(k)])];
+            if (p.array) {
+                WholeArray(p, args[k]);
+                continue;
+            }
             if (!p.byRef) {
-                Assignable(p.type, args[k]);
+                AssignableTo(p, args[k]);
                 continue;
             }
             // A var parameter takes a variable of exactly its type.
             const Variable& v = Target(args[k]);
-            if (v.type != p.type)
+            if (v.type != p.type || v.ranged != p.ranged ||
+                (p.ranged && (v.rangeLow != p.rangeLow || v.rangeHigh != p.rangeHigh)))
                 Fail(Problem::WrongType, At(args[k]).line, At(args[k]).column, {}, TypeName(p.type),
                      TypeName(v.type));
         }
@@ -1028,11 +1255,43 @@ private:
         if (e.kind != ExprKind::Variable && e.kind != ExprKind::Element &&
             e.kind != ExprKind::CharAt)
             Fail(Problem::NotAVariable, e.line, e.column, std::string(e.name));
+        if (code_.variables[static_cast<std::size_t>(e.symbol)].readOnly) // a const parameter
+            Fail(Problem::NotAVariable, e.line, e.column, std::string(e.name));
         if (e.kind == ExprKind::Variable && !forCounter)
             for (int counter : counters_)
                 if (counter == e.symbol)
                     Fail(Problem::CounterChanged, e.line, e.column, std::string(e.name));
         return code_.variables[static_cast<std::size_t>(e.symbol)];
+    }
+
+    // An array given for an array parameter: a whole array of the parameter's own type.
+    void WholeArray(const Variable& p, int arg) {
+        Expr& e = At(arg);
+        const Symbol* s = e.kind == ExprKind::Name ? Find(Lowered(e.name)) : nullptr;
+        const Variable* v = s && s->kind == SymbolKind::Variable
+                                ? &code_.variables[static_cast<std::size_t>(s->variable)]
+                                : nullptr;
+        if (!v || !v->array) {
+            const VType t = Expression(arg);
+            Fail(Problem::WrongType, e.line, e.column, {}, "array", TypeName(t));
+        }
+        if (v->named != p.named)
+            Fail(Problem::WrongType, e.line, e.column, {}, "array", "array");
+        if (p.byRef && !p.readOnly && v->readOnly)
+            Fail(Problem::NotAVariable, e.line, e.column, std::string(e.name));
+        e.kind = ExprKind::Variable;
+        e.symbol = s->variable;
+        e.type = v->type;
+        e.cost = 1;
+        checked_[static_cast<std::size_t>(arg)] = true;
+    }
+
+    // value goes into variable var (of a subrange: a constant within it).
+    void AssignableTo(const Variable& var, int value) {
+        Assignable(var.type, value);
+        const Expr& x = At(value);
+        if (x.kind == ExprKind::Constant && var.ranged && !var.Holds(x.number))
+            FailRange(Problem::ConstantRange, x, x.number, var.Lowest(), var.Highest());
     }
 
     // value goes into a target of type t.
@@ -1056,9 +1315,14 @@ private:
         switch (s.kind) {
         case StmtKind::Empty:
             return;
-        case StmtKind::Assign:
-            Target(s.target);
-            Assignable(At(s.target).type, s.a);
+        case StmtKind::Assign: {
+            const Variable& v = Target(s.target);
+            if (At(s.target).kind == ExprKind::CharAt)
+                Assignable(At(s.target).type, s.a);
+            else
+                AssignableTo(v, s.a);
+            return;
+        }
             return;
         case StmtKind::Call:
             CallStatement(s);
@@ -1096,8 +1360,8 @@ private:
             for (int counter : counters_)
                 if (counter == c.symbol)
                     Fail(Problem::CounterChanged, c.line, c.column, std::string(c.name));
-            Assignable(v.type, s.a);
-            Assignable(v.type, s.b);
+            AssignableTo(v, s.a);
+            AssignableTo(v, s.b);
             counters_.push_back(c.symbol);
             ++loops_;
             Statement(s.body[0]);
@@ -1224,6 +1488,7 @@ private:
     Code& code_;
     std::unordered_map<std::string, Symbol> symbols_; // the program's names
     std::unordered_map<std::string, Symbol> locals_;  // the routine's being checked
+    std::vector<TypeInfo> types_;                     // every type declared, in order
     int routine_ = -1;          // the routine being checked, in Code::routines
     std::int64_t globals_ = 0;  // the program's values so far
     std::int64_t frame_ = 0;    // the routine's frame so far

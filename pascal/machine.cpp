@@ -111,6 +111,11 @@ void Machine::Reset() {
     if (code_->strings)
         texts_.assign(static_cast<std::size_t>(code_->valueSlots), std::string());
     touched_.assign(static_cast<std::size_t>(code_->globalArrays), kNoneTouched);
+    for (const Code::Initial& i : code_->initials) { // the typed constants
+        Put(static_cast<std::size_t>(i.slot), i.value);
+        if (!i.text.empty() || code_->strings)
+            texts_[static_cast<std::size_t>(i.slot)] = i.text;
+    }
     frames_.assign(1, Frame{});
     leaving_ = false;
     stack_ = 0;
@@ -183,8 +188,9 @@ void Machine::Put(std::size_t address, std::int64_t value) {
 Access* Machine::Noted(const Variable& v, std::int64_t index, bool written) {
     int frame = v.local ? static_cast<int>(frames_.size()) - 1 : 0;
     const Variable* at = &v;
-    if (v.byRef) { // a var parameter: what it stands for
-        at = Owner(Base(v), index, frame);
+    if (v.byRef) { // a var parameter: what it stands for (an array's: its element)
+        const std::int64_t cell = !v.array ? 0 : v.matrix ? index : index - v.low;
+        at = Owner(Base(v) + static_cast<std::size_t>(cell), index, frame);
         if (!at)
             return nullptr;
     }
@@ -237,9 +243,23 @@ std::size_t Machine::AddressOf(const Expr& target, const Variable*& v, std::int6
             return 0;
         if (index < v->low || index > v->high)
             Fail(Fault::Index, target.line, target.column, index, v->low, v->high);
-        std::int64_t& touched = touched_[(v->local ? frames_.back().arrays : 0) +
-                                         static_cast<std::size_t>(v->arrayOrdinal)];
-        touched = std::max(touched, index);
+        if (v->byRef) { // an array parameter: the array it names is touched
+            std::int64_t named = 0;
+            int frame = 0;
+            const std::size_t cell =
+                Base(*v) + static_cast<std::size_t>((index - v->low) * v->Columns());
+            if (const Variable* owner = Owner(cell, named, frame)) {
+                std::int64_t& touched =
+                    touched_[(owner->local ? frames_[static_cast<std::size_t>(frame)].arrays : 0) +
+                             static_cast<std::size_t>(owner->arrayOrdinal)];
+                touched = std::max(touched,
+                                   owner->matrix ? owner->low + named / owner->Columns() : named);
+            }
+        } else {
+            std::int64_t& touched = touched_[(v->local ? frames_.back().arrays : 0) +
+                                             static_cast<std::size_t>(v->arrayOrdinal)];
+            touched = std::max(touched, index);
+        }
         if (!v->matrix)
             return Base(*v) + static_cast<std::size_t>(index - v->low);
         ++indexDepth_;
@@ -262,8 +282,8 @@ void Machine::Store(int target, std::int64_t value, int line, int column) {
     const std::size_t address = AddressOf(t, v, index);
     if (suspended_)
         return;
-    if (!Fits(v->type, value))
-        Fail(Fault::Range, line, column, value, LowOf(v->type), HighOf(v->type));
+    if (!v->Holds(value))
+        Fail(Fault::Range, line, column, value, v->Lowest(), v->Highest());
     Put(address, value);
     Note(*v, index, true, value);
 }
@@ -421,8 +441,8 @@ std::int64_t Machine::Eval(int index) {
         --indexDepth_;
         if (suspended_)
             return 0;
-        if (i < 0 || i > static_cast<std::int64_t>(Code::kMaxString))
-            Fail(Fault::Index, e.line, e.column, i, 0, static_cast<std::int64_t>(Code::kMaxString));
+        if (i < 0 || i > v.maxLength) // string[N] has N characters after its length
+            Fail(Fault::Index, e.line, e.column, i, 0, v.maxLength);
         // A short string keeps its length in s[0] and 255 bytes after it: those past the length
         // hold what was there before.
         const std::size_t at = Base(v);
@@ -699,11 +719,11 @@ std::int64_t Machine::TextNumber(const Expr& e) {
 }
 
 // read of a string takes the rest of the line, up to its end (not taken) or 255 characters.
-std::string Machine::ReadLine() {
+std::string Machine::ReadLine(std::size_t most) {
     const std::string& in = input_->text;
     const std::size_t start = inputAt_;
     while (inputAt_ < in.size() && in[inputAt_] != '\n' && in[inputAt_] != '\r' &&
-           inputAt_ - start < Code::kMaxString)
+           inputAt_ - start < most)
         ++inputAt_;
     return in.substr(start, inputAt_ - start);
 }
@@ -801,8 +821,8 @@ std::int64_t Machine::ReadInteger(const Variable& v, int line, int column) {
         error_.found = std::string(token.substr(0, 40));
         Fail(Fault::BadInput, line, column);
     }
-    if (!Fits(v.type, value))
-        Fail(Fault::Range, line, column, value, LowOf(v.type), HighOf(v.type));
+    if (!v.Holds(value))
+        Fail(Fault::Range, line, column, value, v.Lowest(), v.Highest());
     return value;
 }
 
@@ -832,7 +852,7 @@ void Machine::Read(const pascal::Step& s, StepReport& r) {
         if (k < frames_[frame].done)
             continue; // read before the step called a function in an index
         if (v->type == VType::String) {
-            const std::string line = ReadLine();
+            const std::string line = ReadLine(static_cast<std::size_t>(v->maxLength));
             SetText(address, line);
             frames_[frame].done = k + 1;
             NoteText(*v, index, true, line);
@@ -842,6 +862,8 @@ void Machine::Read(const pascal::Step& s, StepReport& r) {
                                    : v->type == VType::Char
                                        ? ReadChar()
                                        : ReadInteger(*v, s.where.line, s.where.column);
+        if (!v->Holds(value)) // a character of a subrange
+            Fail(Fault::Range, s.where.line, s.where.column, value, v->Lowest(), v->Highest());
         Put(address, value);
         frames_[frame].done = k + 1;
         Note(*v, index, true, value);
@@ -906,8 +928,8 @@ void Machine::AssignText(const pascal::Step& s, const Expr& t) {
         --indexDepth_;
         if (suspended_)
             return;
-        if (i < 0 || i > static_cast<std::int64_t>(Code::kMaxString))
-            Fail(Fault::Index, t.line, t.column, i, 0, static_cast<std::int64_t>(Code::kMaxString));
+        if (i < 0 || i > v->maxLength)
+            Fail(Fault::Index, t.line, t.column, i, 0, v->maxLength);
         const std::int64_t c = valueFirst ? first : Eval(s.a);
         if (suspended_)
             return;
@@ -943,8 +965,8 @@ void Machine::AssignText(const pascal::Step& s, const Expr& t) {
     EvalText(s.a, value);
     if (suspended_)
         return;
-    if (value.size() > Code::kMaxString)
-        value.resize(Code::kMaxString);
+    if (value.size() > static_cast<std::size_t>(v->maxLength)) // string[N] keeps N characters
+        value.resize(static_cast<std::size_t>(v->maxLength));
     SetText(address, value);
     NoteText(*v, index, true, value);
 }
@@ -968,8 +990,9 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
                 return;
             // Converted to the target's type, range checked, before the target's place is
             // found.
-            if (!Fits(t.type, v))
-                Fail(Fault::Range, t.line, t.column, v, LowOf(t.type), HighOf(t.type));
+            const Variable& into = code_->variables[static_cast<std::size_t>(t.symbol)];
+            if (!into.Holds(v))
+                Fail(Fault::Range, t.line, t.column, v, into.Lowest(), into.Highest());
         } else if (valueFirst) {
             // inc(t, by) computed first as t + by is: t read as an operand (after by when it
             // needs no widening and by calls a function), then its place found again.
@@ -1014,8 +1037,8 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
             if (Arithmetic(s.op, now, step, v) != Fault::None)
                 Fail(Fault::Overflow, t.line, t.column);
         }
-        if (!Fits(target->type, v))
-            Fail(Fault::Range, t.line, t.column, v, LowOf(target->type), HighOf(target->type));
+        if (!target->Holds(v))
+            Fail(Fault::Range, t.line, t.column, v, target->Lowest(), target->Highest());
         Put(address, v);
         Note(*target, index, true, v);
         next_ = s.next;
@@ -1031,8 +1054,8 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
         if (suspended_)
             return;
         for (const std::int64_t x : {start, limit})
-            if (!Fits(v.type, x))
-                Fail(Fault::Range, s.where.line, s.where.column, x, LowOf(v.type), HighOf(v.type));
+            if (!v.Holds(x))
+                Fail(Fault::Range, s.where.line, s.where.column, x, v.Lowest(), v.Highest());
         r.compare = s.downto ? Compare::GreaterEqual : Compare::LessEqual;
         r.hasOutcome = true;
         r.outcome = s.downto ? start >= limit : start <= limit;
@@ -1218,7 +1241,7 @@ void Machine::Arguments(int routine, const int* args, int count) {
         const Expr& x = code_->exprs[static_cast<std::size_t>(arg)];
         const Variable& p =
             code_->variables[static_cast<std::size_t>(rc.params[static_cast<std::size_t>(k)])];
-        if (p.byRef) {
+        if (p.byRef || p.array) { // an array given by value is copied from its place
             const Variable* v = nullptr;
             std::int64_t index = 0;
             const std::size_t address = AddressOf(x, v, index);
@@ -1230,8 +1253,8 @@ void Machine::Arguments(int routine, const int* args, int count) {
         const std::int64_t v = Eval(arg);
         if (suspended_)
             return;
-        if (!Fits(p.type, v))
-            Fail(Fault::Range, x.line, x.column, v, LowOf(p.type), HighOf(p.type));
+        if (!p.Holds(v))
+            Fail(Fault::Range, x.line, x.column, v, p.Lowest(), p.Highest());
         arguments_[start + static_cast<std::size_t>(k)] = v;
     }
 }
@@ -1280,9 +1303,21 @@ void Machine::Enter(int routine, std::size_t args, int returnTo, bool keepsResul
     for (std::size_t k = 0; k < rc.params.size(); ++k) {
         const Variable& p = code_->variables[static_cast<std::size_t>(rc.params[k])];
         const std::size_t at = f.base + static_cast<std::size_t>(p.slot);
+        if (!p.byRef && p.array) { // a copy of the array given
+            const auto from = static_cast<std::size_t>(arguments_[args + k]);
+            for (std::size_t c = 0; c < static_cast<std::size_t>(p.Cells()); ++c) {
+                values_[at + c] = values_[from + c];
+                known_[at + c] = known_[from + c];
+                if (code_->strings)
+                    texts_[at + c] = texts_[from + c];
+            }
+            continue;
+        }
         if (!p.byRef)
             continue;
         values_[at] = arguments_[args + k];
+        if (p.array) // an array is named, not read
+            continue;
         const auto named = static_cast<std::size_t>(values_[at]);
         if (Access* a = Noted(p, 0, false)) {
             a->value.integer = values_[named];
@@ -1291,7 +1326,7 @@ void Machine::Enter(int routine, std::size_t args, int returnTo, bool keepsResul
     }
     for (std::size_t k = 0; k < rc.params.size(); ++k) {
         const Variable& p = code_->variables[static_cast<std::size_t>(rc.params[k])];
-        if (p.byRef)
+        if (p.byRef || p.array)
             continue;
         const std::int64_t value = arguments_[args + k];
         Put(f.base + static_cast<std::size_t>(p.slot), value);
@@ -1392,7 +1427,9 @@ Value Machine::Get(const Place& place) const {
     std::size_t at = PlaceAddress(p.frame, v);
     std::int64_t index = place.index;
     std::int64_t column = place.column;
-    if (p.variable != place.variable || p.frame != place.frame) { // a var parameter's target
+    const bool named = p.variable != place.variable || p.frame != place.frame;
+    if (named && !code_->variables[static_cast<std::size_t>(place.variable)].array) {
+        // a var parameter's target
         index = p.index;
         column = p.column;
     }
@@ -1424,6 +1461,8 @@ Place Machine::Target(int frame, int variable) const {
     const Variable* named = Owner(address, index, owner);
     if (!named)
         return {frame, variable, 0, 0};
+    if (v.array) // an array parameter names the whole array
+        return {owner, named->shape, 0, 0};
     Place p{owner, named->shape, static_cast<int>(index), 0};
     if (named->matrix) {
         p.index = static_cast<int>(named->low + index / named->Columns());

@@ -114,7 +114,7 @@ private:
     void TextOperands(const int* exprs, int count, bool inOrder, std::string* texts,
                       std::int64_t* numbers);
     void NoteText(const Variable& v, std::int64_t index, bool written, const std::string& text);
-    std::string ReadLine();
+    std::string ReadLine(std::size_t most);
     void Store(int target, std::int64_t value, int line, int column);
     Access* Noted(const Variable& v, std::int64_t index, bool written);
     void Note(const Variable& v, std::int64_t index, bool written, std::int64_t value);

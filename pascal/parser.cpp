@@ -143,12 +143,28 @@ private:
             if (Accept(Tok::Const)) {
                 do {
                     const Token& name = Expect(Tok::Identifier);
-                    if (Is(Tok::Colon))
-                        Unsupported(Peek(), "typed constants");
+                    if (Accept(Tok::Colon)) {
+                        TypedConstant(order, name);
+                        continue;
+                    }
                     Expect(Tok::Equal);
                     const int value = Expression();
                     order.push_back({Decl::Constant, static_cast<int>(tree_.constants.size())});
                     tree_.constants.push_back({name.text, name.line, name.column, value});
+                    Expect(Tok::Semicolon);
+                } while (Is(Tok::Identifier));
+            } else if (IsWord("type")) {
+                Next();
+                do {
+                    const Token& name = Expect(Tok::Identifier);
+                    Expect(Tok::Equal);
+                    TypeDecl t;
+                    t.name = name.text;
+                    t.line = name.line;
+                    t.column = name.column;
+                    TypeSpec(t.type);
+                    order.push_back({Decl::Type, static_cast<int>(tree_.types.size())});
+                    tree_.types.push_back(t);
                     Expect(Tok::Semicolon);
                 } while (Is(Tok::Identifier));
             } else if (Accept(Tok::Var)) {
@@ -165,48 +181,7 @@ private:
                     } while (Accept(Tok::Comma));
                     Expect(Tok::Colon);
                     VarDecl type;
-                    if (Accept(Tok::Array)) {
-                        type.array = true;
-                        Expect(Tok::LBracket);
-                        if (Is(Tok::Identifier) && Peek(1).kind == Tok::RBracket)
-                            Unsupported(Peek(), "arrays indexed by a type");
-                        type.low = Expression();
-                        Expect(Tok::DotDot);
-                        type.high = Expression();
-                        // array[a..b, c..d] and array[a..b] of array[c..d]: a matrix
-                        bool second = Accept(Tok::Comma);
-                        if (!second) {
-                            Expect(Tok::RBracket);
-                            Expect(Tok::Of);
-                            second = Accept(Tok::Array);
-                            if (second)
-                                Expect(Tok::LBracket);
-                        }
-                        if (second) {
-                            type.matrix = true;
-                            type.low2 = Expression();
-                            Expect(Tok::DotDot);
-                            type.high2 = Expression();
-                            if (Is(Tok::Comma))
-                                Unsupported(Peek(), "arrays of more than two dimensions");
-                            Expect(Tok::RBracket);
-                            Expect(Tok::Of);
-                        }
-                        if (Is(Tok::Array))
-                            Unsupported(Peek(), "arrays of more than two dimensions");
-                    }
-                    // string is a reserved word of Free Pascal's, and a type here.
-                    const bool text = Is(Tok::Reserved) && Lowered(Peek().text) == "string";
-                    if (!text)
-                        Refused(Peek());
-                    const Token& typeName = text ? Next() : Expect(Tok::Identifier);
-                    if (text && Is(Tok::LBracket))
-                        Unsupported(Peek(), "strings of a fixed length");
-                    if (IsUnsupportedName(typeName.text))
-                        Unsupported(typeName, std::string(typeName.text));
-                    type.typeName = typeName.text;
-                    type.typeLine = typeName.line;
-                    type.typeColumn = typeName.column;
+                    TypeSpec(type);
                     for (std::size_t k = first; k < tree_.variables.size(); ++k) {
                         VarDecl& v = tree_.variables[k];
                         v.typeName = type.typeName;
@@ -218,6 +193,15 @@ private:
                         v.matrix = type.matrix;
                         v.low2 = type.low2;
                         v.high2 = type.high2;
+                        v.rangeLow = type.rangeLow;
+                        v.rangeHigh = type.rangeHigh;
+                        v.stringLength = type.stringLength;
+                        v.indexType = type.indexType;
+                        v.indexLine = type.indexLine;
+                        v.indexColumn = type.indexColumn;
+                        v.indexType2 = type.indexType2;
+                        v.indexLine2 = type.indexLine2;
+                        v.indexColumn2 = type.indexColumn2;
                     }
                     if (Is(Tok::Equal))
                         Unsupported(Peek(), "initialized variables");
@@ -233,6 +217,125 @@ private:
                 return;
             }
         }
+    }
+
+    bool IsWord(std::string_view word) const {
+        return Is(Tok::Reserved) && Lowered(Peek().text) == word;
+    }
+
+    // A type, as a variable's or a type declaration's: a type's name, string or string[N], a
+    // subrange lo..hi, or an array of one of these (two dimensions at most), its index a range
+    // of constants or a subrange type's name.
+    void TypeSpec(VarDecl& type) {
+        if (Accept(Tok::Array)) {
+            type.array = true;
+            Expect(Tok::LBracket);
+            IndexRange(type.low, type.high, type.indexType, type.indexLine, type.indexColumn);
+            // array[a..b, c..d] and array[a..b] of array[c..d]: a matrix
+            bool second = Accept(Tok::Comma);
+            if (!second) {
+                Expect(Tok::RBracket);
+                Expect(Tok::Of);
+                second = Accept(Tok::Array);
+                if (second)
+                    Expect(Tok::LBracket);
+            }
+            if (second) {
+                type.matrix = true;
+                IndexRange(type.low2, type.high2, type.indexType2, type.indexLine2,
+                           type.indexColumn2);
+                if (Is(Tok::Comma))
+                    Unsupported(Peek(), "arrays of more than two dimensions");
+                Expect(Tok::RBracket);
+                Expect(Tok::Of);
+            }
+            if (Is(Tok::Array))
+                Unsupported(Peek(), "arrays of more than two dimensions");
+        }
+        if (Is(Tok::LParen))
+            Unsupported(Peek(), "enumerations");
+        if (IsWord("record"))
+            Unsupported(Peek(), "records");
+        if (IsWord("set"))
+            Unsupported(Peek(), "sets");
+        if (IsWord("packed"))
+            Unsupported(Peek(), "packed");
+        // string is a reserved word of Free Pascal's, and a type here.
+        const bool text = IsWord("string");
+        if (!text && !(Is(Tok::Identifier) && Peek(1).kind != Tok::DotDot)) {
+            // lo..hi: a subrange of constants
+            Refused(Peek());
+            const Token& at = Peek();
+            type.rangeLow = Expression();
+            Expect(Tok::DotDot);
+            type.rangeHigh = Expression();
+            type.typeLine = at.line;
+            type.typeColumn = at.column;
+            return;
+        }
+        const Token& typeName = text ? Next() : Expect(Tok::Identifier);
+        if (text && Accept(Tok::LBracket)) {
+            type.stringLength = Expression();
+            Expect(Tok::RBracket);
+        }
+        if (IsUnsupportedName(typeName.text))
+            Unsupported(typeName, std::string(typeName.text));
+        type.typeName = typeName.text;
+        type.typeLine = typeName.line;
+        type.typeColumn = typeName.column;
+    }
+
+    // One index of an array type: low..high, or a type's name.
+    void IndexRange(int& low, int& high, std::string_view& name, int& line, int& column) {
+        if (Is(Tok::Identifier) && (Peek(1).kind == Tok::RBracket || Peek(1).kind == Tok::Comma)) {
+            const Token& t = Next();
+            name = t.text;
+            line = t.line;
+            column = t.column;
+            return;
+        }
+        low = Expression();
+        Expect(Tok::DotDot);
+        high = Expression();
+    }
+
+    // const name: type = value; and = (v1, v2, ...) for an array: name is read already.
+    void TypedConstant(std::vector<Decl>& order, const Token& name) {
+        VarDecl v;
+        TypeSpec(v);
+        v.name = name.text;
+        v.line = name.line;
+        v.column = name.column;
+        TypedConstDecl c;
+        c.variable = static_cast<int>(tree_.variables.size());
+        tree_.variables.push_back(v);
+        Expect(Tok::Equal);
+        const Token& at = Peek();
+        c.line = at.line;
+        c.column = at.column;
+        if (v.array) {
+            Expect(Tok::LParen);
+            if (v.matrix) {
+                do {
+                    Expect(Tok::LParen);
+                    do
+                        c.values.push_back(Expression());
+                    while (Accept(Tok::Comma));
+                    Expect(Tok::RParen);
+                    c.values.push_back(-1); // the end of a row
+                } while (Accept(Tok::Comma));
+            } else {
+                do
+                    c.values.push_back(Expression());
+                while (Accept(Tok::Comma));
+            }
+            Expect(Tok::RParen);
+        } else {
+            c.value = Expression();
+        }
+        order.push_back({Decl::TypedConstant, static_cast<int>(tree_.typedConstants.size())});
+        tree_.typedConstants.push_back(std::move(c));
+        Expect(Tok::Semicolon);
     }
 
     // A parameter's or a function's type: a plain type name.
@@ -258,8 +361,9 @@ private:
         if (Accept(Tok::LParen)) {
             do {
                 const bool byRef = Accept(Tok::Var);
-                if (Is(Tok::Const) || (Is(Tok::Reserved) && Lowered(Peek().text) == "out"))
-                    Unsupported(Peek(), "const and out parameters");
+                const bool isConst = !byRef && Accept(Tok::Const);
+                if (Is(Tok::Reserved) && Lowered(Peek().text) == "out")
+                    Unsupported(Peek(), "out parameters");
                 const std::size_t first = r.params.size();
                 do {
                     const Token& p = Expect(Tok::Identifier);
@@ -268,6 +372,7 @@ private:
                     param.line = p.line;
                     param.column = p.column;
                     param.byRef = byRef;
+                    param.isConst = isConst;
                     r.params.push_back(param);
                 } while (Accept(Tok::Comma));
                 Expect(Tok::Colon);

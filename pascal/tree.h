@@ -157,12 +157,41 @@ struct VarDecl {
     bool matrix = false; // two dimensions: low2..high2 the second
     int low2 = -1;
     int high2 = -1;
+    // The element type when it has no name (typeName empty): a subrange lo..hi of constants
+    int rangeLow = -1; // expressions
+    int rangeHigh = -1;
+    int stringLength = -1; // string[N]: the expression N
+    // array[T] and array[T1, T2]: an index given by the name of a subrange type
+    std::string_view indexType;
+    int indexLine = 0;
+    int indexColumn = 0;
+    std::string_view indexType2;
+    int indexLine2 = 0;
+    int indexColumn2 = 0;
+};
+
+// type name = ...: what it names, in the same form as a variable's type.
+struct TypeDecl {
+    std::string_view name;
+    int line = 0;
+    int column = 0;
+    VarDecl type;
+};
+
+// const name: type = value: a variable with its first value (Free Pascal's typed constants are
+// variables). value is an expression, or -1 for a list of them in values (an array's).
+struct TypedConstDecl {
+    int variable = -1; // in Tree::variables
+    int value = -1;
+    std::vector<int> values;
+    int line = 0; // where its value begins
+    int column = 0;
 };
 
 // What a block declares, in the order it declares it.
 struct Decl {
-    enum Kind : unsigned char { Constant, Variable, Routine } kind = Constant;
-    int index = 0; // in Tree::constants, variables or routines
+    enum Kind : unsigned char { Constant, Variable, Routine, Type, TypedConstant } kind = Constant;
+    int index = 0; // in Tree::constants, variables, routines, types or typedConstants
 };
 
 struct Param {
@@ -172,7 +201,8 @@ struct Param {
     std::string_view typeName;
     int typeLine = 0;
     int typeColumn = 0;
-    bool byRef = false; // var
+    bool byRef = false;   // var
+    bool isConst = false; // const
 };
 
 struct Routine {
@@ -195,7 +225,9 @@ struct Tree {
     std::vector<ConstDecl> constants; // every block's
     std::vector<VarDecl> variables;   // every block's
     std::vector<Routine> routines;
-    std::vector<Decl> decls; // the program's own, in order
+    std::vector<TypeDecl> types;                // every block's
+    std::vector<TypedConstDecl> typedConstants; // every block's
+    std::vector<Decl> decls;                    // the program's own, in order
     std::vector<Expr> exprs;
     std::vector<int> args;
     std::vector<Stmt> stmts;
