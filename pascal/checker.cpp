@@ -816,10 +816,10 @@ private:
             const Expr& index = At(e.a);
             if (!IsInteger(t))
                 Fail(Problem::WrongType, index.line, index.column, {}, "integer", TypeName(t));
-            if (index.kind == ExprKind::Constant &&
-                (index.number < 0 || index.number > static_cast<std::int64_t>(Code::kMaxString)))
-                FailRange(Problem::ConstantRange, index, index.number, 0,
-                          static_cast<std::int64_t>(Code::kMaxString));
+            const std::int64_t most =
+                code_.variables[static_cast<std::size_t>(s.variable)].maxLength;
+            if (index.kind == ExprKind::Constant && (index.number < 0 || index.number > most))
+                FailRange(Problem::ConstantRange, index, index.number, 0, most);
             e.kind = ExprKind::CharAt;
             e.symbol = s.variable;
             e.type = VType::Char;
