@@ -38,6 +38,8 @@ const char* TypeName(VType t) {
         return "string";
     case VType::Char:
         return "char";
+    case VType::Enum:
+        return "enumeration";
     }
     return "";
 }
@@ -54,6 +56,7 @@ struct Symbol {
     VType type = VType::Int64;
     std::int64_t value = 0;
     int variable = -1; // Variable: in Code::variables; Routine: in Code::routines; Type: in types_
+    int enumType = -1; // a name of an enumeration: the enumeration, in Code::enums
 };
 
 // A type as a declaration makes it: the values it holds (of each element, for an array), and
@@ -70,7 +73,8 @@ struct TypeInfo {
     bool matrix = false;
     std::int64_t low2 = 0;
     std::int64_t high2 = 0;
-    int named = -1; // an array type's declaration: arrays are passed only for their own type
+    int named = -1;    // an array type's declaration: arrays are passed only for their own type
+    int enumType = -1; // of type Enum: its enumeration, in Code::enums
 };
 
 class Checker {
@@ -201,6 +205,7 @@ private:
         var.rangeHigh = t.rangeHigh;
         var.maxLength = t.maxLength;
         var.named = t.named;
+        var.enumType = t.enumType;
         return index;
     }
 
@@ -218,6 +223,33 @@ private:
             return types_[static_cast<std::size_t>(s->variable)];
         TypeInfo t;
         t.type = TypeOf(name, line, column);
+        return t;
+    }
+
+    // (a, b, c): its names are constants 0, 1, 2 of a new enumeration (once for all the
+    // variables one declaration makes).
+    TypeInfo Enumeration(int declared) {
+        auto made = enumerations_.find(declared);
+        if (made == enumerations_.end()) {
+            const int id = static_cast<int>(code_.enums.size());
+            code_.enums.emplace_back();
+            const auto& names = tree_.enumerations[static_cast<std::size_t>(declared)];
+            for (std::size_t k = 0; k < names.size(); ++k) {
+                Declare(names[k].name, names[k].line, names[k].column);
+                Scope()[Lowered(names[k].name)] = {SymbolKind::Constant, VType::Enum,
+                                                   static_cast<std::int64_t>(k), -1, id};
+                code_.enums.back().emplace_back(names[k].name);
+            }
+            made = enumerations_.emplace(declared, id).first;
+        }
+        TypeInfo t;
+        t.type = VType::Enum;
+        t.ranged = true;
+        t.rangeLow = 0;
+        t.rangeHigh =
+            static_cast<std::int64_t>(code_.enums[static_cast<std::size_t>(made->second)].size()) -
+            1;
+        t.enumType = made->second;
         return t;
     }
 
@@ -251,6 +283,8 @@ private:
             t = Named(v.typeName, v.typeLine, v.typeColumn);
             if (t.array && v.array)
                 Fail(Problem::Unsupported, v.typeLine, v.typeColumn, "arrays of arrays");
+        } else if (v.enumeration >= 0) {
+            t = Enumeration(v.enumeration);
         } else if (v.rangeLow >= 0) {
             // lo..hi: constants of one ordinal type, lo at most hi
             const VType lt = Expression(v.rangeLow);
@@ -260,8 +294,11 @@ private:
             for (const Expr* x : {&lo, &hi})
                 if (x->kind != ExprKind::Constant)
                     Fail(Problem::WrongType, x->line, x->column, {}, "constant", "");
-            if (Kind(lt) != Kind(ht))
+            if (Kind(lt) != Kind(ht) || lo.enumType != hi.enumType)
                 Fail(Problem::WrongType, hi.line, hi.column, {}, TypeName(lt), TypeName(ht));
+            if (lt == VType::String)
+                Fail(Problem::WrongType, lo.line, lo.column, {}, "constant", "string");
+            t.enumType = lo.enumType;
             if (lo.number > hi.number)
                 FailRange(Problem::BadBounds, lo, lo.number, lo.number, hi.number);
             t.type = !IsInteger(lt) ? lt
@@ -766,6 +803,7 @@ private:
             }
             if (s.kind == SymbolKind::Constant) {
                 MakeConstant(e, s.type, s.value);
+                e.enumType = s.enumType;
                 return e.type;
             }
             if (s.kind == SymbolKind::Program)
@@ -776,6 +814,7 @@ private:
             e.kind = ExprKind::Variable;
             e.symbol = s.variable;
             e.type = v.type;
+            e.enumType = v.enumType;
             return e.type;
         }
         if (n == "true" || n == "false") {
@@ -851,6 +890,7 @@ private:
         e.kind = ExprKind::Element;
         e.symbol = s.variable;
         e.type = v.type;
+        e.enumType = v.enumType;
         return e.type;
     }
 
@@ -895,7 +935,7 @@ private:
         if (op == Op::Upcase && t != VType::Char)
             Fail(Problem::WrongType, x.line, x.column, {}, "char", TypeName(t));
         if (op != Op::Upcase && !(IsInteger(t) || (op == Op::Ord && t == VType::Boolean) ||
-                                  (takesChar && t == VType::Char)))
+                                  (takesChar && (t == VType::Char || t == VType::Enum))))
             Fail(Problem::WrongType, x.line, x.column, {}, "integer", TypeName(t));
         e.op = op;
         e.b = arg;
@@ -912,6 +952,7 @@ private:
             break;
         default: // sqr, abs, succ, pred, upcase: the argument's type
             e.type = t;
+            e.enumType = x.enumType;
             break;
         }
         // Free Pascal does not fold upcase: succ(upcase(#255)) fails in the run.
@@ -937,6 +978,16 @@ private:
             const bool isChar = op == Op::Chr || (op != Op::Ord && t == VType::Char);
             if (isChar && !Fits(VType::Char, r))
                 FailRange(Problem::ConstantRange, e, r, 0, 255);
+            if (op != Op::Ord && t == VType::Enum) { // succ and pred stay within its names
+                const int en = x.enumType;
+                const auto last =
+                    static_cast<std::int64_t>(code_.enums[static_cast<std::size_t>(en)].size()) - 1;
+                if (r < 0 || r > last)
+                    FailRange(Problem::ConstantRange, e, r, 0, last);
+                MakeConstant(e, VType::Enum, r);
+                e.enumType = en;
+                return e.type;
+            }
             MakeConstant(e,
                          op == Op::Odd           ? VType::Boolean
                          : isChar                ? VType::Char
@@ -984,6 +1035,8 @@ private:
         e.a = first;
         e.count = count;
         e.type = rc.result;
+        if (rc.resultVariable >= 0)
+            e.enumType = code_.variables[static_cast<std::size_t>(rc.resultVariable)].enumType;
         return e.type;
     }
 
@@ -1142,7 +1195,8 @@ private:
             }
             break;
         default: // comparisons
-            if (!ints && !bools && !chars)
+            if (!ints && !bools && !chars &&
+                !(l == VType::Enum && r == VType::Enum && x.enumType == y.enumType))
                 Mismatch(e, l, r);
             e.type = VType::Boolean;
             break;
@@ -1290,6 +1344,8 @@ private:
     void AssignableTo(const Variable& var, int value) {
         Assignable(var.type, value);
         const Expr& x = At(value);
+        if (var.type == VType::Enum && x.enumType != var.enumType)
+            Fail(Problem::WrongType, x.line, x.column, {}, TypeName(var.type), TypeName(x.type));
         if (x.kind == ExprKind::Constant && var.ranged && !var.Holds(x.number))
             FailRange(Problem::ConstantRange, x, x.number, var.Lowest(), var.Highest());
     }
@@ -1355,7 +1411,7 @@ private:
             if (v.type == VType::Boolean && c.kind == ExprKind::Variable)
                 Fail(Problem::Unsupported, c.line, c.column, "boolean counters");
             if (v.array || c.kind != ExprKind::Variable ||
-                !(IsInteger(v.type) || v.type == VType::Char))
+                !(IsInteger(v.type) || v.type == VType::Char || v.type == VType::Enum))
                 Fail(Problem::WrongType, c.line, c.column, {}, "integer", TypeName(v.type));
             for (int counter : counters_)
                 if (counter == c.symbol)
@@ -1383,7 +1439,8 @@ private:
                 for (int bound : {l.low, l.high}) {
                     const VType lt = Expression(bound);
                     const Expr& x = At(bound);
-                    if (x.kind != ExprKind::Constant || Kind(lt) != Kind(t))
+                    if (x.kind != ExprKind::Constant || Kind(lt) != Kind(t) ||
+                        x.enumType != At(s.a).enumType)
                         Fail(Problem::CaseLabel, x.line, x.column);
                     if (byte && !Fits(VType::Char, x.number))
                         FailRange(Problem::ConstantRange, x, x.number, 0, 255);
@@ -1460,7 +1517,7 @@ private:
             if (count < 1 || count > 2)
                 Fail(Problem::Arguments, s.nameLine, s.nameColumn, std::string(s.name));
             const Variable& v = Target(s.args[0]);
-            if ((!IsInteger(v.type) && v.type != VType::Char) ||
+            if ((!IsInteger(v.type) && v.type != VType::Char && v.type != VType::Enum) ||
                 At(s.args[0]).kind == ExprKind::CharAt)
                 Fail(Problem::WrongType, At(s.args[0]).line, At(s.args[0]).column, {}, "integer",
                      TypeName(v.type));
@@ -1489,10 +1546,11 @@ private:
     std::unordered_map<std::string, Symbol> symbols_; // the program's names
     std::unordered_map<std::string, Symbol> locals_;  // the routine's being checked
     std::vector<TypeInfo> types_;                     // every type declared, in order
-    int routine_ = -1;          // the routine being checked, in Code::routines
-    std::int64_t globals_ = 0;  // the program's values so far
-    std::int64_t frame_ = 0;    // the routine's frame so far
-    std::int64_t total_ = 0;    // every variable's values so far
+    std::unordered_map<int, int> enumerations_; // Tree::enumerations made already: Code::enums
+    int routine_ = -1;                          // the routine being checked, in Code::routines
+    std::int64_t globals_ = 0;                  // the program's values so far
+    std::int64_t frame_ = 0;                    // the routine's frame so far
+    std::int64_t total_ = 0;                    // every variable's values so far
     std::vector<int> counters_; // the for loops' counters around the statement checked
     int loops_ = 0;
     bool allowBig_ = false;     // the expression typed next may be a constant past int64's top

@@ -41,6 +41,7 @@ struct Variable {
     std::int64_t maxLength = 255; // a string's: string[N] holds N characters at most
     bool readOnly = false;        // a const parameter
     int named = -1;               // an array of a named type: the type (only it is passed for it)
+    int enumType = -1;            // of type Enum: its enumeration, in Code::enums
 
     std::int64_t Lowest() const { return ranged ? rangeLow : LowOf(type); }
     std::int64_t Highest() const { return ranged ? rangeHigh : HighOf(type); }
@@ -112,6 +113,9 @@ struct Code {
         std::string text;
     };
     std::vector<Initial> initials;
+    // Each enumeration's names as the program declares them: write and the view show a value
+    // by its name.
+    std::vector<std::vector<std::string>> enums;
     // The longest string: Free Pascal's string here is its short string.
     static constexpr std::size_t kMaxString = 255;
     int entry = 0;        // the first step

@@ -219,8 +219,24 @@ Access* Machine::Noted(const Variable& v, std::int64_t index, bool written) {
 }
 
 void Machine::Note(const Variable& v, std::int64_t index, bool written, std::int64_t value) {
-    if (Access* a = Noted(v, index, written))
+    if (Access* a = Noted(v, index, written)) {
         a->value.integer = value;
+        if (v.type == VType::Enum)
+            a->value.text = EnumName(v.enumType, value);
+    }
+}
+
+std::int64_t Machine::EnumHigh(int enumType) const {
+    return static_cast<std::int64_t>(code_->enums[static_cast<std::size_t>(enumType)].size()) - 1;
+}
+
+// A value of an enumeration by its name (one out of its range, which no step stores, by its
+// number).
+std::string Machine::EnumName(int enumType, std::int64_t value) const {
+    const auto& names = code_->enums[static_cast<std::size_t>(enumType)];
+    if (value < 0 || value >= static_cast<std::int64_t>(names.size()))
+        return std::to_string(value);
+    return names[static_cast<std::size_t>(value)];
 }
 
 // A string's character index (1..): its cell, and the character.
@@ -404,8 +420,9 @@ std::int64_t Machine::Eval(int index) {
             r = x;
             if (e.op != Op::Chr && __builtin_add_overflow(x, e.op == Op::Succ ? 1 : -1, &r))
                 Fail(Fault::Overflow, e.line, e.column); // past int64's ends
-            if (!Fits(e.type, r))
-                Fail(Fault::Range, e.line, e.column, r, LowOf(e.type), HighOf(e.type));
+            const std::int64_t high = e.type == VType::Enum ? EnumHigh(e.enumType) : HighOf(e.type);
+            if (r < LowOf(e.type) || r > high)
+                Fail(Fault::Range, e.line, e.column, r, LowOf(e.type), high);
             return r;
         }
         case Op::Upcase:
@@ -1159,7 +1176,12 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
                     continue;
                 if (x.big) // a constant past int64's top, written as the qword it is
                     AppendField(r.text, std::to_string(static_cast<std::uint64_t>(v)), w);
-                else
+                else if (x.type == VType::Enum) { // by its name, padded after it in its field
+                    const std::string name = EnumName(x.enumType, v);
+                    r.text += name;
+                    if (w > static_cast<std::int64_t>(name.size()))
+                        r.text.append(static_cast<std::size_t>(w) - name.size(), ' ');
+                } else
                     AppendValue(r.text, x.type, v, w);
             }
             if (!again)
@@ -1322,6 +1344,8 @@ void Machine::Enter(int routine, std::size_t args, int returnTo, bool keepsResul
         if (Access* a = Noted(p, 0, false)) {
             a->value.integer = values_[named];
             a->value.known = known_[named] != 0;
+            if (p.type == VType::Enum)
+                a->value.text = EnumName(p.enumType, values_[named]);
         }
     }
     for (std::size_t k = 0; k < rc.params.size(); ++k) {
@@ -1439,6 +1463,8 @@ Value Machine::Get(const Place& place) const {
     const Type type = ShownType(v.type);
     if (!known_[at])
         return Value::Unknown(type);
+    if (v.type == VType::Enum)
+        return Value::Enum(values_[at], EnumName(v.enumType, values_[at]));
     if (v.type != VType::String)
         return {type, true, values_[at], {}};
     if (v.array || index == 0)

@@ -104,6 +104,8 @@ private:
     bool LeftFirst(const Expr& e) const;
     std::int64_t Width(const Item& item, const std::string& written);
     std::int64_t Combine(const Expr& e, std::int64_t x);
+    std::int64_t EnumHigh(int enumType) const;
+    std::string EnumName(int enumType, std::int64_t value) const;
     std::int64_t Operate(const Expr& e, std::int64_t x, std::int64_t y);
     bool Test(int e, StepReport& r);
     std::size_t LimitSlot(const pascal::Step& s) const;

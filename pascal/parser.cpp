@@ -196,6 +196,7 @@ private:
                         v.rangeLow = type.rangeLow;
                         v.rangeHigh = type.rangeHigh;
                         v.stringLength = type.stringLength;
+                        v.enumeration = type.enumeration;
                         v.indexType = type.indexType;
                         v.indexLine = type.indexLine;
                         v.indexColumn = type.indexColumn;
@@ -252,8 +253,22 @@ private:
             if (Is(Tok::Array))
                 Unsupported(Peek(), "arrays of more than two dimensions");
         }
-        if (Is(Tok::LParen))
-            Unsupported(Peek(), "enumerations");
+        if (Is(Tok::LParen)) { // (a, b, c): an enumeration
+            if (type.array)
+                Unsupported(Peek(), "arrays of an enumeration declared in place");
+            const Token& open = Next();
+            std::vector<Tree::EnumName> names;
+            do {
+                const Token& n = Expect(Tok::Identifier);
+                names.push_back({n.text, n.line, n.column});
+            } while (Accept(Tok::Comma));
+            Expect(Tok::RParen);
+            type.enumeration = static_cast<int>(tree_.enumerations.size());
+            tree_.enumerations.push_back(std::move(names));
+            type.typeLine = open.line;
+            type.typeColumn = open.column;
+            return;
+        }
         if (IsWord("record"))
             Unsupported(Peek(), "records");
         if (IsWord("set"))

@@ -67,7 +67,8 @@ enum class Op : unsigned char {
 // The static type of an expression. Integer expressions are computed in 64 bits; Int32 marks
 // what holds an integer variable's value as it stands (a variable, an element, sqr and abs of
 // one), which is what sqr and abs keep their results within.
-enum class VType : unsigned char { Int32, Int64, Boolean, String, Char };
+// Enum: a value of an enumeration, its ordinal number (Expr::enumType says which enumeration).
+enum class VType : unsigned char { Int32, Int64, Boolean, String, Char, Enum };
 
 inline constexpr int kCostCall = 255;
 
@@ -96,6 +97,7 @@ struct Expr {
     int symbol = -1;       // Variable, Element: the variable's place in Code::variables
     std::string_view name; // as written
     std::string string;    // String
+    int enumType = -1;     // of type Enum: its enumeration, in Code::enums
 };
 
 enum class StmtKind : unsigned char {
@@ -161,6 +163,7 @@ struct VarDecl {
     int rangeLow = -1; // expressions
     int rangeHigh = -1;
     int stringLength = -1; // string[N]: the expression N
+    int enumeration = -1;  // (a, b, c): in Tree::enumerations
     // array[T] and array[T1, T2]: an index given by the name of a subrange type
     std::string_view indexType;
     int indexLine = 0;
@@ -227,7 +230,13 @@ struct Tree {
     std::vector<Routine> routines;
     std::vector<TypeDecl> types;                // every block's
     std::vector<TypedConstDecl> typedConstants; // every block's
-    std::vector<Decl> decls;                    // the program's own, in order
+    struct EnumName {
+        std::string_view name;
+        int line = 0;
+        int column = 0;
+    };
+    std::vector<std::vector<EnumName>> enumerations; // the names of each, in order
+    std::vector<Decl> decls;                         // the program's own, in order
     std::vector<Expr> exprs;
     std::vector<int> args;
     std::vector<Stmt> stmts;

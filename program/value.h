@@ -11,18 +11,22 @@
 
 namespace bubble {
 
-enum class Type : unsigned char { Integer, Boolean, Char, String };
+// Enum: a value of an enumeration, its ordinal number in integer and its name in text.
+enum class Type : unsigned char { Integer, Boolean, Char, String, Enum };
 
 struct Value {
     Type type = Type::Integer;
     bool known = false; // false until the run first writes the variable
     std::int64_t integer = 0;
-    std::string text; // Type::String only
+    std::string text; // Type::String; Type::Enum: the value's name
 
     static Value Integer(std::int64_t v) { return {Type::Integer, true, v, {}}; }
     static Value Boolean(bool v) { return {Type::Boolean, true, v ? 1 : 0, {}}; }
     static Value Char(unsigned char c) { return {Type::Char, true, c, {}}; }
     static Value String(std::string s) { return {Type::String, true, 0, std::move(s)}; }
+    static Value Enum(std::int64_t ordinal, std::string name) {
+        return {Type::Enum, true, ordinal, std::move(name)};
+    }
     static Value Unknown(Type t) { return {t, false, 0, {}}; }
 
     bool boolean() const { return integer != 0; }
@@ -38,6 +42,7 @@ struct Value {
         case Type::Char:
             return std::string(1, static_cast<char>(integer));
         case Type::String:
+        case Type::Enum:
             return text;
         case Type::Integer:
             break;

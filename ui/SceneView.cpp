@@ -64,6 +64,7 @@ int SceneView::Widest(const SceneVariable& v) const {
             return values.horizontalAdvance(QStringLiteral("?!"));
         case Type::Integer:
         case Type::String:
+        case Type::Enum:
             break;
         }
         return values.horizontalAdvance(QStringLiteral("-2147483648"));

@@ -1,4 +1,4 @@
-{ refused: 3:1 -- records; the type section that declares one is refused at its keyword. }
+{ refused: 4:11 -- records, refused at the word record. }
 program refused_record;
 type
   point = record
