@@ -1325,8 +1325,14 @@ void Machine::Enter(int routine, std::size_t args, int returnTo, bool keepsResul
     for (std::size_t k = 0; k < rc.params.size(); ++k) {
         const Variable& p = code_->variables[static_cast<std::size_t>(rc.params[k])];
         const std::size_t at = f.base + static_cast<std::size_t>(p.slot);
-        if (!p.byRef && p.array) { // a copy of the array given
+        if (!p.byRef && p.array) { // a copy of the array given, as far touched as it
             const auto from = static_cast<std::size_t>(arguments_[args + k]);
+            std::int64_t index = 0;
+            int frame = 0;
+            if (const Variable* owner = Owner(from, index, frame))
+                touched_[f.arrays + static_cast<std::size_t>(p.arrayOrdinal)] =
+                    touched_[(owner->local ? frames_[static_cast<std::size_t>(frame)].arrays : 0) +
+                             static_cast<std::size_t>(owner->arrayOrdinal)];
             for (std::size_t c = 0; c < static_cast<std::size_t>(p.Cells()); ++c) {
                 values_[at + c] = values_[from + c];
                 known_[at + c] = known_[from + c];
