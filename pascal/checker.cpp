@@ -49,13 +49,15 @@ int Kind(VType t) {
     return t == VType::Int64 ? static_cast<int>(VType::Int32) : static_cast<int>(t);
 }
 
-enum class SymbolKind { Constant, Variable, Program, Routine, Type };
+enum class SymbolKind { Constant, Variable, Program, Routine, Type, Record };
 
 struct Symbol {
     SymbolKind kind = SymbolKind::Constant;
     VType type = VType::Int64;
     std::int64_t value = 0;
-    int variable = -1; // Variable: in Code::variables; Routine: in Code::routines; Type: in types_
+    // Variable: in Code::variables; Routine: in Code::routines; Type: in types_; Record: in
+    // records_
+    int variable = -1;
     int enumType = -1; // a name of an enumeration: the enumeration, in Code::enums
 };
 
@@ -75,15 +77,53 @@ struct TypeInfo {
     std::int64_t high2 = 0;
     int named = -1;    // an array type's declaration: arrays are passed only for their own type
     int enumType = -1; // of type Enum: its enumeration, in Code::enums
+    int record = -1;   // a record, or an array of them: its record type, in recordTypes_
+};
+
+// A record type: its fields' names (lower case, and as declared) and types.
+struct RecordType {
+    std::vector<std::string> names;
+    std::vector<std::string> spelled;
+    std::vector<TypeInfo> types;
+};
+
+// A record variable (or parameter), or an array of records: a variable of Code::variables for
+// each field (of an array of records, an array of that field's values).
+struct RecordVar {
+    int type = -1; // in recordTypes_
+    TypeInfo info; // its type as declared
+    std::vector<int> fields;
+};
+
+// A record named in a statement: the record variable and, of an array of records, the index
+// expression of its element (else -1).
+struct RecordRef {
+    int record = -1;
+    int index = -1;
+};
+
+// A routine's parameters as declared, each one or more of RoutineCode::params (a record's: one
+// for each field).
+struct ParamGroup {
+    int first = 0;
+    int count = 1;
+    int record = -1; // a record's (or an array of records'): the record type
 };
 
 class Checker {
 public:
-    Checker(const Tree& tree, Code& code) : tree_(tree), code_(code) {}
+    Checker(Tree& tree, Code& code) : tree_(tree), code_(code) {}
 
     void Run() {
         code_.exprs = tree_.exprs;
         code_.args = tree_.args;
+        // A record given to a function in an expression becomes new expressions of its fields
+        // while references to the expressions around it are held: room for them all is made
+        // before each statement (Statement), so that the vector never moves meanwhile.
+        std::size_t fields = 0;
+        for (const auto& r : tree_.records)
+            fields = std::max(fields, r.size());
+        spareExprs_ = tree_.args.size() * fields;
         checked_.assign(code_.exprs.size(), false);
         if (!tree_.name.empty())
             symbols_[Lowered(tree_.name)] = {SymbolKind::Program, VType::Int64, 0, -1};
@@ -191,6 +231,10 @@ private:
     void DeclareVariable(const VarDecl& v) {
         Declare(v.name, v.line, v.column);
         const TypeInfo t = Resolve(v, -1);
+        if (t.record >= 0) {
+            DeclareRecord(v.name, v.line, v.column, t, false, false);
+            return;
+        }
         const int index = AddTyped(v.name, v.line, v.column, t, false);
         Scope()[Lowered(v.name)] = {SymbolKind::Variable, t.type, 0, index};
     }
@@ -224,6 +268,181 @@ private:
         TypeInfo t;
         t.type = TypeOf(name, line, column);
         return t;
+    }
+
+    // record ... end: its fields' types (once for all the variables one declaration makes).
+    TypeInfo Record(int declared) {
+        auto made = recordsMade_.find(declared);
+        if (made == recordsMade_.end()) {
+            RecordType rt;
+            for (const Tree::RecordField& f : tree_.records[static_cast<std::size_t>(declared)]) {
+                const std::string n = Lowered(f.name);
+                if (std::find(rt.names.begin(), rt.names.end(), n) != rt.names.end())
+                    Fail(Problem::Redeclared, f.line, f.column, std::string(f.name));
+                const TypeInfo ft = Resolve(f.type, -1);
+                if (ft.array)
+                    Fail(Problem::Unsupported, f.line, f.column, "arrays in records");
+                rt.names.push_back(n);
+                rt.spelled.emplace_back(f.name);
+                rt.types.push_back(ft);
+            }
+            recordTypes_.push_back(std::move(rt));
+            made = recordsMade_.emplace(declared, static_cast<int>(recordTypes_.size()) - 1).first;
+        }
+        TypeInfo t;
+        t.record = made->second;
+        return t;
+    }
+
+    // A record variable or parameter (or an array of records) of type t: a variable for each
+    // field, named "name.field", and the record's name in the block.
+    int DeclareRecord(std::string_view name, int line, int column, const TypeInfo& t, bool byRef,
+                      bool readOnly) {
+        const RecordType& rt = recordTypes_[static_cast<std::size_t>(t.record)];
+        RecordVar rv;
+        rv.type = t.record;
+        rv.info = t;
+        for (std::size_t k = 0; k < rt.names.size(); ++k) {
+            TypeInfo ft = rt.types[k];
+            ft.array = t.array;
+            ft.low = t.low;
+            ft.high = t.high;
+            ft.named = t.named;
+            const std::string full = std::string(name) + "." + rt.spelled[k];
+            const int v = AddTyped(full, line, column, ft, byRef);
+            code_.variables[static_cast<std::size_t>(v)].readOnly = readOnly;
+            VariableShape& shown = code_.shape.variables[static_cast<std::size_t>(
+                code_.variables[static_cast<std::size_t>(v)].shape)];
+            shown.record = std::string(name);
+            shown.field = rt.spelled[k];
+            rv.fields.push_back(v);
+        }
+        const int index = static_cast<int>(records_.size());
+        records_.push_back(std::move(rv));
+        Scope()[Lowered(name)] = {SymbolKind::Record, VType::Int32, 0, index};
+        return index;
+    }
+
+    // The record an expression names: a record variable, an element of an array of records, or
+    // (whole: an array of records) the array itself.
+    RecordRef RecordOf(int e, bool whole = false) {
+        Expr& x = At(e);
+        const Symbol* s =
+            x.kind == ExprKind::Name || x.kind == ExprKind::Index ? Find(Lowered(x.name)) : nullptr;
+        if (!s || s->kind != SymbolKind::Record) {
+            if (x.kind == ExprKind::Name && !s)
+                Unknown(x.name, x.line, x.column);
+            Fail(Problem::WrongType, x.line, x.column, {}, "record", "");
+        }
+        const RecordVar& rv = records_[static_cast<std::size_t>(s->variable)];
+        const bool element = x.kind == ExprKind::Index;
+        if (rv.info.array != (element || whole) || (element && x.b >= 0))
+            Fail(Problem::WrongType, x.line, x.column, {}, "record", "array");
+        RecordRef r{s->variable, -1};
+        if (element) {
+            const VType t = Expression(x.a);
+            const Expr& index = At(x.a);
+            if (!IsInteger(t))
+                Fail(Problem::WrongType, index.line, index.column, {}, "integer", TypeName(t));
+            if (index.kind == ExprKind::Constant &&
+                (index.number < rv.info.low || index.number > rv.info.high))
+                FailRange(Problem::ConstantRange, index, index.number, rv.info.low, rv.info.high);
+            r.index = x.a;
+        }
+        return r;
+    }
+
+    bool IsRecord(int e) const {
+        const Expr& x = code_.exprs[static_cast<std::size_t>(e)];
+        if (x.kind != ExprKind::Name && x.kind != ExprKind::Index)
+            return false;
+        if (x.kind == ExprKind::Name && WithFieldOf(Lowered(x.name)).record >= 0)
+            return false;
+        const Symbol* s = Find(Lowered(x.name));
+        return s && s->kind == SymbolKind::Record;
+    }
+
+    // Field k of the record r, as expression e: a variable, or an element of the field's array.
+    void MakeField(Expr& e, const RecordRef& r, std::size_t k) {
+        const RecordVar& rv = records_[static_cast<std::size_t>(r.record)];
+        const int v = rv.fields[k];
+        const Variable& var = code_.variables[static_cast<std::size_t>(v)];
+        e.kind = r.index >= 0 ? ExprKind::Element : ExprKind::Variable;
+        e.a = r.index;
+        e.b = -1;
+        e.symbol = v;
+        e.type = var.type;
+        e.enumType = var.enumType;
+    }
+
+    // r.f
+    VType FieldOf(Expr& e) {
+        const RecordRef r = RecordOf(e.a);
+        const RecordType& rt = recordTypes_[static_cast<std::size_t>(
+            records_[static_cast<std::size_t>(r.record)].type)];
+        const auto it = std::find(rt.names.begin(), rt.names.end(), Lowered(e.name));
+        if (it == rt.names.end())
+            Fail(Problem::NotDeclared, e.line, e.column, std::string(e.name));
+        MakeField(e, r, static_cast<std::size_t>(it - rt.names.begin()));
+        return e.type;
+    }
+
+    // A name that is a field of a record of the with statements around (the innermost first):
+    // that record and the field's place, or record -1.
+    std::pair<RecordRef, std::size_t> WithField(const std::string& n) const {
+        for (auto w = withs_.rbegin(); w != withs_.rend(); ++w) {
+            const RecordType& rt = recordTypes_[static_cast<std::size_t>(
+                records_[static_cast<std::size_t>(w->record)].type)];
+            const auto it = std::find(rt.names.begin(), rt.names.end(), n);
+            if (it != rt.names.end())
+                return {*w, static_cast<std::size_t>(it - rt.names.begin())};
+        }
+        return {RecordRef{}, 0};
+    }
+    RecordRef WithFieldOf(const std::string& n) const { return WithField(n).first; }
+
+    // The fields of the record (or array of records) expression e names, as new expressions.
+    std::vector<int> FieldsOf(int e, bool whole) {
+        const RecordRef r = RecordOf(e, whole);
+        std::vector<int> out;
+        const RecordVar& rv = records_[static_cast<std::size_t>(r.record)];
+        for (std::size_t k = 0; k < rv.fields.size(); ++k) {
+            Expr f = At(e);
+            MakeField(f, r, k);
+            f.cost = 1;
+            code_.exprs.push_back(f);
+            checked_.push_back(true);
+            out.push_back(static_cast<int>(code_.exprs.size()) - 1);
+        }
+        return out;
+    }
+
+    // The arguments of a call, a record's given as its fields, as the routine's parameters are.
+    std::vector<int> Expanded(int routine, const int* args, int count, std::string_view name,
+                              int line, int column) {
+        const std::vector<ParamGroup>& groups = paramGroups_[static_cast<std::size_t>(routine)];
+        if (count != static_cast<int>(groups.size()))
+            Fail(Problem::Arguments, line, column, std::string(name));
+        const RoutineCode& rc = code_.routines[static_cast<std::size_t>(routine)];
+        std::vector<int> out;
+        for (int k = 0; k < count; ++k) {
+            const ParamGroup& g = groups[static_cast<std::size_t>(k)];
+            if (g.record < 0) {
+                out.push_back(args[k]);
+                continue;
+            }
+            const Variable& p = code_.variables[static_cast<std::size_t>(
+                rc.params[static_cast<std::size_t>(g.first)])];
+            if (!IsRecord(args[k]))
+                Fail(Problem::WrongType, At(args[k]).line, At(args[k]).column, {}, "record", "");
+            const RecordRef r = RecordOf(args[k], p.array);
+            if (records_[static_cast<std::size_t>(r.record)].type != g.record)
+                Fail(Problem::WrongType, At(args[k]).line, At(args[k]).column, {}, "record",
+                     "record");
+            for (int f : FieldsOf(args[k], p.array))
+                out.push_back(f);
+        }
+        return out;
     }
 
     // (a, b, c): its names are constants 0, 1, 2 of a new enumeration (once for all the
@@ -281,10 +500,12 @@ private:
         TypeInfo t;
         if (!v.typeName.empty()) {
             t = Named(v.typeName, v.typeLine, v.typeColumn);
-            if (t.array && v.array)
+            if ((t.array && v.array) || (t.record >= 0 && v.matrix))
                 Fail(Problem::Unsupported, v.typeLine, v.typeColumn, "arrays of arrays");
         } else if (v.enumeration >= 0) {
             t = Enumeration(v.enumeration);
+        } else if (v.record >= 0) {
+            t = Record(v.record);
         } else if (v.rangeLow >= 0) {
             // lo..hi: constants of one ordinal type, lo at most hi
             const VType lt = Expression(v.rangeLow);
@@ -370,6 +591,8 @@ private:
         if (routine_ >= 0)
             Fail(Problem::Unsupported, v.line, v.column, "typed constants in a routine");
         DeclareVariable(v);
+        if (Scope()[Lowered(v.name)].kind == SymbolKind::Record)
+            Fail(Problem::Unsupported, v.line, v.column, "typed constants of records");
         const int index = Scope()[Lowered(v.name)].variable;
         const Variable var = code_.variables[static_cast<std::size_t>(index)];
         const auto initial = [&](int e, int slot) {
@@ -441,6 +664,8 @@ private:
         TypeInfo resultType;
         if (r.function) {
             resultType = Named(r.resultType, r.resultLine, r.resultColumn);
+            if (resultType.record >= 0)
+                Fail(Problem::Unsupported, r.resultLine, r.resultColumn, "whole records");
             if (resultType.array)
                 Fail(Problem::Unsupported, r.resultLine, r.resultColumn, "whole arrays");
             if (resultType.type == VType::String)
@@ -450,6 +675,7 @@ private:
         }
         const int index = static_cast<int>(code_.routines.size());
         code_.routines.push_back(rc);
+        paramGroups_.emplace_back();
         RoutineShape shown;
         shown.name = std::string(r.name);
         shown.function = r.function;
@@ -470,6 +696,25 @@ private:
             if (locals_.count(Lowered(p.name)) && Lowered(p.name) != "result")
                 Fail(Problem::Redeclared, p.line, p.column, std::string(p.name));
             const TypeInfo t = Named(p.typeName, p.typeLine, p.typeColumn);
+            std::vector<ParamGroup>& groups = paramGroups_[static_cast<std::size_t>(index)];
+            if (t.record >= 0) { // a record: a parameter for each field
+                const bool byRef = p.byRef || p.isConst;
+                const int rv = DeclareRecord(p.name, p.line, p.column, t, byRef, p.isConst);
+                RoutineCode& rcode = code_.routines[static_cast<std::size_t>(index)];
+                groups.push_back(
+                    {static_cast<int>(rcode.params.size()),
+                     static_cast<int>(records_[static_cast<std::size_t>(rv)].fields.size()),
+                     t.record});
+                for (int v : records_[static_cast<std::size_t>(rv)].fields) {
+                    code_.routines[static_cast<std::size_t>(index)].params.push_back(v);
+                    code_.shape.routines[static_cast<std::size_t>(index)].params.push_back(
+                        code_.variables[static_cast<std::size_t>(v)].shape);
+                }
+                continue;
+            }
+            groups.push_back(
+                {static_cast<int>(code_.routines[static_cast<std::size_t>(index)].params.size()), 1,
+                 -1});
             if (t.type == VType::String)
                 Fail(Problem::Unsupported, p.typeLine, p.typeColumn,
                      "string parameters and results");
@@ -769,6 +1014,8 @@ private:
             return Unary(e);
         case ExprKind::Binary:
             return Binary(e);
+        case ExprKind::Field:
+            return FieldOf(e);
         case ExprKind::Constant:
         case ExprKind::Variable:
         case ExprKind::Element:
@@ -781,8 +1028,14 @@ private:
 
     VType Name(Expr& e) {
         const std::string n = Lowered(e.name);
+        if (const auto [record, k] = WithField(n); record.record >= 0) {
+            MakeField(e, record, k);
+            return e.type;
+        }
         if (const Symbol* found = Find(n)) {
             const Symbol& s = *found;
+            if (s.kind == SymbolKind::Record)
+                Fail(Problem::Unsupported, e.line, e.column, "whole records");
             if (s.kind == SymbolKind::Routine && s.variable == routine_ &&
                 code_.routines[static_cast<std::size_t>(routine_)].function) {
                 // A function's own name inside it, without arguments: its result so far (to
@@ -847,6 +1100,8 @@ private:
         if (!found)
             Unknown(e.name, e.line, e.column);
         const Symbol& s = *found;
+        if (s.kind == SymbolKind::Record)
+            Fail(Problem::Unsupported, e.line, e.column, "whole records");
         if (s.kind == SymbolKind::Variable &&
             !code_.variables[static_cast<std::size_t>(s.variable)].array &&
             code_.variables[static_cast<std::size_t>(s.variable)].type == VType::String) {
@@ -1027,8 +1282,15 @@ private:
         const RoutineCode& rc = code_.routines[static_cast<std::size_t>(routine)];
         if (!rc.function)
             Fail(Problem::NoValue, e.line, e.column, std::string(e.name));
-        const int count = e.kind == ExprKind::Call ? e.count : 0;
-        const int first = e.kind == ExprKind::Call ? e.a : 0;
+        int count = e.kind == ExprKind::Call ? e.count : 0;
+        int first = e.kind == ExprKind::Call ? e.a : 0;
+        const std::vector<int> args =
+            Expanded(routine, code_.args.data() + first, count, e.name, e.line, e.column);
+        if (static_cast<int>(args.size()) != count) { // a record's fields: a list of their own
+            first = static_cast<int>(code_.args.size());
+            count = static_cast<int>(args.size());
+            code_.args.insert(code_.args.end(), args.begin(), args.end());
+        }
         CheckArguments(routine, code_.args.data() + first, count, e.name, e.line, e.column);
         e.kind = ExprKind::UserCall;
         e.symbol = routine;
@@ -1291,7 +1553,7 @@ private:
     // A target of :=, read, inc, dec or for: a variable or an element.
     const Variable& Target(int index, bool forCounter = false) {
         Expr& e = At(index);
-        if (e.kind == ExprKind::Name) {
+        if (e.kind == ExprKind::Name && WithFieldOf(Lowered(e.name)).record < 0) {
             const Symbol* s = Find(Lowered(e.name));
             if (s && s->kind == SymbolKind::Routine && s->variable == routine_ &&
                 code_.routines[static_cast<std::size_t>(routine_)].function) {
@@ -1322,9 +1584,11 @@ private:
     void WholeArray(const Variable& p, int arg) {
         Expr& e = At(arg);
         const Symbol* s = e.kind == ExprKind::Name ? Find(Lowered(e.name)) : nullptr;
-        const Variable* v = s && s->kind == SymbolKind::Variable
-                                ? &code_.variables[static_cast<std::size_t>(s->variable)]
-                                : nullptr;
+        int symbol = s && s->kind == SymbolKind::Variable ? s->variable : -1;
+        if (e.kind == ExprKind::Variable) // a field of an array of records
+            symbol = e.symbol;
+        const Variable* v =
+            symbol >= 0 ? &code_.variables[static_cast<std::size_t>(symbol)] : nullptr;
         if (!v || !v->array) {
             const VType t = Expression(arg);
             Fail(Problem::WrongType, e.line, e.column, {}, "array", TypeName(t));
@@ -1334,7 +1598,7 @@ private:
         if (p.byRef && !p.readOnly && v->readOnly)
             Fail(Problem::NotAVariable, e.line, e.column, std::string(e.name));
         e.kind = ExprKind::Variable;
-        e.symbol = s->variable;
+        e.symbol = symbol;
         e.type = v->type;
         e.cost = 1;
         checked_[static_cast<std::size_t>(arg)] = true;
@@ -1367,11 +1631,40 @@ private:
     }
 
     void Statement(int index) {
-        const Stmt& s = tree_.stmts[static_cast<std::size_t>(index)];
+        Stmt& s = tree_.stmts[static_cast<std::size_t>(index)];
+        if (code_.exprs.capacity() - code_.exprs.size() < spareExprs_)
+            code_.exprs.reserve(code_.exprs.size() + spareExprs_);
         switch (s.kind) {
         case StmtKind::Empty:
             return;
+        case StmtKind::With: {
+            const std::size_t around = withs_.size();
+            for (int r : s.args)
+                withs_.push_back(RecordOf(r));
+            Statement(s.body[0]);
+            withs_.resize(around);
+            return;
+        }
         case StmtKind::Assign: {
+            if (IsRecord(s.target)) { // a whole record: field by field
+                const Expr& x = At(s.a);
+                if (!IsRecord(s.a))
+                    Fail(Problem::WrongType, x.line, x.column, {}, "record", "");
+                if (records_[static_cast<std::size_t>(RecordOf(s.target).record)].type !=
+                    records_[static_cast<std::size_t>(RecordOf(s.a).record)].type)
+                    Fail(Problem::WrongType, x.line, x.column, {}, "record", "record");
+                const std::vector<int> targets = FieldsOf(s.target, false);
+                const std::vector<int> values = FieldsOf(s.a, false);
+                for (std::size_t k = 0; k < targets.size(); ++k) {
+                    if (code_.variables[static_cast<std::size_t>(At(targets[k]).symbol)].readOnly)
+                        Fail(Problem::NotAVariable, At(s.target).line, At(s.target).column,
+                             std::string(At(s.target).name));
+                    s.args.push_back(targets[k]);
+                    s.args.push_back(values[k]);
+                }
+                s.record = true;
+                return;
+            }
             const Variable& v = Target(s.target);
             if (At(s.target).kind == ExprKind::CharAt)
                 Assignable(At(s.target).type, s.a);
@@ -1458,13 +1751,16 @@ private:
         }
     }
 
-    void CallStatement(const Stmt& s) {
+    void CallStatement(Stmt& s) {
         const std::string n = Lowered(s.name);
         const int count = static_cast<int>(s.args.size());
         if (const Symbol* found = Find(n)) {
             if (found->kind == SymbolKind::Routine) {
-                CheckArguments(found->variable, s.args.data(), count, s.name, s.nameLine,
-                               s.nameColumn);
+                s.args = Expanded(found->variable, s.args.data(), count, s.name, s.nameLine,
+                                  s.nameColumn);
+                s.widths.resize(s.args.size(), -1);
+                CheckArguments(found->variable, s.args.data(), static_cast<int>(s.args.size()),
+                               s.name, s.nameLine, s.nameColumn);
                 for (int w : s.widths)
                     if (w >= 0)
                         Fail(Problem::Unexpected, At(w).line, At(w).column);
@@ -1541,7 +1837,7 @@ private:
         Unknown(s.name, s.nameLine, s.nameColumn);
     }
 
-    const Tree& tree_;
+    Tree& tree_;
     Code& code_;
     std::unordered_map<std::string, Symbol> symbols_; // the program's names
     std::unordered_map<std::string, Symbol> locals_;  // the routine's being checked
@@ -1551,7 +1847,13 @@ private:
     std::int64_t globals_ = 0;                  // the program's values so far
     std::int64_t frame_ = 0;                    // the routine's frame so far
     std::int64_t total_ = 0;                    // every variable's values so far
-    std::vector<int> counters_; // the for loops' counters around the statement checked
+    std::vector<int> counters_;  // the for loops' counters around the statement checked
+    std::size_t spareExprs_ = 0; // the expressions a statement's records may add at most
+    std::vector<RecordType> recordTypes_;
+    std::unordered_map<int, int> recordsMade_;         // Tree::records made already: recordTypes_
+    std::vector<RecordVar> records_;                   // every record variable and parameter
+    std::vector<RecordRef> withs_;                     // the records of the with statements around
+    std::vector<std::vector<ParamGroup>> paramGroups_; // each routine's
     int loops_ = 0;
     bool allowBig_ = false;     // the expression typed next may be a constant past int64's top
     std::vector<bool> checked_; // each expression's: checked (and maybe folded) already
@@ -1559,7 +1861,7 @@ private:
 
 } // namespace
 
-Diagnostic Check(const Tree& tree, Code& code) {
+Diagnostic Check(Tree& tree, Code& code) {
     try {
         Checker(tree, code).Run();
     } catch (const Failure& f) {

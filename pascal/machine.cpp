@@ -499,6 +499,7 @@ std::int64_t Machine::Eval(int index) {
     case ExprKind::String:
     case ExprKind::Name:
     case ExprKind::Index:
+    case ExprKind::Field:
         break;
     }
     return 0;
@@ -988,9 +989,55 @@ void Machine::AssignText(const pascal::Step& s, const Expr& t) {
     NoteText(*v, index, true, value);
 }
 
+// r1 := r2: every field read, then every field written, in the order the record declares them.
+void Machine::AssignRecord(const pascal::Step& s) {
+    std::vector<std::int64_t> numbers;
+    std::vector<std::string> texts;
+    for (int k = 0; k < s.count; ++k) {
+        const Item& value = code_->items[static_cast<std::size_t>(s.first + 2 * k + 1)];
+        const Expr& x = code_->exprs[static_cast<std::size_t>(value.expr)];
+        if (x.type == VType::String) {
+            std::string text;
+            EvalText(value.expr, text);
+            texts.push_back(std::move(text));
+        } else {
+            numbers.push_back(Eval(value.expr));
+        }
+        if (suspended_)
+            return;
+    }
+    std::size_t number = 0, text = 0;
+    for (int k = 0; k < s.count; ++k) {
+        const int target = code_->items[static_cast<std::size_t>(s.first + 2 * k)].expr;
+        const Expr& t = code_->exprs[static_cast<std::size_t>(target)];
+        if (t.type != VType::String) {
+            Store(target, numbers[number++], s.where.line, s.where.column);
+            if (suspended_)
+                return;
+            continue;
+        }
+        const Variable* v = nullptr;
+        std::int64_t index = 0;
+        const std::size_t address = AddressOf(t, v, index);
+        if (suspended_)
+            return;
+        std::string& value = texts[text++];
+        if (value.size() > static_cast<std::size_t>(v->maxLength))
+            value.resize(static_cast<std::size_t>(v->maxLength));
+        SetText(address, value);
+        NoteText(*v, index, true, value);
+    }
+}
+
 void Machine::Run(const pascal::Step& s, StepReport& r) {
     switch (s.kind) {
     case StepKind::Assign: {
+        if (s.target < 0) { // a whole record
+            AssignRecord(s);
+            if (!suspended_)
+                next_ = s.next;
+            return;
+        }
         const Expr& t = code_->exprs[static_cast<std::size_t>(s.target)];
         if (t.type == VType::String || t.kind == ExprKind::CharAt) {
             AssignText(s, t);
@@ -1463,6 +1510,9 @@ Value Machine::Get(const Place& place) const {
         index = p.index;
         column = p.column;
     }
+    if (v.array &&
+        (index < v.low || index > v.high || (v.matrix && (column < v.low2 || column > v.high2))))
+        return Value::Unknown(ShownType(v.type)); // no cell of it
     if (v.array)
         at += static_cast<std::size_t>((index - v.low) * v.Columns() +
                                        (v.matrix ? column - v.low2 : 0));

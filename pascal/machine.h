@@ -125,6 +125,7 @@ private:
                            std::int64_t low = 0, std::int64_t high = 0);
     void Run(const pascal::Step& s, StepReport& r);
     void AssignText(const pascal::Step& s, const Expr& t);
+    void AssignRecord(const pascal::Step& s);
     std::string Text(std::size_t address) const;
     void SetText(std::size_t address, const std::string& text);
     void Read(const pascal::Step& s, StepReport& r);

@@ -197,6 +197,7 @@ private:
                         v.rangeHigh = type.rangeHigh;
                         v.stringLength = type.stringLength;
                         v.enumeration = type.enumeration;
+                        v.record = type.record;
                         v.indexType = type.indexType;
                         v.indexLine = type.indexLine;
                         v.indexColumn = type.indexColumn;
@@ -269,8 +270,36 @@ private:
             type.typeColumn = open.column;
             return;
         }
-        if (IsWord("record"))
-            Unsupported(Peek(), "records");
+        if (IsWord("record")) { // record a, b: t; c: u end
+            if (inRecord_)
+                Unsupported(Peek(), "records in records");
+            const Token& open = Next();
+            std::vector<Tree::RecordField> fields;
+            inRecord_ = true;
+            while (Is(Tok::Identifier)) {
+                const std::size_t first = fields.size();
+                do {
+                    const Token& n = Expect(Tok::Identifier);
+                    fields.push_back({n.text, n.line, n.column, {}});
+                } while (Accept(Tok::Comma));
+                Expect(Tok::Colon);
+                VarDecl field;
+                TypeSpec(field);
+                for (std::size_t k = first; k < fields.size(); ++k)
+                    fields[k].type = field;
+                if (!Accept(Tok::Semicolon))
+                    break;
+            }
+            inRecord_ = false;
+            if (IsWord("case"))
+                Unsupported(Peek(), "variant records");
+            Expect(Tok::EndWord);
+            type.record = static_cast<int>(tree_.records.size());
+            tree_.records.push_back(std::move(fields));
+            type.typeLine = open.line;
+            type.typeColumn = open.column;
+            return;
+        }
         if (IsWord("set"))
             Unsupported(Peek(), "sets");
         if (IsWord("packed"))
@@ -472,7 +501,8 @@ private:
         // The statements that hold statements nest; the others hold none.
         const bool holds = first.kind == Tok::Begin || first.kind == Tok::If ||
                            first.kind == Tok::While || first.kind == Tok::Repeat ||
-                           first.kind == Tok::For || first.kind == Tok::Case;
+                           first.kind == Tok::For || first.kind == Tok::Case ||
+                           (first.kind == Tok::Reserved && Lowered(first.text) == "with");
         int flat = 0;
         Deeper deeper(*this, holds ? statements_ : flat);
         Stmt s;
@@ -577,7 +607,8 @@ private:
                 Unsupported(first, "labels");
             if (Peek(1).kind == Tok::Equal) // x = 5: an assignment written as a comparison
                 Fail(Problem::Expected, Peek(1), ":=");
-            if (Peek(1).kind == Tok::Assign || Peek(1).kind == Tok::LBracket) {
+            if (Peek(1).kind == Tok::Assign || Peek(1).kind == Tok::LBracket ||
+                Peek(1).kind == Tok::Dot) {
                 s.kind = StmtKind::Assign;
                 s.target = Designator();
                 Refused(Peek());
@@ -612,6 +643,17 @@ private:
         case Tok::Number:
             Unsupported(first, "labels");
         default:
+            if (IsWord("with")) { // with r1, r2 do statement
+                Next();
+                s.kind = StmtKind::With;
+                do
+                    s.args.push_back(Designator());
+                while (Accept(Tok::Comma));
+                Expect(Tok::Do);
+                EndAt(s);
+                s.body.push_back(Statement());
+                return Add(std::move(s));
+            }
             Refused(first);
             // An empty statement: before ';', end, until or else.
             s.kind = StmtKind::Empty;
@@ -659,9 +701,23 @@ private:
         }
         if (Is(Tok::Caret))
             Unsupported(Peek(), "pointers");
-        if (Is(Tok::Dot))
-            Unsupported(Peek(), "records");
-        return AddExpr(std::move(e));
+        return Fields(AddExpr(std::move(e)));
+    }
+
+    // r.f, r.f.g: the fields named after a record.
+    int Fields(int record) {
+        while (Is(Tok::Dot) && Peek(1).kind == Tok::Identifier) {
+            Next();
+            const Token& f = Next();
+            Expr e;
+            e.kind = ExprKind::Field;
+            e.a = record;
+            e.name = f.text;
+            e.line = f.line;
+            e.column = f.column;
+            record = AddExpr(std::move(e));
+        }
+        return record;
     }
 
     static Op Relation(Tok k) {
@@ -821,9 +877,7 @@ private:
             }
             if (Is(Tok::Caret))
                 Unsupported(Peek(), "pointers");
-            if (Is(Tok::Dot) && Peek(1).kind == Tok::Identifier)
-                Unsupported(Peek(), "records");
-            return AddExpr(std::move(e));
+            return Fields(AddExpr(std::move(e)));
         }
         case Tok::LBracket:
             Unsupported(t, "sets");
@@ -836,8 +890,9 @@ private:
     std::vector<Token>& t_;
     std::size_t i_ = 0;
     const Token* last_ = nullptr;
-    int statements_ = 0;  // statements around the one being read
-    int expressions_ = 0; // parentheses, calls, indices and signs around the expression read
+    int statements_ = 0;    // statements around the one being read
+    bool inRecord_ = false; // the fields of a record are being read
+    int expressions_ = 0;   // parentheses, calls, indices and signs around the expression read
     Tree tree_;
 };
 

@@ -26,6 +26,7 @@ enum class ExprKind : unsigned char {
     Element,  // symbol: an array's variable, a: the index (b: the second, of a matrix)
     UserCall, // symbol: a function of the program; a, count: its arguments in Tree::args
     CharAt,   // symbol: a string variable, a: the index of its character
+    Field,    // a.name: a record's field, a: the record (a Name, or an Index of an array of them)
 };
 
 enum class Op : unsigned char {
@@ -110,6 +111,7 @@ enum class StmtKind : unsigned char {
     Repeat,   // repeat body until a
     For,      // for target := a to|downto b do body[0]
     Case,     // case a of labels... else body[last]
+    With,     // with args... do body[0]: each arg a record
 };
 
 struct CaseLabel {
@@ -129,6 +131,7 @@ struct Stmt {
     int b = -1;
     bool downto = false;
     bool hasElse = false;  // Case: the last branch is its else
+    bool record = false;   // Assign: a whole record, field by field (args: target, value, ...)
     std::string_view name; // Call
     int nameLine = 0;
     int nameColumn = 0;
@@ -164,6 +167,7 @@ struct VarDecl {
     int rangeHigh = -1;
     int stringLength = -1; // string[N]: the expression N
     int enumeration = -1;  // (a, b, c): in Tree::enumerations
+    int record = -1;       // record ... end: in Tree::records
     // array[T] and array[T1, T2]: an index given by the name of a subrange type
     std::string_view indexType;
     int indexLine = 0;
@@ -236,7 +240,14 @@ struct Tree {
         int column = 0;
     };
     std::vector<std::vector<EnumName>> enumerations; // the names of each, in order
-    std::vector<Decl> decls;                         // the program's own, in order
+    struct RecordField {
+        std::string_view name;
+        int line = 0;
+        int column = 0;
+        VarDecl type; // its type, as a variable's
+    };
+    std::vector<std::vector<RecordField>> records; // the fields of each, in order
+    std::vector<Decl> decls;                       // the program's own, in order
     std::vector<Expr> exprs;
     std::vector<int> args;
     std::vector<Stmt> stmts;

@@ -38,6 +38,10 @@ struct VariableShape {
     int high2 = 0;
     int routine = -1;   // the routine (Shape::routines) it belongs to; -1: the program's own
     bool byRef = false; // a var parameter: it names another variable (ProgramState::Target)
+    // A field of a record (name "p.x"), or of every element of an array of records (name
+    // "s.mark", its cells s[1].mark, s[2].mark, ...): the record's name and the field's.
+    std::string record = {};
+    std::string field = {};
 
     int Columns() const { return matrix ? high2 - low2 + 1 : 1; }
     int Cells() const { return array ? (high - low + 1) * Columns() : 1; }
