@@ -1,4 +1,4 @@
-{ A record type, its fields written and read (once refused, now traced). }
+{ A record type, its fields written and read. }
 program refused_record;
 type
   point = record
