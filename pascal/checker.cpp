@@ -40,6 +40,8 @@ const char* TypeName(VType t) {
         return "char";
     case VType::Enum:
         return "enumeration";
+    case VType::Set:
+        return "set";
     }
     return "";
 }
@@ -78,6 +80,10 @@ struct TypeInfo {
     int named = -1;    // an array type's declaration: arrays are passed only for their own type
     int enumType = -1; // of type Enum: its enumeration, in Code::enums
     int record = -1;   // a record, or an array of them: its record type, in recordTypes_
+    // A set: its elements' type and range.
+    VType element = VType::Int32;
+    std::int64_t setLow = 0;
+    std::int64_t setHigh = 255;
 };
 
 // A record type: its fields' names (lower case, and as declared) and types.
@@ -168,7 +174,14 @@ private:
         Declare(c.name, c.line, c.column);
         const VType t = Expression(c.value);
         const Expr& e = code_.exprs[static_cast<std::size_t>(c.value)];
-        if (t == VType::String && e.kind == ExprKind::String) { // the literal, kept by place
+        if ((t == VType::String && e.kind == ExprKind::String) ||
+            (t == VType::Set && e.kind == ExprKind::SetOf)) { // the literal, kept by place
+            if (t == VType::Set)
+                for (int k = 0; k < 2 * e.count; ++k) {
+                    const int x = code_.args[static_cast<std::size_t>(e.a + k)];
+                    if (x >= 0 && At(x).kind != ExprKind::Constant)
+                        Fail(Problem::WrongType, At(x).line, At(x).column, {}, "constant", "");
+                }
             Scope()[Lowered(c.name)] = {SymbolKind::Constant, t, 0, c.value};
             return;
         }
@@ -250,6 +263,11 @@ private:
         var.maxLength = t.maxLength;
         var.named = t.named;
         var.enumType = t.enumType;
+        var.element = t.element;
+        var.setLow = t.setLow;
+        var.setHigh = t.setHigh;
+        if (t.type == VType::Set)
+            code_.strings = true; // its bits are kept with the strings' texts
         return index;
     }
 
@@ -268,6 +286,100 @@ private:
         TypeInfo t;
         t.type = TypeOf(name, line, column);
         return t;
+    }
+
+    // set of t: t an ordinal type of at most 256 values from 0 up to 255.
+    TypeInfo SetType(const VarDecl& of) {
+        const TypeInfo e = Resolve(of, -1);
+        const int line = of.rangeLow >= 0 ? At(of.rangeLow).line : of.typeLine;
+        const int column = of.rangeLow >= 0 ? At(of.rangeLow).column : of.typeColumn;
+        if (e.array || e.record >= 0 || e.type == VType::String || e.type == VType::Set ||
+            e.type == VType::Boolean || (IsInteger(e.type) && !e.ranged))
+            Fail(Problem::WrongType, line, column, {}, "set element", TypeName(e.type));
+        TypeInfo t;
+        t.type = VType::Set;
+        t.element = IsInteger(e.type) ? VType::Int32 : e.type;
+        t.enumType = e.enumType;
+        t.setLow = e.ranged ? e.rangeLow : 0;
+        t.setHigh = e.ranged ? e.rangeHigh : 255;
+        if (t.setLow < 0 || t.setHigh > 255) {
+            Expr at;
+            at.line = line;
+            at.column = column;
+            FailRange(Problem::ConstantRange, at, t.setLow < 0 ? t.setLow : t.setHigh, 0, 255);
+        }
+        return t;
+    }
+
+    // [x, lo..hi, ...]
+    VType SetOf(Expr& e) {
+        VType element = VType::Int64; // none yet: the empty set
+        int en = -1;
+        for (int k = 0; k < e.count; ++k)
+            for (int part = 0; part < 2; ++part) {
+                const int x = code_.args[static_cast<std::size_t>(e.a + 2 * k + part)];
+                if (x < 0)
+                    continue;
+                VType t = Expression(x);
+                const Expr& v = At(x);
+                if (t == VType::Int64)
+                    t = VType::Int32;
+                if (!(IsInteger(t) || t == VType::Char || t == VType::Enum))
+                    Fail(Problem::WrongType, v.line, v.column, {}, "set element", TypeName(t));
+                if (element != VType::Int64 && (t != element || v.enumType != en))
+                    Fail(Problem::WrongType, v.line, v.column, {}, TypeName(element), TypeName(t));
+                element = t;
+                en = v.enumType;
+                if (v.kind == ExprKind::Constant && (v.number < 0 || v.number > 255))
+                    FailRange(Problem::ConstantRange, v, v.number, 0, 255);
+            }
+        Expr& done = At(static_cast<int>(&e - code_.exprs.data()));
+        done.type = VType::Set;
+        done.element = element;
+        done.enumType = en;
+        return done.type;
+    }
+
+    // x in s; s1 + s2, s1 - s2, s1 * s2; s1 = s2, <>, <= (a subset), >= (a superset).
+    VType SetBinary(Expr& e, VType l, VType r) {
+        const Expr& x = At(e.a);
+        const Expr& y = At(e.b);
+        if (e.op == Op::In) {
+            if (r != VType::Set)
+                Fail(Problem::WrongType, y.line, y.column, {}, "set", TypeName(r));
+            const bool fits =
+                y.element == VType::Int64 ||
+                (y.element == VType::Int32 ? IsInteger(l)
+                                           : l == y.element && x.enumType == y.enumType);
+            if (!fits)
+                Fail(Problem::WrongType, x.line, x.column, {}, TypeName(y.element), TypeName(l));
+            e.type = VType::Boolean;
+            return e.type;
+        }
+        if (l != VType::Set || r != VType::Set)
+            Mismatch(e, l, r);
+        const bool same = x.element == VType::Int64 || y.element == VType::Int64 ||
+                          (x.element == y.element && x.enumType == y.enumType);
+        if (!same)
+            Mismatch(e, l, r);
+        const Expr& known = x.element == VType::Int64 ? y : x;
+        switch (e.op) {
+        case Op::Add:
+        case Op::Sub:
+        case Op::Mul:
+            e.type = VType::Set;
+            e.element = known.element;
+            e.enumType = known.enumType;
+            return e.type;
+        case Op::Equal:
+        case Op::NotEqual:
+        case Op::LessEqual:
+        case Op::GreaterEqual:
+            e.type = VType::Boolean;
+            return e.type;
+        default:
+            Mismatch(e, l, r);
+        }
     }
 
     // record ... end: its fields' types (once for all the variables one declaration makes).
@@ -373,6 +485,7 @@ private:
         e.symbol = v;
         e.type = var.type;
         e.enumType = var.enumType;
+        e.element = var.element;
     }
 
     // r.f
@@ -506,6 +619,8 @@ private:
             t = Enumeration(v.enumeration);
         } else if (v.record >= 0) {
             t = Record(v.record);
+        } else if (v.setOf >= 0) {
+            t = SetType(tree_.setElements[static_cast<std::size_t>(v.setOf)]);
         } else if (v.rangeLow >= 0) {
             // lo..hi: constants of one ordinal type, lo at most hi
             const VType lt = Expression(v.rangeLow);
@@ -598,6 +713,29 @@ private:
         const auto initial = [&](int e, int slot) {
             const VType t = Expression(e);
             const Expr& x = At(e);
+            if (var.type == VType::Set) { // its bits, as the machine keeps them
+                if (x.kind != ExprKind::SetOf)
+                    Fail(Problem::WrongType, x.line, x.column, {}, "set", TypeName(t));
+                AssignableTo(var, e);
+                std::string bits(32, '\0');
+                std::int64_t count = 0;
+                for (int k = 0; k < x.count; ++k) {
+                    const int lo = code_.args[static_cast<std::size_t>(x.a + 2 * k)];
+                    const int hi = code_.args[static_cast<std::size_t>(x.a + 2 * k + 1)];
+                    for (int b : {lo, hi})
+                        if (b >= 0 && At(b).kind != ExprKind::Constant)
+                            Fail(Problem::WrongType, At(b).line, At(b).column, {}, "constant", "");
+                    for (std::int64_t v = At(lo).number; v <= At(hi >= 0 ? hi : lo).number; ++v)
+                        if (v >= var.setLow && v <= var.setHigh &&
+                            !(bits[static_cast<std::size_t>(v / 8)] & (1 << (v % 8)))) {
+                            bits[static_cast<std::size_t>(v / 8)] = static_cast<char>(
+                                bits[static_cast<std::size_t>(v / 8)] | (1 << (v % 8)));
+                            ++count;
+                        }
+                }
+                code_.initials.push_back({slot, count, bits});
+                return;
+            }
             if (var.type == VType::String) {
                 if (x.kind == ExprKind::String ||
                     (x.kind == ExprKind::Constant && t == VType::Char)) {
@@ -666,6 +804,8 @@ private:
             resultType = Named(r.resultType, r.resultLine, r.resultColumn);
             if (resultType.record >= 0)
                 Fail(Problem::Unsupported, r.resultLine, r.resultColumn, "whole records");
+            if (resultType.type == VType::Set)
+                Fail(Problem::Unsupported, r.resultLine, r.resultColumn, "set parameters");
             if (resultType.array)
                 Fail(Problem::Unsupported, r.resultLine, r.resultColumn, "whole arrays");
             if (resultType.type == VType::String)
@@ -718,6 +858,8 @@ private:
             if (t.type == VType::String)
                 Fail(Problem::Unsupported, p.typeLine, p.typeColumn,
                      "string parameters and results");
+            if (t.type == VType::Set)
+                Fail(Problem::Unsupported, p.typeLine, p.typeColumn, "set parameters");
             const VType type = t.type;
             // Free Pascal passes a const array by reference: it sees what the call changes.
             const int v = AddTyped(p.name, p.line, p.column, t, p.byRef || (p.isConst && t.array));
@@ -1016,6 +1158,8 @@ private:
             return Binary(e);
         case ExprKind::Field:
             return FieldOf(e);
+        case ExprKind::SetOf:
+            return SetOf(e);
         case ExprKind::Constant:
         case ExprKind::Variable:
         case ExprKind::Element:
@@ -1048,6 +1192,13 @@ private:
             }
             if (s.kind == SymbolKind::Routine) // a function without arguments: a call
                 return UserCall(e, s.variable);
+            if (s.kind == SymbolKind::Constant && s.type == VType::Set) { // its elements
+                const int line = e.line, column = e.column;
+                e = Expr(At(s.variable));
+                e.line = line;
+                e.column = column;
+                return e.type;
+            }
             if (s.kind == SymbolKind::Constant && s.type == VType::String) {
                 e.kind = ExprKind::String;
                 e.string = At(s.variable).string;
@@ -1068,6 +1219,7 @@ private:
             e.symbol = s.variable;
             e.type = v.type;
             e.enumType = v.enumType;
+            e.element = v.element;
             return e.type;
         }
         if (n == "true" || n == "false") {
@@ -1146,6 +1298,7 @@ private:
         e.symbol = s.variable;
         e.type = v.type;
         e.enumType = v.enumType;
+        e.element = v.element;
         return e.type;
     }
 
@@ -1382,6 +1535,8 @@ private:
         const VType r = Expression(e.b);
         const Expr& x = At(e.a);
         const Expr& y = At(e.b);
+        if (e.op == Op::In || l == VType::Set || r == VType::Set)
+            return SetBinary(e, l, r);
         if ((x.big || y.big) && (x.kind != ExprKind::Constant || y.kind != ExprKind::Constant ||
                                  e.op == Op::And || e.op == Op::Or || e.op == Op::Xor))
             FailRange(Problem::ConstantRange, x.big ? x : y, kInt64High, kInt64Low, kInt64High);
@@ -1608,6 +1763,10 @@ private:
     void AssignableTo(const Variable& var, int value) {
         Assignable(var.type, value);
         const Expr& x = At(value);
+        if (var.type == VType::Set && x.element != VType::Int64 &&
+            (x.element != var.element || x.enumType != var.enumType))
+            Fail(Problem::WrongType, x.line, x.column, {}, TypeName(var.element),
+                 TypeName(x.element));
         if (var.type == VType::Enum && x.enumType != var.enumType)
             Fail(Problem::WrongType, x.line, x.column, {}, TypeName(var.type), TypeName(x.type));
         if (x.kind == ExprKind::Constant && var.ranged && !var.Holds(x.number))
@@ -1782,7 +1941,9 @@ private:
             for (std::size_t k = 0; k < s.args.size(); ++k) {
                 allowBig_ = true; // writeln(9223372036854775807 + 1) writes a qword
                 const VType t = Expression(s.args[k]);
-                (void)t;
+                if (t == VType::Set) // Free Pascal writes no set
+                    Fail(Problem::WrongType, At(s.args[k]).line, At(s.args[k]).column, {},
+                         "integer", "set");
                 if (s.widths[k] >= 0) {
                     const VType w = Expression(s.widths[k]);
                     if (!IsInteger(w))

@@ -41,7 +41,12 @@ struct Variable {
     std::int64_t maxLength = 255; // a string's: string[N] holds N characters at most
     bool readOnly = false;        // a const parameter
     int named = -1;               // an array of a named type: the type (only it is passed for it)
-    int enumType = -1;            // of type Enum: its enumeration, in Code::enums
+    int enumType = -1;            // of type Enum (or a set of one): its enumeration
+    // A set: the type of its elements and the values they may take (its bits are kept as 32
+    // bytes where a string keeps its text).
+    VType element = VType::Int32;
+    std::int64_t setLow = 0;
+    std::int64_t setHigh = 255;
 
     std::int64_t Lowest() const { return ranged ? rangeLow : LowOf(type); }
     std::int64_t Highest() const { return ranged ? rangeHigh : HighOf(type); }

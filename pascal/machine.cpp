@@ -336,6 +336,38 @@ std::int64_t Machine::Eval(int index) {
     case ExprKind::Binary: {
         const VType lt = code_->exprs[static_cast<std::size_t>(e.a)].type;
         const VType rt = code_->exprs[static_cast<std::size_t>(e.b)].type;
+        if (e.op == Op::In) { // x in s
+            const std::int64_t x = Eval(e.a);
+            if (suspended_)
+                return 0;
+            std::string bits;
+            EvalSet(e.b, bits);
+            return !suspended_ && Member(bits, x);
+        }
+        if (lt == VType::Set) { // s1 = s2, <>, <=, >=
+            std::string a, b;
+            EvalSet(e.a, a);
+            if (suspended_)
+                return 0;
+            EvalSet(e.b, b);
+            if (suspended_)
+                return 0;
+            bool within = true, around = true; // a in b, b in a
+            for (std::size_t k = 0; k < kSetBytes; ++k) {
+                within = within && (a[k] & ~b[k]) == 0;
+                around = around && (b[k] & ~a[k]) == 0;
+            }
+            switch (e.op) {
+            case Op::Equal:
+                return within && around;
+            case Op::NotEqual:
+                return !(within && around);
+            case Op::LessEqual:
+                return within;
+            default:
+                return around;
+            }
+        }
         if (e.type == VType::Boolean && (lt == VType::String || rt == VType::String)) {
             // Compared by a call of two arguments.
             std::string texts[2];
@@ -500,6 +532,7 @@ std::int64_t Machine::Eval(int index) {
     case ExprKind::Name:
     case ExprKind::Index:
     case ExprKind::Field:
+    case ExprKind::SetOf:
         break;
     }
     return 0;
@@ -989,6 +1022,132 @@ void Machine::AssignText(const pascal::Step& s, const Expr& t) {
     NoteText(*v, index, true, value);
 }
 
+bool Machine::Member(const std::string& bits, std::int64_t x) {
+    return x >= 0 && x < 256 &&
+           (static_cast<unsigned char>(bits[static_cast<std::size_t>(x / 8)]) >> (x % 8) & 1) != 0;
+}
+
+// A set's value: its 32 bytes of bits, element v at bit v % 8 of byte v / 8.
+void Machine::EvalSet(int index, std::string& bits) {
+    const Expr& e = code_->exprs[static_cast<std::size_t>(index)];
+    bits.assign(kSetBytes, '\0');
+    switch (e.kind) {
+    case ExprKind::Variable:
+    case ExprKind::Element: {
+        const Variable* v = nullptr;
+        std::int64_t i = 0;
+        const std::size_t address = AddressOf(e, v, i);
+        if (suspended_)
+            return;
+        const std::string& kept = texts_[address];
+        for (std::size_t k = 0; k < kSetBytes && k < kept.size(); ++k)
+            bits[k] = kept[k];
+        NoteSet(*v, i, false, bits);
+        return;
+    }
+    case ExprKind::SetOf:
+        for (int k = 0; k < e.count; ++k) {
+            const int low = code_->args[static_cast<std::size_t>(e.a + 2 * k)];
+            const int high = code_->args[static_cast<std::size_t>(e.a + 2 * k + 1)];
+            const std::int64_t from = Eval(low);
+            if (suspended_)
+                return;
+            const std::int64_t to = high >= 0 ? Eval(high) : from;
+            if (suspended_)
+                return;
+            for (const std::int64_t end : {from, to})
+                if (end < 0 || end > 255) { // past a set's 256 elements
+                    const Expr& at =
+                        code_->exprs[static_cast<std::size_t>(end == from ? low : high)];
+                    Fail(Fault::Range, at.line, at.column, end, 0, 255);
+                }
+            for (std::int64_t x = from; x <= to; ++x)
+                bits[static_cast<std::size_t>(x / 8)] =
+                    static_cast<char>(bits[static_cast<std::size_t>(x / 8)] | (1 << (x % 8)));
+        }
+        return;
+    case ExprKind::Binary: {
+        std::string other;
+        EvalSet(e.a, bits);
+        if (suspended_)
+            return;
+        EvalSet(e.b, other);
+        if (suspended_)
+            return;
+        for (std::size_t k = 0; k < kSetBytes; ++k)
+            bits[k] = static_cast<char>(e.op == Op::Add   ? bits[k] | other[k]
+                                        : e.op == Op::Sub ? bits[k] & ~other[k]
+                                                          : bits[k] & other[k]);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+// The elements of a set as the view shows them, "[a, e, i]", three or more in a row as a
+// range, "[a..z, _]".
+std::string Machine::SetText(const Variable& v, const std::string& bits) const {
+    const auto name = [&](std::int64_t x) {
+        if (v.element == VType::Enum)
+            return EnumName(v.enumType, x);
+        if (v.element == VType::Char)
+            return x > 32 && x < 127 ? std::string(1, static_cast<char>(x))
+                                     : "#" + std::to_string(x);
+        return std::to_string(x);
+    };
+    std::string out = "[";
+    for (std::int64_t x = 0; x < 256; ++x) {
+        if (!Member(bits, x))
+            continue;
+        std::int64_t last = x;
+        while (last + 1 < 256 && Member(bits, last + 1))
+            ++last;
+        if (out.size() > 1)
+            out += ", ";
+        out += name(x);
+        if (last - x >= 2) {
+            out += ".." + name(last);
+            x = last;
+        }
+    }
+    return out + "]";
+}
+
+void Machine::NoteSet(const Variable& v, std::int64_t index, bool written,
+                      const std::string& bits) {
+    if (Access* a = Noted(v, index, written)) {
+        std::int64_t count = 0;
+        for (std::int64_t x = 0; x < 256; ++x)
+            count += Member(bits, x);
+        a->value = Value::Set(count, SetText(v, bits));
+    }
+}
+
+// s := set: the elements of the set's type, the others dropped.
+void Machine::AssignSet(const pascal::Step& s, const Expr& t) {
+    std::string bits;
+    EvalSet(s.a, bits);
+    if (suspended_)
+        return;
+    const Variable* v = nullptr;
+    std::int64_t index = 0;
+    const std::size_t address = AddressOf(t, v, index);
+    if (suspended_)
+        return;
+    std::int64_t count = 0;
+    for (std::int64_t x = 0; x < 256; ++x) {
+        const bool keep = Member(bits, x) && x >= v->setLow && x <= v->setHigh;
+        if (!keep && Member(bits, x))
+            bits[static_cast<std::size_t>(x / 8)] =
+                static_cast<char>(bits[static_cast<std::size_t>(x / 8)] & ~(1 << (x % 8)));
+        count += keep;
+    }
+    texts_[address] = bits;
+    Put(address, count);
+    NoteSet(*v, index, true, bits);
+}
+
 // r1 := r2: every field read, then every field written, in the order the record declares them.
 void Machine::AssignRecord(const pascal::Step& s) {
     std::vector<std::int64_t> numbers;
@@ -996,9 +1155,12 @@ void Machine::AssignRecord(const pascal::Step& s) {
     for (int k = 0; k < s.count; ++k) {
         const Item& value = code_->items[static_cast<std::size_t>(s.first + 2 * k + 1)];
         const Expr& x = code_->exprs[static_cast<std::size_t>(value.expr)];
-        if (x.type == VType::String) {
+        if (x.type == VType::String || x.type == VType::Set) {
             std::string text;
-            EvalText(value.expr, text);
+            if (x.type == VType::Set)
+                EvalSet(value.expr, text);
+            else
+                EvalText(value.expr, text);
             texts.push_back(std::move(text));
         } else {
             numbers.push_back(Eval(value.expr));
@@ -1010,7 +1172,7 @@ void Machine::AssignRecord(const pascal::Step& s) {
     for (int k = 0; k < s.count; ++k) {
         const int target = code_->items[static_cast<std::size_t>(s.first + 2 * k)].expr;
         const Expr& t = code_->exprs[static_cast<std::size_t>(target)];
-        if (t.type != VType::String) {
+        if (t.type != VType::String && t.type != VType::Set) {
             Store(target, numbers[number++], s.where.line, s.where.column);
             if (suspended_)
                 return;
@@ -1022,6 +1184,15 @@ void Machine::AssignRecord(const pascal::Step& s) {
         if (suspended_)
             return;
         std::string& value = texts[text++];
+        if (t.type == VType::Set) { // the same set type: its bits as they are
+            std::int64_t count = 0;
+            for (std::int64_t x = 0; x < 256; ++x)
+                count += Member(value, x);
+            texts_[address] = value;
+            Put(address, count);
+            NoteSet(*v, index, true, value);
+            continue;
+        }
         if (value.size() > static_cast<std::size_t>(v->maxLength))
             value.resize(static_cast<std::size_t>(v->maxLength));
         SetText(address, value);
@@ -1039,6 +1210,12 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
             return;
         }
         const Expr& t = code_->exprs[static_cast<std::size_t>(s.target)];
+        if (t.type == VType::Set) {
+            AssignSet(s, t);
+            if (!suspended_)
+                next_ = s.next;
+            return;
+        }
         if (t.type == VType::String || t.kind == ExprKind::CharAt) {
             AssignText(s, t);
             if (!suspended_)
@@ -1521,6 +1698,11 @@ Value Machine::Get(const Place& place) const {
         return Value::Unknown(type);
     if (v.type == VType::Enum)
         return Value::Enum(values_[at], EnumName(v.enumType, values_[at]));
+    if (v.type == VType::Set) {
+        std::string bits = texts_[at];
+        bits.resize(kSetBytes, '\0');
+        return Value::Set(values_[at], SetText(v, bits));
+    }
     if (v.type != VType::String)
         return {type, true, values_[at], {}};
     if (v.array || index == 0)

@@ -126,6 +126,12 @@ private:
     void Run(const pascal::Step& s, StepReport& r);
     void AssignText(const pascal::Step& s, const Expr& t);
     void AssignRecord(const pascal::Step& s);
+    static constexpr std::size_t kSetBytes = 32; // a set's bits: 256 elements
+    static bool Member(const std::string& bits, std::int64_t x);
+    void EvalSet(int e, std::string& bits);
+    std::string SetText(const Variable& v, const std::string& bits) const;
+    void NoteSet(const Variable& v, std::int64_t index, bool written, const std::string& bits);
+    void AssignSet(const pascal::Step& s, const Expr& t);
     std::string Text(std::size_t address) const;
     void SetText(std::size_t address, const std::string& text);
     void Read(const pascal::Step& s, StepReport& r);

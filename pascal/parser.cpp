@@ -198,6 +198,7 @@ private:
                         v.stringLength = type.stringLength;
                         v.enumeration = type.enumeration;
                         v.record = type.record;
+                        v.setOf = type.setOf;
                         v.indexType = type.indexType;
                         v.indexLine = type.indexLine;
                         v.indexColumn = type.indexColumn;
@@ -300,8 +301,17 @@ private:
             type.typeColumn = open.column;
             return;
         }
-        if (IsWord("set"))
-            Unsupported(Peek(), "sets");
+        if (IsWord("set")) { // set of t
+            const Token& at = Next();
+            Expect(Tok::Of);
+            VarDecl element;
+            TypeSpec(element);
+            type.setOf = static_cast<int>(tree_.setElements.size());
+            tree_.setElements.push_back(element);
+            type.typeLine = at.line;
+            type.typeColumn = at.column;
+            return;
+        }
         if (IsWord("packed"))
             Unsupported(Peek(), "packed");
         // string is a reserved word of Free Pascal's, and a type here.
@@ -757,8 +767,14 @@ private:
             const Token& at = Next();
             left = Binary(op, at, left, Simple());
         }
-        if (Is(Tok::Reserved) && Lowered(Peek().text) == "in")
-            Unsupported(Peek(), "sets");
+        while (IsWord("in")) { // x in s, of the same precedence as the comparisons
+            const Token& at = Next();
+            left = Binary(Op::In, at, left, Simple());
+            for (Op op = Relation(Peek().kind); op != Op::None; op = Relation(Peek().kind)) {
+                const Token& at2 = Next();
+                left = Binary(op, at2, left, Simple());
+            }
+        }
         return left;
     }
 
@@ -879,8 +895,23 @@ private:
                 Unsupported(Peek(), "pointers");
             return Fields(AddExpr(std::move(e)));
         }
-        case Tok::LBracket:
-            Unsupported(t, "sets");
+        case Tok::LBracket: { // [x, lo..hi, ...]: a set
+            Deeper deeper(*this, expressions_);
+            Next();
+            e.kind = ExprKind::SetOf;
+            std::vector<int> entries;
+            if (!Is(Tok::RBracket)) {
+                do {
+                    entries.push_back(Expression());
+                    entries.push_back(Accept(Tok::DotDot) ? Expression() : -1);
+                } while (Accept(Tok::Comma));
+            }
+            Expect(Tok::RBracket);
+            e.a = static_cast<int>(tree_.args.size());
+            e.count = static_cast<int>(entries.size() / 2);
+            tree_.args.insert(tree_.args.end(), entries.begin(), entries.end());
+            return AddExpr(std::move(e));
+        }
         default:
             Refused(t);
             Fail(Problem::Unexpected, t);

@@ -27,6 +27,8 @@ enum class ExprKind : unsigned char {
     UserCall, // symbol: a function of the program; a, count: its arguments in Tree::args
     CharAt,   // symbol: a string variable, a: the index of its character
     Field,    // a.name: a record's field, a: the record (a Name, or an Index of an array of them)
+    SetOf,    // [x, lo..hi, ...]: a: its first place in Tree::args, count: its entries, each two
+              // places (an element and -1, or a range's ends)
 };
 
 enum class Op : unsigned char {
@@ -63,13 +65,16 @@ enum class Op : unsigned char {
     Pos,
     Eof,
     Eoln,
+    In, // x in s
 };
 
 // The static type of an expression. Integer expressions are computed in 64 bits; Int32 marks
 // what holds an integer variable's value as it stands (a variable, an element, sqr and abs of
 // one), which is what sqr and abs keep their results within.
 // Enum: a value of an enumeration, its ordinal number (Expr::enumType says which enumeration).
-enum class VType : unsigned char { Int32, Int64, Boolean, String, Char, Enum };
+// Set: a set of small ordinal values (Expr::element says of which kind, Expr::enumType of which
+// enumeration).
+enum class VType : unsigned char { Int32, Int64, Boolean, String, Char, Enum, Set };
 
 inline constexpr int kCostCall = 255;
 
@@ -99,6 +104,9 @@ struct Expr {
     std::string_view name; // as written
     std::string string;    // String
     int enumType = -1;     // of type Enum: its enumeration, in Code::enums
+    // Set: the type of its elements (Char, Enum or Int32; Int64 for the empty set [], which
+    // goes with any set).
+    VType element = VType::Int32;
 };
 
 enum class StmtKind : unsigned char {
@@ -168,6 +176,7 @@ struct VarDecl {
     int stringLength = -1; // string[N]: the expression N
     int enumeration = -1;  // (a, b, c): in Tree::enumerations
     int record = -1;       // record ... end: in Tree::records
+    int setOf = -1;        // set of t: t in Tree::setElements
     // array[T] and array[T1, T2]: an index given by the name of a subrange type
     std::string_view indexType;
     int indexLine = 0;
@@ -247,6 +256,7 @@ struct Tree {
         VarDecl type; // its type, as a variable's
     };
     std::vector<std::vector<RecordField>> records; // the fields of each, in order
+    std::vector<VarDecl> setElements;              // the element type of each set type
     std::vector<Decl> decls;                       // the program's own, in order
     std::vector<Expr> exprs;
     std::vector<int> args;

@@ -142,6 +142,7 @@ inline Type ShownType(VType t) {
            : t == VType::Char   ? Type::Char
            : t == VType::String ? Type::String
            : t == VType::Enum   ? Type::Enum
+           : t == VType::Set    ? Type::Set
                                 : Type::Integer;
 }
 

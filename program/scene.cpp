@@ -82,8 +82,10 @@ private:
         std::string name = routine.empty() ? v.name : routine + ": " + v.name;
         if (v.matrix)
             return name + "[" + std::to_string(p.index) + ", " + std::to_string(p.column) + "]";
+        if (v.array && p.index == 0 && p.index < v.low) // a whole array
+            return name;
         if (v.array || (v.type == Type::String && p.index > 0))
-            return name + "[" + std::to_string(p.index) + "]";
+            return CellName(v, name, std::to_string(p.index));
         return name;
     }
 

@@ -47,6 +47,17 @@ struct VariableShape {
     int Cells() const { return array ? (high - low + 1) * Columns() : 1; }
 };
 
+// The name of a cell of array v, which is called name (its routine's name may stand before it):
+// name[indexes] ("m[3]", "g[2, 3]"), and of a field of an array of records the element's field
+// ("s.mark" at 3: "s[3].mark").
+inline std::string CellName(const VariableShape& v, const std::string& name,
+                            const std::string& indexes) {
+    const std::size_t suffix = v.field.size() + 1;
+    if (v.field.empty() || name.size() < suffix)
+        return name + "[" + indexes + "]";
+    return name.substr(0, name.size() - suffix) + "[" + indexes + "]." + v.field;
+}
+
 // A procedure or function: its name as the program declares it, and its variables in the shape.
 struct RoutineShape {
     std::string name;

@@ -12,13 +12,14 @@
 namespace bubble {
 
 // Enum: a value of an enumeration, its ordinal number in integer and its name in text.
-enum class Type : unsigned char { Integer, Boolean, Char, String, Enum };
+// Set: a set, its element count in integer and its elements as text shows them, "[a, e, i]".
+enum class Type : unsigned char { Integer, Boolean, Char, String, Enum, Set };
 
 struct Value {
     Type type = Type::Integer;
     bool known = false; // false until the run first writes the variable
     std::int64_t integer = 0;
-    std::string text; // Type::String; Type::Enum: the value's name
+    std::string text; // Type::String; Type::Enum: the value's name; Type::Set: "[a, e, i]"
 
     static Value Integer(std::int64_t v) { return {Type::Integer, true, v, {}}; }
     static Value Boolean(bool v) { return {Type::Boolean, true, v ? 1 : 0, {}}; }
@@ -26,6 +27,9 @@ struct Value {
     static Value String(std::string s) { return {Type::String, true, 0, std::move(s)}; }
     static Value Enum(std::int64_t ordinal, std::string name) {
         return {Type::Enum, true, ordinal, std::move(name)};
+    }
+    static Value Set(std::int64_t count, std::string shown) {
+        return {Type::Set, true, count, std::move(shown)};
     }
     static Value Unknown(Type t) { return {t, false, 0, {}}; }
 
@@ -43,6 +47,7 @@ struct Value {
             return std::string(1, static_cast<char>(integer));
         case Type::String:
         case Type::Enum:
+        case Type::Set:
             return text;
         case Type::Integer:
             break;

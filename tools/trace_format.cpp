@@ -33,13 +33,13 @@ void AppendVariable(std::string& line, const ProgramState& state, const View& vi
     const Place target = state.Target(frame, variable);
     if (s.byRef) {
         const VariableShape& named = shape.variables[static_cast<std::size_t>(target.variable)];
-        line += "->" + named.name;
-        if (named.array && !s.array) { // an element (an array parameter names the whole array)
-            line += '[' + std::to_string(target.index);
-            if (named.matrix)
-                line += ',' + std::to_string(target.column);
-            line += ']';
-        }
+        if (named.array && !s.array) // an element (an array parameter names the whole array)
+            line += "->" + CellName(named, named.name,
+                                    std::to_string(target.index) +
+                                        (named.matrix ? "," + std::to_string(target.column)
+                                                      : std::string()));
+        else
+            line += "->" + named.name;
         if (target.frame != 0)
             line += '@' + std::to_string(target.frame);
         line += ':';

@@ -65,6 +65,7 @@ int SceneView::Widest(const SceneVariable& v) const {
         case Type::Integer:
         case Type::String:
         case Type::Enum:
+        case Type::Set:
             break;
         }
         return values.horizontalAdvance(QStringLiteral("-2147483648"));

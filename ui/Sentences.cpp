@@ -333,6 +333,13 @@ QString Sentences::VariableName(const Shape& shape, int variable, int index, int
                                   shape.routines[static_cast<std::size_t>(v.routine)].name));
     if (!v.array)
         return name;
+    if (!v.field.empty() && name.endsWith(QLatin1Char('.') + QString::fromStdString(v.field)))
+        //: A field of an element of an array of records as it is said: the array's name, the
+        //: index and the field, "s 3 mark" for s[3].mark.
+        return tr("%1 %2 %3", "field of an array's element")
+            .arg(name.left(name.size() - static_cast<int>(v.field.size()) - 1))
+            .arg(index)
+            .arg(QString::fromStdString(v.field));
     // A screen reader would spell brackets, so a matrix's cell is said "a 2 3": its row, then
     // its column.
     if (v.matrix) {
