@@ -442,6 +442,46 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>the statement would write %1 bytes, more than the %2 the tracer keeps</source>
         <translation>the statement would write %1 bytes, more than the %2 the tracer keeps</translation>
     </message>
+    <message>
+        <source>out parameters</source>
+        <translation>out parameters</translation>
+    </message>
+    <message>
+        <source>arrays of an enumeration declared in place</source>
+        <translation>arrays of an enumeration declared in place</translation>
+    </message>
+    <message>
+        <source>records in records</source>
+        <translation>records in records</translation>
+    </message>
+    <message>
+        <source>variant records</source>
+        <translation>variant records</translation>
+    </message>
+    <message>
+        <source>packed</source>
+        <translation>packed</translation>
+    </message>
+    <message>
+        <source>typed constants in a routine</source>
+        <translation>typed constants in a routine</translation>
+    </message>
+    <message>
+        <source>arrays in records</source>
+        <translation>arrays in records</translation>
+    </message>
+    <message>
+        <source>whole records</source>
+        <translation>whole records</translation>
+    </message>
+    <message>
+        <source>typed constants of records</source>
+        <translation>typed constants of records</translation>
+    </message>
+    <message>
+        <source>set parameters</source>
+        <translation>set parameters</translation>
+    </message>
 </context>
 <context>
     <name>SceneWords</name>
@@ -835,6 +875,12 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>%1 of %2</source>
         <comment>a parameter or local that has a global&apos;s name, and its routine</comment>
         <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>field of an array&apos;s element</comment>
+        <extracomment>A field of an element of an array of records as it is said: the array&apos;s name, the index and the field, &quot;s 3 mark&quot; for s[3].mark.</extracomment>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>

@@ -442,6 +442,46 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>the statement would write %1 bytes, more than the %2 the tracer keeps</source>
         <translation>оператор записал бы %1 байт, больше %2, которые хранит трассировщик</translation>
     </message>
+    <message>
+        <source>out parameters</source>
+        <translation>параметры out</translation>
+    </message>
+    <message>
+        <source>arrays of an enumeration declared in place</source>
+        <translation>массивы перечисления, объявленного на месте</translation>
+    </message>
+    <message>
+        <source>records in records</source>
+        <translation>записи внутри записей</translation>
+    </message>
+    <message>
+        <source>variant records</source>
+        <translation>вариантные записи</translation>
+    </message>
+    <message>
+        <source>packed</source>
+        <translation>packed</translation>
+    </message>
+    <message>
+        <source>typed constants in a routine</source>
+        <translation>типизированные константы в подпрограмме</translation>
+    </message>
+    <message>
+        <source>arrays in records</source>
+        <translation>массивы внутри записей</translation>
+    </message>
+    <message>
+        <source>whole records</source>
+        <translation>записи целиком</translation>
+    </message>
+    <message>
+        <source>typed constants of records</source>
+        <translation>типизированные константы-записи</translation>
+    </message>
+    <message>
+        <source>set parameters</source>
+        <translation>параметры-множества</translation>
+    </message>
 </context>
 <context>
     <name>SceneWords</name>
@@ -835,6 +875,12 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>%1 of %2</source>
         <comment>a parameter or local that has a global&apos;s name, and its routine</comment>
         <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>field of an array&apos;s element</comment>
+        <extracomment>A field of an element of an array of records as it is said: the array&apos;s name, the index and the field, &quot;s 3 mark&quot; for s[3].mark.</extracomment>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>

@@ -444,7 +444,7 @@ private:
         if (!s || s->kind != SymbolKind::Record) {
             if (x.kind == ExprKind::Name && !s)
                 Unknown(x.name, x.line, x.column);
-            Fail(Problem::WrongType, x.line, x.column, {}, "record", "");
+            NotARecord(e);
         }
         const RecordVar& rv = records_[static_cast<std::size_t>(s->variable)];
         const bool element = x.kind == ExprKind::Index;
@@ -462,6 +462,12 @@ private:
             r.index = x.a;
         }
         return r;
+    }
+
+    // Where a record is needed: what e is instead.
+    [[noreturn]] void NotARecord(int e) {
+        const VType t = Expression(e);
+        Fail(Problem::WrongType, At(e).line, At(e).column, {}, "record", TypeName(t));
     }
 
     bool IsRecord(int e) const {
@@ -547,11 +553,11 @@ private:
             const Variable& p = code_.variables[static_cast<std::size_t>(
                 rc.params[static_cast<std::size_t>(g.first)])];
             if (!IsRecord(args[k]))
-                Fail(Problem::WrongType, At(args[k]).line, At(args[k]).column, {}, "record", "");
+                NotARecord(args[k]);
             const RecordRef r = RecordOf(args[k], p.array);
             if (records_[static_cast<std::size_t>(r.record)].type != g.record)
                 Fail(Problem::WrongType, At(args[k]).line, At(args[k]).column, {}, "record",
-                     "record");
+                     "another record");
             for (int f : FieldsOf(args[k], p.array))
                 out.push_back(f);
         }
@@ -1749,7 +1755,7 @@ private:
             Fail(Problem::WrongType, e.line, e.column, {}, "array", TypeName(t));
         }
         if (v->named != p.named)
-            Fail(Problem::WrongType, e.line, e.column, {}, "array", "array");
+            Fail(Problem::WrongType, e.line, e.column, {}, "array", "another array");
         if (p.byRef && !p.readOnly && v->readOnly)
             Fail(Problem::NotAVariable, e.line, e.column, std::string(e.name));
         e.kind = ExprKind::Variable;
@@ -1808,10 +1814,10 @@ private:
             if (IsRecord(s.target)) { // a whole record: field by field
                 const Expr& x = At(s.a);
                 if (!IsRecord(s.a))
-                    Fail(Problem::WrongType, x.line, x.column, {}, "record", "");
+                    NotARecord(s.a);
                 if (records_[static_cast<std::size_t>(RecordOf(s.target).record)].type !=
                     records_[static_cast<std::size_t>(RecordOf(s.a).record)].type)
-                    Fail(Problem::WrongType, x.line, x.column, {}, "record", "record");
+                    Fail(Problem::WrongType, x.line, x.column, {}, "record", "another record");
                 const std::vector<int> targets = FieldsOf(s.target, false);
                 const std::vector<int> values = FieldsOf(s.a, false);
                 for (std::size_t k = 0; k < targets.size(); ++k) {

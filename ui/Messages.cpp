@@ -40,6 +40,16 @@ constexpr std::array kConstructs = {
     QT_TRANSLATE_NOOP("Messages", "real division '/'"),
     QT_TRANSLATE_NOOP("Messages", "forward declarations"),
     QT_TRANSLATE_NOOP("Messages", "external declarations"),
+    QT_TRANSLATE_NOOP("Messages", "out parameters"),
+    QT_TRANSLATE_NOOP("Messages", "arrays of an enumeration declared in place"),
+    QT_TRANSLATE_NOOP("Messages", "records in records"),
+    QT_TRANSLATE_NOOP("Messages", "variant records"),
+    QT_TRANSLATE_NOOP("Messages", "packed"),
+    QT_TRANSLATE_NOOP("Messages", "typed constants in a routine"),
+    QT_TRANSLATE_NOOP("Messages", "arrays in records"),
+    QT_TRANSLATE_NOOP("Messages", "whole records"),
+    QT_TRANSLATE_NOOP("Messages", "typed constants of records"),
+    QT_TRANSLATE_NOOP("Messages", "set parameters"),
 };
 
 } // namespace
