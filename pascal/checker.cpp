@@ -1051,8 +1051,13 @@ private:
         bool calls = e.kind == ExprKind::UserCall;
         for (int child : {e.a, e.b})
             if (child >= 0 && e.kind != ExprKind::Constant && e.kind != ExprKind::UserCall &&
-                e.kind != ExprKind::Call)
+                e.kind != ExprKind::Call && e.kind != ExprKind::SetOf)
                 calls = calls || At(child).calls;
+        if (e.kind == ExprKind::SetOf) // its elements and ranges' ends
+            for (int k = 0; k < 2 * e.count; ++k) {
+                const int x = code_.args[static_cast<std::size_t>(e.a + k)];
+                calls = calls || (x >= 0 && At(x).calls);
+            }
         if (e.kind == ExprKind::Call && e.b >= 0)
             calls = At(e.b).calls;
         if (e.kind == ExprKind::Call && e.b < 0)
@@ -1067,7 +1072,7 @@ private:
                                 e.op == Op::Random || e.op == Op::Eof || e.op == Op::Eoln));
         for (int child : {e.a, e.b})
             if (child >= 0 && e.kind != ExprKind::Constant && e.kind != ExprKind::UserCall &&
-                !(e.kind == ExprKind::Call && e.b < 0))
+                !(e.kind == ExprKind::Call && e.b < 0) && e.kind != ExprKind::SetOf)
                 keeps = keeps || At(child).keeps;
         if (e.kind == ExprKind::Call && e.b < 0)
             for (int k = 0; k < e.count; ++k)

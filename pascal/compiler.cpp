@@ -63,6 +63,12 @@ private:
                 return true;
             if (e.kind == ExprKind::Constant || e.kind == ExprKind::String)
                 return false;
+            if (e.kind == ExprKind::SetOf) { // its elements and ranges' ends
+                for (int k = 0; k < 2 * e.count; ++k)
+                    if (Peeks(code_.args[static_cast<std::size_t>(e.a + k)]))
+                        return true;
+                return false;
+            }
             if ((e.kind == ExprKind::Call && e.b < 0) || e.kind == ExprKind::UserCall) {
                 for (int k = 0; k < e.count; ++k)
                     if (Peeks(code_.args[static_cast<std::size_t>(e.a + k)]))
