@@ -882,6 +882,20 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <extracomment>A field of an element of an array of records as it is said: the array&apos;s name, the index and the field, &quot;s 3 mark&quot; for s[3].mark.</extracomment>
         <translation>%1 %2 %3</translation>
     </message>
+    <message>
+        <source>empty set</source>
+        <translation>empty set</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <comment>a range of a set&apos;s elements</comment>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>set %1</source>
+        <comment>a set and its elements</comment>
+        <translation>set %1</translation>
+    </message>
 </context>
 <context>
     <name>StartupCheck</name>

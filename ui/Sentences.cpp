@@ -212,18 +212,32 @@ QString Sentences::CallBody(const StepReport& r, const Shape& shape, const Progr
     const int frame = state ? state->Frames() - 1 : 0;
     const bool called = state && frame > 0 && state->Frame(frame).routine == r.routine;
     QStringList given;
-    for (const int p : routine.params) {
+    for (std::size_t k = 0; k < routine.params.size(); ++k) {
+        const int p = routine.params[k];
         const VariableShape& param = shape.variables[static_cast<std::size_t>(p)];
-        const QString said = QString::fromStdString(param.name);
+        QString said = QString::fromStdString(param.name);
         if (param.byRef) {
             if (!called)
                 continue;
             const Place target = state->Target(frame, p);
             if (target.frame == frame && target.variable == p)
                 continue;
-            given << tr("%1 for %2", "a var parameter and the variable it names")
-                         .arg(said,
-                              VariableName(shape, target.variable, target.index, target.column));
+            const VariableShape& named = shape.variables[static_cast<std::size_t>(target.variable)];
+            QString what = param.array
+                               ? QString::fromStdString(named.name) // the whole array
+                               : VariableName(shape, target.variable, target.index, target.column);
+            if (!param.field.empty() && !named.field.empty()) {
+                // A record parameter is said once, by the record it names.
+                const VariableShape& before =
+                    shape.variables[static_cast<std::size_t>(routine.params[k > 0 ? k - 1 : 0])];
+                if (k > 0 && before.field.size() > 0 && before.record == param.record)
+                    continue;
+                said = QString::fromStdString(param.record);
+                what = QString::fromStdString(named.record);
+                if (named.array && !param.array)
+                    what = tr("%1 %2", "array cell").arg(what).arg(target.index);
+            }
+            given << tr("%1 for %2", "a var parameter and the variable it names").arg(said, what);
             continue;
         }
         for (const Access& a : r.accesses)
@@ -291,6 +305,16 @@ QString Sentences::FileValue(const Value& v) {
     if (v.type == Type::String) {
         const QString text = Speakable(QString::fromStdString(v.text));
         return text.isEmpty() ? tr("empty text") : text;
+    }
+    if (v.type == Type::Set) {
+        if (v.integer == 0)
+            return tr("empty set");
+        // "[a..z, _]" said "set a to z, _"
+        QString elements = QString::fromStdString(v.text.substr(1, v.text.size() - 2));
+        elements.replace(QStringLiteral(".."), QLatin1Char(' ') +
+                                                   tr("to", "a range of a set's elements") +
+                                                   QLatin1Char(' '));
+        return tr("set %1", "a set and its elements").arg(Speakable(elements));
     }
     return SpokenValue(v);
 }
