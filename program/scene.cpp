@@ -39,7 +39,7 @@ public:
         globals.current = scene.calls == 0;
         for (std::size_t v = 0; v < shape_.variables.size(); ++v)
             if (shape_.variables[v].routine < 0)
-                globals.variables.push_back(Variable(0, static_cast<int>(v), scene.blank));
+                Add(globals.variables, 0, static_cast<int>(v), scene.blank);
         scene.frames.push_back(std::move(globals));
 
         for (int k = frames - 1; k >= frames - shown; --k) {
@@ -53,7 +53,7 @@ public:
                 const RoutineShape& r = shape_.routines[static_cast<std::size_t>(info.routine)];
                 f.name = r.name;
                 for (int v : r.locals)
-                    f.variables.push_back(Variable(k, v, scene.blank));
+                    Add(f.variables, k, v, scene.blank);
                 f.title = Title(r, f);
             }
             scene.frames.push_back(std::move(f));
@@ -87,6 +87,41 @@ private:
         if (v.array || (v.type == Type::String && p.index > 0))
             return CellName(v, name, std::to_string(p.index));
         return name;
+    }
+
+    // A variable, or a record's fields as one table (its first field stands for it).
+    void Add(std::vector<SceneVariable>& to, int frame, int variable, bool blank) const {
+        const VariableShape& s = Shaped(variable);
+        if (s.field.empty() || s.byRef) {
+            to.push_back(Variable(frame, variable, blank));
+            return;
+        }
+        if (variable > 0) {
+            const VariableShape& before = Shaped(variable - 1);
+            if (!before.field.empty() && !before.byRef && before.record == s.record &&
+                before.routine == s.routine)
+                return; // drawn with the first field
+        }
+        SceneVariable v = Variable(frame, variable, blank);
+        v.kind = SceneKind::Grid;
+        v.name = s.record;
+        v.records = s.array;
+        if (!s.array) {
+            v.low = v.high = v.shownHigh = 0;
+            v.value = Value::Unknown(s.type);
+        }
+        v.unused = (v.high - v.shownHigh);
+        for (int k = variable; k < static_cast<int>(shape_.variables.size()); ++k) {
+            const VariableShape& f = Shaped(k);
+            if (f.field.empty() || f.byRef || f.record != s.record || f.routine != s.routine)
+                break;
+            v.fields.push_back(k);
+            v.fieldNames.push_back(f.field);
+        }
+        v.low2 = 1;
+        v.high2 = static_cast<int>(v.fields.size());
+        v.mark = Mark::None;
+        to.push_back(std::move(v));
     }
 
     SceneVariable Variable(int frame, int variable, bool blank) const {
@@ -213,6 +248,14 @@ SceneCell Cell(const ProgramState& state, const View& view, const Scene& scene,
     }
     if (scene.blank) {
         cell.value = Value::Unknown(v.value.type);
+        return cell;
+    }
+    if (!v.fields.empty()) { // a record's field, of an element of an array of records
+        const int field = v.fields[static_cast<std::size_t>(
+            std::clamp(column - v.low2, 0, static_cast<int>(v.fields.size()) - 1))];
+        const int element = v.records ? index : 0;
+        cell.value = state.Get({t.frame, field, element, 0});
+        cell.mark = view.MarkOf(t.frame, field, element, 0);
         return cell;
     }
     const int col = v.kind == SceneKind::Grid ? column : 0;
