@@ -59,6 +59,7 @@ struct SceneVariable {
     std::vector<int> fields;
     std::vector<std::string> fieldNames;
     bool records = false; // an array of records
+    int element = 0;      // a record parameter naming an element of an array of records: its index
 
     // The shown label: "n", "fact: n", "a → x".
     std::string Label() const;
