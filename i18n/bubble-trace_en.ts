@@ -482,6 +482,10 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>set parameters</source>
         <translation>set parameters</translation>
     </message>
+    <message>
+        <source>the set already has the element %1</source>
+        <translation>the set already has the element %1</translation>
+    </message>
 </context>
 <context>
     <name>SceneWords</name>

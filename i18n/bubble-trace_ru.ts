@@ -482,6 +482,10 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>set parameters</source>
         <translation>параметры-множества</translation>
     </message>
+    <message>
+        <source>the set already has the element %1</source>
+        <translation>в множестве уже есть элемент %1</translation>
+    </message>
 </context>
 <context>
     <name>SceneWords</name>

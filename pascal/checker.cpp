@@ -315,7 +315,43 @@ private:
     VType SetOf(Expr& e) {
         VType element = VType::Int64; // none yet: the empty set
         int en = -1;
-        for (int k = 0; k < e.count; ++k)
+        bool wide = false; // an integer element of more than a byte's range came first
+        std::vector<std::pair<std::int64_t, std::int64_t>> known; // the constant entries
+        for (int k = 0; k < e.count; ++k) {
+            const int low = code_.args[static_cast<std::size_t>(e.a + 2 * k)];
+            const int high = code_.args[static_cast<std::size_t>(e.a + 2 * k + 1)];
+            if (high >= 0 && wide) {
+                // Free Pascal refuses a range after such an element: [i, 3..5] ("type
+                // conflict between set elements"), though it takes [3..5, i].
+                Expression(low);
+                Expression(high);
+                if (At(low).kind == ExprKind::Constant && At(high).kind == ExprKind::Constant &&
+                    IsInteger(At(low).type))
+                    Fail(Problem::WrongType, At(low).line, At(low).column, {}, "set element",
+                         "integer");
+            }
+            if (high < 0) {
+                Expression(low);
+                const Expr& x = At(low);
+                const Variable* v = x.kind == ExprKind::Variable || x.kind == ExprKind::Element
+                                        ? &code_.variables[static_cast<std::size_t>(x.symbol)]
+                                        : nullptr;
+                const bool small = v && v->ranged && v->rangeLow >= -128 && v->rangeHigh <= 255;
+                wide = wide || (IsInteger(x.type) && x.kind != ExprKind::Constant && !small);
+            }
+            Expression(low);
+            if (high >= 0)
+                Expression(high);
+            const Expr& first = At(low);
+            const Expr& last = At(high >= 0 ? high : low);
+            if (first.kind == ExprKind::Constant && last.kind == ExprKind::Constant) {
+                // Free Pascal refuses a constant element given twice, [1, 1], [1..3, 2].
+                for (const auto& [a, b] : known)
+                    if (first.number <= b && a <= last.number)
+                        FailRange(Problem::DuplicateElement, first, std::max(a, first.number), 0,
+                                  255);
+                known.emplace_back(first.number, last.number);
+            }
             for (int part = 0; part < 2; ++part) {
                 const int x = code_.args[static_cast<std::size_t>(e.a + 2 * k + part)];
                 if (x < 0)
@@ -333,6 +369,7 @@ private:
                 if (v.kind == ExprKind::Constant && (v.number < 0 || v.number > 255))
                     FailRange(Problem::ConstantRange, v, v.number, 0, 255);
             }
+        }
         Expr& done = At(static_cast<int>(&e - code_.exprs.data()));
         done.type = VType::Set;
         done.element = element;

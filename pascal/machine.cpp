@@ -586,6 +586,8 @@ bool Machine::LeftFirst(const Expr& e) const {
         return true;
     if (e.type == VType::Boolean && (left.type == VType::String || right.type == VType::String))
         return false; // texts compared
+    if (e.op == Op::In || left.type == VType::Set || right.type == VType::Set)
+        return false; // sets: computed as a whole where they stand
     return !(right.cost > left.cost && right.cost < kCostCall) && !(right.calls && Unwidened(e));
 }
 

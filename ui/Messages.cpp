@@ -149,6 +149,8 @@ QString Messages::Problem(const pascal::Diagnostic& d) {
         return tr("“%1” is not a procedure or function").arg(name);
     case Problem::NoValue:
         return tr("“%1” is a procedure: it gives no value").arg(name);
+    case Problem::DuplicateElement:
+        return tr("the set already has the element %1").arg(d.value);
     }
     return {};
 }
