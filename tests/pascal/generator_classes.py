@@ -401,7 +401,7 @@ class Classes:
                              "with pt0 do y := x * 2;"])
         elif x < 0.65:
             e = self.set_element()
-            line = r.choice([f"st0 := st0 + [{e}];", f"st0 := st0 - [3..5, {e}];",
+            line = r.choice([f"st0 := st0 + [{e}];", f"st0 := st0 - [3..5, abs({r.choice(self.ints)} mod 16)];",
                              "st1 := st0 * [0..7];", "st1 := st1 + st0;",
                              "sc0 := sc0 + [en0];", "sc0 := sc0 - [pt0.c];",
                              f"if {e} in st0 then writeln('in ', {e}) else st0 := st0 + [{e}];"])
