@@ -150,8 +150,9 @@ public:
             for (const int k : cells_[v]) {
                 const int index = s.low + k / s.Columns();
                 const int column = s.matrix ? s.low2 + k % s.Columns() : 0;
-                Add(name + "[" + std::to_string(index) +
-                        (s.matrix ? "," + std::to_string(column) : std::string()) + "]",
+                Add(CellName(s, name,
+                             std::to_string(index) +
+                                 (s.matrix ? "," + std::to_string(column) : std::string())),
                     {static_cast<int>(v), index, column});
             }
         }
@@ -262,7 +263,8 @@ private:
 };
 
 // The newest call as the call column names it: "fact(3)", a var parameter by what it names,
-// "swap(m[1], m[2])".
+// "swap(m[1], m[2])"; a record parameter once, by what it names, "show(s[2])", or by its
+// fields' values, "dist((3, -4))".
 std::string CallName(const Shape& shape, const ProgramState& state, const Columns& columns) {
     const int frame = state.Frames() - 1;
     if (frame <= 0)
@@ -273,21 +275,42 @@ std::string CallName(const Shape& shape, const ProgramState& state, const Column
     const RoutineShape& r = shape.routines[static_cast<std::size_t>(routine)];
     std::string out = r.name + "(";
     bool firstParam = true;
-    for (const int p : r.params) {
+    for (std::size_t k = 0; k < r.params.size(); ++k) {
+        const int p = r.params[k];
+        const VariableShape& param = shape.variables[static_cast<std::size_t>(p)];
+        // The fields of one record parameter stand side by side, named alike.
+        const bool field = !param.field.empty();
+        const auto sameRecord = [&](std::size_t other) {
+            const VariableShape& o = shape.variables[static_cast<std::size_t>(r.params[other])];
+            return !o.field.empty() && o.record == param.record;
+        };
+        if (field && k > 0 && sameRecord(k - 1)) {
+            if (!param.byRef)
+                out += ", " + CellText(state.Get({frame, p, 0, 0}));
+            if (!param.byRef && (k + 1 == r.params.size() || !sameRecord(k + 1)))
+                out += ")";
+            continue;
+        }
         if (!firstParam)
             out += ", ";
         firstParam = false;
-        const VariableShape& param = shape.variables[static_cast<std::size_t>(p)];
         if (param.byRef) {
             const Place t = state.Target(frame, p);
             const VariableShape& target = shape.variables[static_cast<std::size_t>(t.variable)];
-            out += columns.Name(t.variable);
-            if (target.array)
+            std::string name = columns.Name(t.variable);
+            if (field && !target.field.empty() && name.size() > target.field.size())
+                name.resize(name.size() - target.field.size() - 1); // the record's name
+            out += name;
+            if (target.array && !param.array)
                 out += "[" + std::to_string(t.index) +
                        (target.matrix ? "," + std::to_string(t.column) : std::string()) + "]";
             continue;
         }
+        if (field)
+            out += "(";
         out += CellText(state.Get({frame, p, 0, 0}));
+        if (field && (k + 1 == r.params.size() || !sameRecord(k + 1)))
+            out += ")";
     }
     return out + ")";
 }

@@ -466,6 +466,50 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>random without an argument</source>
         <translation>random without an argument</translation>
     </message>
+    <message>
+        <source>out parameters</source>
+        <translation>out parameters</translation>
+    </message>
+    <message>
+        <source>arrays of an enumeration declared in place</source>
+        <translation>arrays of an enumeration declared in place</translation>
+    </message>
+    <message>
+        <source>records in records</source>
+        <translation>records in records</translation>
+    </message>
+    <message>
+        <source>variant records</source>
+        <translation>variant records</translation>
+    </message>
+    <message>
+        <source>packed</source>
+        <translation>packed</translation>
+    </message>
+    <message>
+        <source>typed constants in a routine</source>
+        <translation>typed constants in a routine</translation>
+    </message>
+    <message>
+        <source>arrays in records</source>
+        <translation>arrays in records</translation>
+    </message>
+    <message>
+        <source>whole records</source>
+        <translation>whole records</translation>
+    </message>
+    <message>
+        <source>typed constants of records</source>
+        <translation>typed constants of records</translation>
+    </message>
+    <message>
+        <source>set parameters</source>
+        <translation>set parameters</translation>
+    </message>
+    <message>
+        <source>the set already has the element %1</source>
+        <translation>the set already has the element %1</translation>
+    </message>
 </context>
 <context>
     <name>SceneWords</name>
@@ -864,6 +908,26 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>%1 times ten to the power %2</source>
         <extracomment>A real number with a power of ten, as said: &quot;1.5 times ten to the power 20&quot;.</extracomment>
         <translation>%1 times ten to the power %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>field of an array&apos;s element</comment>
+        <extracomment>A field of an element of an array of records as it is said: the array&apos;s name, the index and the field, &quot;s 3 mark&quot; for s[3].mark.</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>empty set</source>
+        <translation>empty set</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <comment>a range of a set&apos;s elements</comment>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>set %1</source>
+        <comment>a set and its elements</comment>
+        <translation>set %1</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,50 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>random without an argument</source>
         <translation>random без аргумента</translation>
     </message>
+    <message>
+        <source>out parameters</source>
+        <translation>параметры out</translation>
+    </message>
+    <message>
+        <source>arrays of an enumeration declared in place</source>
+        <translation>массивы перечисления, объявленного на месте</translation>
+    </message>
+    <message>
+        <source>records in records</source>
+        <translation>записи внутри записей</translation>
+    </message>
+    <message>
+        <source>variant records</source>
+        <translation>вариантные записи</translation>
+    </message>
+    <message>
+        <source>packed</source>
+        <translation>packed</translation>
+    </message>
+    <message>
+        <source>typed constants in a routine</source>
+        <translation>типизированные константы в подпрограмме</translation>
+    </message>
+    <message>
+        <source>arrays in records</source>
+        <translation>массивы внутри записей</translation>
+    </message>
+    <message>
+        <source>whole records</source>
+        <translation>записи целиком</translation>
+    </message>
+    <message>
+        <source>typed constants of records</source>
+        <translation>типизированные константы-записи</translation>
+    </message>
+    <message>
+        <source>set parameters</source>
+        <translation>параметры-множества</translation>
+    </message>
+    <message>
+        <source>the set already has the element %1</source>
+        <translation>в множестве уже есть элемент %1</translation>
+    </message>
 </context>
 <context>
     <name>SceneWords</name>
@@ -864,6 +908,26 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>%1 times ten to the power %2</source>
         <extracomment>A real number with a power of ten, as said: &quot;1.5 times ten to the power 20&quot;.</extracomment>
         <translation>%1 умножить на десять в степени %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>field of an array&apos;s element</comment>
+        <extracomment>A field of an element of an array of records as it is said: the array&apos;s name, the index and the field, &quot;s 3 mark&quot; for s[3].mark.</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>empty set</source>
+        <translation>пустое множество</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <comment>a range of a set&apos;s elements</comment>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>set %1</source>
+        <comment>a set and its elements</comment>
+        <translation>множество %1</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@ const char* TypeName(VType t) {
         return "char";
     case VType::Real:
         return "real";
+    case VType::Enum:
+        return "enumeration";
+    case VType::Set:
+        return "set";
     }
     return "";
 }
@@ -59,24 +63,87 @@ int Kind(VType t) {
     return t == VType::Int64 ? static_cast<int>(VType::Int32) : static_cast<int>(t);
 }
 
-enum class SymbolKind { Constant, Variable, Program, Routine };
+enum class SymbolKind { Constant, Variable, Program, Routine, Type, Record };
 
 struct Symbol {
     SymbolKind kind = SymbolKind::Constant;
     VType type = VType::Int64;
     std::int64_t value = 0;
-    int variable = -1;    // Variable: in Code::variables; Routine: in Code::routines
+    // Variable: in Code::variables; Routine: in Code::routines; Type: in types_; Record: in
+    // records_
+    int variable = -1;
+    int enumType = -1; // a name of an enumeration: the enumeration, in Code::enums
     long double real = 0; // a real constant's value, and its precision
     RealKind realKind = RealKind::Double;
 };
 
+// A type as a declaration makes it: the values it holds (of each element, for an array), and
+// an array's bounds.
+struct TypeInfo {
+    VType type = VType::Int32;
+    bool ranged = false; // a subrange: rangeLow..rangeHigh
+    std::int64_t rangeLow = 0;
+    std::int64_t rangeHigh = 0;
+    std::int64_t maxLength = 255; // string[N]
+    bool array = false;
+    std::int64_t low = 0;
+    std::int64_t high = 0;
+    bool matrix = false;
+    std::int64_t low2 = 0;
+    std::int64_t high2 = 0;
+    int named = -1;    // an array type's declaration: arrays are passed only for their own type
+    int enumType = -1; // of type Enum: its enumeration, in Code::enums
+    int record = -1;   // a record, or an array of them: its record type, in recordTypes_
+    // A set: its elements' type and range.
+    VType element = VType::Int32;
+    std::int64_t setLow = 0;
+    std::int64_t setHigh = 255;
+};
+
+// A record type: its fields' names (lower case, and as declared) and types.
+struct RecordType {
+    std::vector<std::string> names;
+    std::vector<std::string> spelled;
+    std::vector<TypeInfo> types;
+};
+
+// A record variable (or parameter), or an array of records: a variable of Code::variables for
+// each field (of an array of records, an array of that field's values).
+struct RecordVar {
+    int type = -1; // in recordTypes_
+    TypeInfo info; // its type as declared
+    std::vector<int> fields;
+};
+
+// A record named in a statement: the record variable and, of an array of records, the index
+// expression of its element (else -1).
+struct RecordRef {
+    int record = -1;
+    int index = -1;
+};
+
+// A routine's parameters as declared, each one or more of RoutineCode::params (a record's: one
+// for each field).
+struct ParamGroup {
+    int first = 0;
+    int count = 1;
+    int record = -1; // a record's (or an array of records'): the record type
+};
+
 class Checker {
 public:
-    Checker(const Tree& tree, Code& code) : tree_(tree), code_(code) {}
+    Checker(Tree& tree, Code& code) : tree_(tree), code_(code) {}
 
     void Run() {
         code_.exprs = tree_.exprs;
         code_.args = tree_.args;
+        // A record given to a function in an expression becomes new expressions of its fields
+        // while references to the expressions around it are held: room for them all is made
+        // before each statement (Statement), so that the vector never moves meanwhile.
+        std::size_t fields = 0;
+        for (const auto& r : tree_.records)
+            fields = std::max(fields, r.size());
+        spareExprs_ = tree_.args.size() * fields;
         checked_.assign(code_.exprs.size(), false);
         if (!tree_.name.empty())
             symbols_[Lowered(tree_.name)] = {SymbolKind::Program, VType::Int64, 0, -1};
@@ -90,6 +157,12 @@ public:
                 break;
             case Decl::Routine:
                 DeclareRoutine(tree_.routines[static_cast<std::size_t>(d.index)]);
+                break;
+            case Decl::Type:
+                DeclareType(tree_.types[static_cast<std::size_t>(d.index)]);
+                break;
+            case Decl::TypedConstant:
+                DeclareTypedConstant(tree_.typedConstants[static_cast<std::size_t>(d.index)]);
                 break;
             }
         }
@@ -115,7 +188,14 @@ private:
         Declare(c.name, c.line, c.column);
         const VType t = Expression(c.value);
         const Expr& e = code_.exprs[static_cast<std::size_t>(c.value)];
-        if (t == VType::String && e.kind == ExprKind::String) { // the literal, kept by place
+        if ((t == VType::String && e.kind == ExprKind::String) ||
+            (t == VType::Set && e.kind == ExprKind::SetOf)) { // the literal, kept by place
+            if (t == VType::Set)
+                for (int k = 0; k < 2 * e.count; ++k) {
+                    const int x = code_.args[static_cast<std::size_t>(e.a + k)];
+                    if (x >= 0 && At(x).kind != ExprKind::Constant)
+                        Fail(Problem::WrongType, At(x).line, At(x).column, {}, "constant", "");
+                }
             Scope()[Lowered(c.name)] = {SymbolKind::Constant, t, 0, c.value};
             return;
         }
@@ -138,7 +218,7 @@ private:
         var.matrix = matrix;
         var.low2 = low2;
         var.high2 = high2;
-        const std::int64_t cells = var.Cells();
+        const std::int64_t cells = byRef ? 1 : var.Cells(); // a var parameter: an address
         std::int64_t& next = var.local ? frame_ : globals_;
         if (total_ + cells > kMaxCells) {
             Expr at;
@@ -177,33 +257,598 @@ private:
 
     void DeclareVariable(const VarDecl& v) {
         Declare(v.name, v.line, v.column);
-        const VType type = TypeOf(v.typeName, v.typeLine, v.typeColumn);
-        std::int64_t low = 0, high = 0, low2 = 0, high2 = 0;
-        if (v.array) {
-            low = Bound(v.low);
-            high = Bound(v.high);
-            const Expr& at = code_.exprs[static_cast<std::size_t>(v.low)];
-            if (low > high)
-                FailRange(Problem::BadBounds, at, low, low, high);
-            std::int64_t cells = high - low + 1;
-            if (cells > kMaxArrayCells || cells <= 0)
-                FailRange(Problem::ArrayTooLarge, at, cells, 1, kMaxArrayCells);
-            if (v.matrix) {
-                low2 = Bound(v.low2);
-                high2 = Bound(v.high2);
-                const Expr& at2 = code_.exprs[static_cast<std::size_t>(v.low2)];
-                if (low2 > high2)
-                    FailRange(Problem::BadBounds, at2, low2, low2, high2);
-                if (cells > kMaxRows)
-                    FailRange(Problem::TooManyRows, at, cells, 1, kMaxRows);
-                cells *= high2 - low2 + 1;
-                if (cells > kMaxArrayCells)
-                    FailRange(Problem::ArrayTooLarge, at2, cells, 1, kMaxArrayCells);
+        const TypeInfo t = Resolve(v, -1);
+        if (t.record >= 0) {
+            DeclareRecord(v.name, v.line, v.column, t, false, false);
+            return;
+        }
+        const int index = AddTyped(v.name, v.line, v.column, t, false);
+        Scope()[Lowered(v.name)] = {SymbolKind::Variable, t.type, 0, index};
+    }
+
+    // A variable of type t.
+    int AddTyped(std::string_view name, int line, int column, const TypeInfo& t, bool byRef) {
+        const int index = AddVariable(name, line, column, t.type, t.array, t.low, t.high, byRef,
+                                      t.matrix, t.low2, t.high2);
+        Variable& var = code_.variables[static_cast<std::size_t>(index)];
+        var.ranged = t.ranged;
+        var.rangeLow = t.rangeLow;
+        var.rangeHigh = t.rangeHigh;
+        var.maxLength = t.maxLength;
+        var.named = t.named;
+        var.enumType = t.enumType;
+        var.element = t.element;
+        var.setLow = t.setLow;
+        var.setHigh = t.setHigh;
+        if (t.type == VType::Set)
+            code_.strings = true; // its bits are kept with the strings' texts
+        return index;
+    }
+
+    void DeclareType(const TypeDecl& d) {
+        Declare(d.name, d.line, d.column);
+        const int index = static_cast<int>(types_.size());
+        types_.push_back(Resolve(d.type, index));
+        Scope()[Lowered(d.name)] = {SymbolKind::Type, types_.back().type, 0, index};
+    }
+
+    // A type's name, in a declaration or a parameter's: a declared type or a standard one.
+    TypeInfo Named(std::string_view name, int line, int column) {
+        const Symbol* s = Find(Lowered(name));
+        if (s && s->kind == SymbolKind::Type)
+            return types_[static_cast<std::size_t>(s->variable)];
+        TypeInfo t;
+        t.type = TypeOf(name, line, column);
+        return t;
+    }
+
+    // set of t: t an ordinal type of at most 256 values from 0 up to 255.
+    TypeInfo SetType(const VarDecl& of) {
+        const TypeInfo e = Resolve(of, -1);
+        const int line = of.rangeLow >= 0 ? At(of.rangeLow).line : of.typeLine;
+        const int column = of.rangeLow >= 0 ? At(of.rangeLow).column : of.typeColumn;
+        if (e.array || e.record >= 0 || e.type == VType::String || e.type == VType::Set ||
+            e.type == VType::Boolean || (IsInteger(e.type) && !e.ranged))
+            Fail(Problem::WrongType, line, column, {}, "set element", TypeName(e.type));
+        TypeInfo t;
+        t.type = VType::Set;
+        t.element = IsInteger(e.type) ? VType::Int32 : e.type;
+        t.enumType = e.enumType;
+        t.setLow = e.ranged ? e.rangeLow : 0;
+        t.setHigh = e.ranged ? e.rangeHigh : 255;
+        if (t.setLow < 0 || t.setHigh > 255) {
+            Expr at;
+            at.line = line;
+            at.column = column;
+            FailRange(Problem::ConstantRange, at, t.setLow < 0 ? t.setLow : t.setHigh, 0, 255);
+        }
+        return t;
+    }
+
+    // [x, lo..hi, ...]
+    VType SetOf(Expr& e) {
+        VType element = VType::Int64; // none yet: the empty set
+        int en = -1;
+        bool wide = false; // an integer element of more than a byte's range came first
+        std::vector<std::pair<std::int64_t, std::int64_t>> known; // the constant entries
+        for (int k = 0; k < e.count; ++k) {
+            const int low = code_.args[static_cast<std::size_t>(e.a + 2 * k)];
+            const int high = code_.args[static_cast<std::size_t>(e.a + 2 * k + 1)];
+            if (high >= 0 && wide) {
+                // Free Pascal refuses a range after such an element: [i, 3..5] ("type
+                // conflict between set elements"), though it takes [3..5, i].
+                Expression(low);
+                Expression(high);
+                if (At(low).kind == ExprKind::Constant && At(high).kind == ExprKind::Constant &&
+                    IsInteger(At(low).type))
+                    Fail(Problem::WrongType, At(low).line, At(low).column, {}, "set element",
+                         "integer");
+            }
+            if (high < 0) {
+                Expression(low);
+                const Expr& x = At(low);
+                const Variable* v = x.kind == ExprKind::Variable || x.kind == ExprKind::Element
+                                        ? &code_.variables[static_cast<std::size_t>(x.symbol)]
+                                        : nullptr;
+                const bool small = v && v->ranged && v->rangeLow >= -128 && v->rangeHigh <= 255;
+                wide = wide || (IsInteger(x.type) && x.kind != ExprKind::Constant && !small);
+            }
+            Expression(low);
+            if (high >= 0)
+                Expression(high);
+            const Expr& first = At(low);
+            const Expr& last = At(high >= 0 ? high : low);
+            if (first.kind == ExprKind::Constant && last.kind == ExprKind::Constant) {
+                // Free Pascal refuses a constant element given twice, [1, 1], [1..3, 2].
+                for (const auto& [a, b] : known)
+                    if (first.number <= b && a <= last.number)
+                        FailRange(Problem::DuplicateElement, first, std::max(a, first.number), 0,
+                                  255);
+                known.emplace_back(first.number, last.number);
+            }
+            for (int part = 0; part < 2; ++part) {
+                const int x = code_.args[static_cast<std::size_t>(e.a + 2 * k + part)];
+                if (x < 0)
+                    continue;
+                VType t = Expression(x);
+                const Expr& v = At(x);
+                if (t == VType::Int64)
+                    t = VType::Int32;
+                if (!(IsInteger(t) || t == VType::Char || t == VType::Enum))
+                    Fail(Problem::WrongType, v.line, v.column, {}, "set element", TypeName(t));
+                if (element != VType::Int64 && (t != element || v.enumType != en))
+                    Fail(Problem::WrongType, v.line, v.column, {}, TypeName(element), TypeName(t));
+                element = t;
+                en = v.enumType;
+                if (v.kind == ExprKind::Constant && (v.number < 0 || v.number > 255))
+                    FailRange(Problem::ConstantRange, v, v.number, 0, 255);
             }
         }
-        const int index = AddVariable(v.name, v.line, v.column, type, v.array, low, high, false,
-                                      v.matrix, low2, high2);
-        Scope()[Lowered(v.name)] = {SymbolKind::Variable, type, 0, index};
+        Expr& done = At(static_cast<int>(&e - code_.exprs.data()));
+        done.type = VType::Set;
+        done.element = element;
+        done.enumType = en;
+        return done.type;
+    }
+
+    // x in s; s1 + s2, s1 - s2, s1 * s2; s1 = s2, <>, <= (a subset), >= (a superset).
+    VType SetBinary(Expr& e, VType l, VType r) {
+        const Expr& x = At(e.a);
+        const Expr& y = At(e.b);
+        if (e.op == Op::In) {
+            if (r != VType::Set)
+                Fail(Problem::WrongType, y.line, y.column, {}, "set", TypeName(r));
+            const bool fits =
+                y.element == VType::Int64 ||
+                (y.element == VType::Int32 ? IsInteger(l)
+                                           : l == y.element && x.enumType == y.enumType);
+            if (!fits)
+                Fail(Problem::WrongType, x.line, x.column, {}, TypeName(y.element), TypeName(l));
+            e.type = VType::Boolean;
+            return e.type;
+        }
+        if (l != VType::Set || r != VType::Set)
+            Mismatch(e, l, r);
+        const bool same = x.element == VType::Int64 || y.element == VType::Int64 ||
+                          (x.element == y.element && x.enumType == y.enumType);
+        if (!same)
+            Mismatch(e, l, r);
+        const Expr& known = x.element == VType::Int64 ? y : x;
+        switch (e.op) {
+        case Op::Add:
+        case Op::Sub:
+        case Op::Mul:
+            e.type = VType::Set;
+            e.element = known.element;
+            e.enumType = known.enumType;
+            return e.type;
+        case Op::Equal:
+        case Op::NotEqual:
+        case Op::LessEqual:
+        case Op::GreaterEqual:
+            e.type = VType::Boolean;
+            return e.type;
+        default:
+            Mismatch(e, l, r);
+        }
+    }
+
+    // record ... end: its fields' types (once for all the variables one declaration makes).
+    TypeInfo Record(int declared) {
+        auto made = recordsMade_.find(declared);
+        if (made == recordsMade_.end()) {
+            RecordType rt;
+            for (const Tree::RecordField& f : tree_.records[static_cast<std::size_t>(declared)]) {
+                const std::string n = Lowered(f.name);
+                if (std::find(rt.names.begin(), rt.names.end(), n) != rt.names.end())
+                    Fail(Problem::Redeclared, f.line, f.column, std::string(f.name));
+                const TypeInfo ft = Resolve(f.type, -1);
+                if (ft.array)
+                    Fail(Problem::Unsupported, f.line, f.column, "arrays in records");
+                rt.names.push_back(n);
+                rt.spelled.emplace_back(f.name);
+                rt.types.push_back(ft);
+            }
+            recordTypes_.push_back(std::move(rt));
+            made = recordsMade_.emplace(declared, static_cast<int>(recordTypes_.size()) - 1).first;
+        }
+        TypeInfo t;
+        t.record = made->second;
+        return t;
+    }
+
+    // A record variable or parameter (or an array of records) of type t: a variable for each
+    // field, named "name.field", and the record's name in the block.
+    int DeclareRecord(std::string_view name, int line, int column, const TypeInfo& t, bool byRef,
+                      bool readOnly) {
+        const RecordType& rt = recordTypes_[static_cast<std::size_t>(t.record)];
+        RecordVar rv;
+        rv.type = t.record;
+        rv.info = t;
+        for (std::size_t k = 0; k < rt.names.size(); ++k) {
+            TypeInfo ft = rt.types[k];
+            ft.array = t.array;
+            ft.low = t.low;
+            ft.high = t.high;
+            ft.named = t.named;
+            const std::string full = std::string(name) + "." + rt.spelled[k];
+            const int v = AddTyped(full, line, column, ft, byRef);
+            code_.variables[static_cast<std::size_t>(v)].readOnly = readOnly;
+            VariableShape& shown = code_.shape.variables[static_cast<std::size_t>(
+                code_.variables[static_cast<std::size_t>(v)].shape)];
+            shown.record = std::string(name);
+            shown.field = rt.spelled[k];
+            rv.fields.push_back(v);
+        }
+        const int index = static_cast<int>(records_.size());
+        records_.push_back(std::move(rv));
+        Scope()[Lowered(name)] = {SymbolKind::Record, VType::Int32, 0, index};
+        return index;
+    }
+
+    // The record an expression names: a record variable, an element of an array of records, or
+    // (whole: an array of records) the array itself.
+    RecordRef RecordOf(int e, bool whole = false) {
+        Expr& x = At(e);
+        const Symbol* s =
+            x.kind == ExprKind::Name || x.kind == ExprKind::Index ? Find(Lowered(x.name)) : nullptr;
+        if (!s || s->kind != SymbolKind::Record) {
+            if (x.kind == ExprKind::Name && !s)
+                Unknown(x.name, x.line, x.column);
+            NotARecord(e);
+        }
+        const RecordVar& rv = records_[static_cast<std::size_t>(s->variable)];
+        const bool element = x.kind == ExprKind::Index;
+        if (rv.info.array != (element || whole) || (element && x.b >= 0))
+            Fail(Problem::WrongType, x.line, x.column, {}, "record", "array");
+        RecordRef r{s->variable, -1};
+        if (element) {
+            const VType t = Expression(x.a);
+            const Expr& index = At(x.a);
+            if (!IsInteger(t))
+                Fail(Problem::WrongType, index.line, index.column, {}, "integer", TypeName(t));
+            if (index.kind == ExprKind::Constant &&
+                (index.number < rv.info.low || index.number > rv.info.high))
+                FailRange(Problem::ConstantRange, index, index.number, rv.info.low, rv.info.high);
+            r.index = x.a;
+        }
+        return r;
+    }
+
+    // Where a record is needed: what e is instead.
+    [[noreturn]] void NotARecord(int e) {
+        const VType t = Expression(e);
+        Fail(Problem::WrongType, At(e).line, At(e).column, {}, "record", TypeName(t));
+    }
+
+    bool IsRecord(int e) const {
+        const Expr& x = code_.exprs[static_cast<std::size_t>(e)];
+        if (x.kind != ExprKind::Name && x.kind != ExprKind::Index)
+            return false;
+        if (x.kind == ExprKind::Name && WithFieldOf(Lowered(x.name)).record >= 0)
+            return false;
+        const Symbol* s = Find(Lowered(x.name));
+        return s && s->kind == SymbolKind::Record;
+    }
+
+    // Field k of the record r, as expression e: a variable, or an element of the field's array.
+    void MakeField(Expr& e, const RecordRef& r, std::size_t k) {
+        const RecordVar& rv = records_[static_cast<std::size_t>(r.record)];
+        const int v = rv.fields[k];
+        const Variable& var = code_.variables[static_cast<std::size_t>(v)];
+        e.kind = r.index >= 0 ? ExprKind::Element : ExprKind::Variable;
+        e.a = r.index;
+        e.b = -1;
+        e.symbol = v;
+        e.type = var.type;
+        e.enumType = var.enumType;
+        e.element = var.element;
+    }
+
+    // r.f
+    VType FieldOf(Expr& e) {
+        const RecordRef r = RecordOf(e.a);
+        const RecordType& rt = recordTypes_[static_cast<std::size_t>(
+            records_[static_cast<std::size_t>(r.record)].type)];
+        const auto it = std::find(rt.names.begin(), rt.names.end(), Lowered(e.name));
+        if (it == rt.names.end())
+            Fail(Problem::NotDeclared, e.line, e.column, std::string(e.name));
+        MakeField(e, r, static_cast<std::size_t>(it - rt.names.begin()));
+        return e.type;
+    }
+
+    // A name that is a field of a record of the with statements around (the innermost first):
+    // that record and the field's place, or record -1.
+    std::pair<RecordRef, std::size_t> WithField(const std::string& n) const {
+        for (auto w = withs_.rbegin(); w != withs_.rend(); ++w) {
+            const RecordType& rt = recordTypes_[static_cast<std::size_t>(
+                records_[static_cast<std::size_t>(w->record)].type)];
+            const auto it = std::find(rt.names.begin(), rt.names.end(), n);
+            if (it != rt.names.end())
+                return {*w, static_cast<std::size_t>(it - rt.names.begin())};
+        }
+        return {RecordRef{}, 0};
+    }
+    RecordRef WithFieldOf(const std::string& n) const { return WithField(n).first; }
+
+    // The fields of the record (or array of records) expression e names, as new expressions.
+    std::vector<int> FieldsOf(int e, bool whole) {
+        const RecordRef r = RecordOf(e, whole);
+        std::vector<int> out;
+        const RecordVar& rv = records_[static_cast<std::size_t>(r.record)];
+        for (std::size_t k = 0; k < rv.fields.size(); ++k) {
+            Expr f = At(e);
+            MakeField(f, r, k);
+            f.cost = 1;
+            code_.exprs.push_back(f);
+            checked_.push_back(true);
+            out.push_back(static_cast<int>(code_.exprs.size()) - 1);
+        }
+        return out;
+    }
+
+    // The arguments of a call, a record's given as its fields, as the routine's parameters are.
+    std::vector<int> Expanded(int routine, const int* args, int count, std::string_view name,
+                              int line, int column) {
+        const std::vector<ParamGroup>& groups = paramGroups_[static_cast<std::size_t>(routine)];
+        if (count != static_cast<int>(groups.size()))
+            Fail(Problem::Arguments, line, column, std::string(name));
+        const RoutineCode& rc = code_.routines[static_cast<std::size_t>(routine)];
+        std::vector<int> out;
+        for (int k = 0; k < count; ++k) {
+            const ParamGroup& g = groups[static_cast<std::size_t>(k)];
+            if (g.record < 0) {
+                out.push_back(args[k]);
+                continue;
+            }
+            const Variable& p = code_.variables[static_cast<std::size_t>(
+                rc.params[static_cast<std::size_t>(g.first)])];
+            if (!IsRecord(args[k]))
+                NotARecord(args[k]);
+            const RecordRef r = RecordOf(args[k], p.array);
+            if (records_[static_cast<std::size_t>(r.record)].type != g.record)
+                Fail(Problem::WrongType, At(args[k]).line, At(args[k]).column, {}, "record",
+                     "another record");
+            for (int f : FieldsOf(args[k], p.array))
+                out.push_back(f);
+        }
+        return out;
+    }
+
+    // (a, b, c): its names are constants 0, 1, 2 of a new enumeration (once for all the
+    // variables one declaration makes).
+    TypeInfo Enumeration(int declared) {
+        auto made = enumerations_.find(declared);
+        if (made == enumerations_.end()) {
+            const int id = static_cast<int>(code_.enums.size());
+            code_.enums.emplace_back();
+            const auto& names = tree_.enumerations[static_cast<std::size_t>(declared)];
+            for (std::size_t k = 0; k < names.size(); ++k) {
+                Declare(names[k].name, names[k].line, names[k].column);
+                Scope()[Lowered(names[k].name)] = {SymbolKind::Constant, VType::Enum,
+                                                   static_cast<std::int64_t>(k), -1, id};
+                code_.enums.back().emplace_back(names[k].name);
+            }
+            made = enumerations_.emplace(declared, id).first;
+        }
+        TypeInfo t;
+        t.type = VType::Enum;
+        t.ranged = true;
+        t.rangeLow = 0;
+        t.rangeHigh =
+            static_cast<std::int64_t>(code_.enums[static_cast<std::size_t>(made->second)].size()) -
+            1;
+        t.enumType = made->second;
+        return t;
+    }
+
+    // One index of an array type: a range of constants, or a subrange type's name.
+    void IndexBounds(int lowExpr, int highExpr, std::string_view name, int line, int column,
+                     std::int64_t& low, std::int64_t& high) {
+        if (!name.empty()) {
+            const TypeInfo t = Named(name, line, column);
+            if (t.array || !t.ranged || !IsInteger(t.type))
+                Fail(Problem::Unsupported, line, column, "arrays indexed by a type");
+            low = t.rangeLow;
+            high = t.rangeHigh;
+            if (!Fits(VType::Int32, low) || !Fits(VType::Int32, high)) {
+                Expr at;
+                at.line = line;
+                at.column = column;
+                FailRange(Problem::ConstantRange, at, Fits(VType::Int32, low) ? high : low,
+                          kInt32Low, kInt32High);
+            }
+            return;
+        }
+        low = Bound(lowExpr);
+        high = Bound(highExpr);
+    }
+
+    // What a variable's or a type's declaration declares; named: the type declaration it is,
+    // or -1.
+    TypeInfo Resolve(const VarDecl& v, int named) {
+        TypeInfo t;
+        if (!v.typeName.empty()) {
+            t = Named(v.typeName, v.typeLine, v.typeColumn);
+            if ((t.array && v.array) || (t.record >= 0 && v.matrix))
+                Fail(Problem::Unsupported, v.typeLine, v.typeColumn, "arrays of arrays");
+        } else if (v.enumeration >= 0) {
+            t = Enumeration(v.enumeration);
+        } else if (v.record >= 0) {
+            t = Record(v.record);
+        } else if (v.setOf >= 0) {
+            t = SetType(tree_.setElements[static_cast<std::size_t>(v.setOf)]);
+        } else if (v.rangeLow >= 0) {
+            // lo..hi: constants of one ordinal type, lo at most hi
+            const VType lt = Expression(v.rangeLow);
+            const VType ht = Expression(v.rangeHigh);
+            const Expr& lo = At(v.rangeLow);
+            const Expr& hi = At(v.rangeHigh);
+            for (const Expr* x : {&lo, &hi})
+                if (x->kind != ExprKind::Constant)
+                    Fail(Problem::WrongType, x->line, x->column, {}, "constant", "");
+            if (Kind(lt) != Kind(ht) || lo.enumType != hi.enumType)
+                Fail(Problem::WrongType, hi.line, hi.column, {}, TypeName(lt), TypeName(ht));
+            if (lt == VType::String)
+                Fail(Problem::WrongType, lo.line, lo.column, {}, "constant", "string");
+            t.enumType = lo.enumType;
+            if (lo.number > hi.number)
+                FailRange(Problem::BadBounds, lo, lo.number, lo.number, hi.number);
+            t.type = !IsInteger(lt) ? lt
+                     : Fits(VType::Int32, lo.number) && Fits(VType::Int32, hi.number)
+                         ? VType::Int32
+                         : VType::Int64;
+            t.ranged = true;
+            t.rangeLow = lo.number;
+            t.rangeHigh = hi.number;
+        }
+        if (v.stringLength >= 0) {
+            const VType lt = Expression(v.stringLength);
+            const Expr& n = At(v.stringLength);
+            if (!IsInteger(lt))
+                Fail(Problem::WrongType, n.line, n.column, {}, "integer", TypeName(lt));
+            if (n.kind != ExprKind::Constant)
+                Fail(Problem::WrongType, n.line, n.column, {}, "constant", "");
+            if (n.number < 1 || n.number > static_cast<std::int64_t>(Code::kMaxString))
+                FailRange(Problem::ConstantRange, n, n.number, 1,
+                          static_cast<std::int64_t>(Code::kMaxString));
+            t.maxLength = n.number;
+        }
+        if (!v.array)
+            return t;
+        std::int64_t low = 0, high = 0, low2 = 0, high2 = 0;
+        IndexBounds(v.low, v.high, v.indexType, v.indexLine, v.indexColumn, low, high);
+        Expr at;
+        if (v.low >= 0)
+            at = At(v.low);
+        else {
+            at.line = v.indexLine;
+            at.column = v.indexColumn;
+        }
+        if (low > high)
+            FailRange(Problem::BadBounds, at, low, low, high);
+        std::int64_t cells = high - low + 1;
+        if (cells > kMaxArrayCells || cells <= 0)
+            FailRange(Problem::ArrayTooLarge, at, cells, 1, kMaxArrayCells);
+        if (v.matrix) {
+            IndexBounds(v.low2, v.high2, v.indexType2, v.indexLine2, v.indexColumn2, low2, high2);
+            Expr at2;
+            if (v.low2 >= 0)
+                at2 = At(v.low2);
+            else {
+                at2.line = v.indexLine2;
+                at2.column = v.indexColumn2;
+            }
+            if (low2 > high2)
+                FailRange(Problem::BadBounds, at2, low2, low2, high2);
+            if (cells > kMaxRows)
+                FailRange(Problem::TooManyRows, at, cells, 1, kMaxRows);
+            cells *= high2 - low2 + 1;
+            if (cells > kMaxArrayCells)
+                FailRange(Problem::ArrayTooLarge, at2, cells, 1, kMaxArrayCells);
+        }
+        t.array = true;
+        t.low = low;
+        t.high = high;
+        t.matrix = v.matrix;
+        t.low2 = low2;
+        t.high2 = high2;
+        t.named = named;
+        return t;
+    }
+
+    // const name: type = value: a variable of the program's, written before the run starts.
+    void DeclareTypedConstant(const TypedConstDecl& c) {
+        const VarDecl& v = tree_.variables[static_cast<std::size_t>(c.variable)];
+        if (routine_ >= 0)
+            Fail(Problem::Unsupported, v.line, v.column, "typed constants in a routine");
+        DeclareVariable(v);
+        if (Scope()[Lowered(v.name)].kind == SymbolKind::Record)
+            Fail(Problem::Unsupported, v.line, v.column, "typed constants of records");
+        const int index = Scope()[Lowered(v.name)].variable;
+        const Variable var = code_.variables[static_cast<std::size_t>(index)];
+        const auto initial = [&](int e, int slot) {
+            const VType t = Expression(e);
+            const Expr& x = At(e);
+            if (var.type == VType::Set) { // its bits, as the machine keeps them
+                if (x.kind != ExprKind::SetOf)
+                    Fail(Problem::WrongType, x.line, x.column, {}, "set", TypeName(t));
+                AssignableTo(var, e);
+                std::string bits(32, '\0');
+                std::int64_t count = 0;
+                for (int k = 0; k < x.count; ++k) {
+                    const int lo = code_.args[static_cast<std::size_t>(x.a + 2 * k)];
+                    const int hi = code_.args[static_cast<std::size_t>(x.a + 2 * k + 1)];
+                    for (int b : {lo, hi})
+                        if (b >= 0 && At(b).kind != ExprKind::Constant)
+                            Fail(Problem::WrongType, At(b).line, At(b).column, {}, "constant", "");
+                    for (std::int64_t v = At(lo).number; v <= At(hi >= 0 ? hi : lo).number; ++v)
+                        if (v >= var.setLow && v <= var.setHigh &&
+                            !(bits[static_cast<std::size_t>(v / 8)] & (1 << (v % 8)))) {
+                            bits[static_cast<std::size_t>(v / 8)] = static_cast<char>(
+                                bits[static_cast<std::size_t>(v / 8)] | (1 << (v % 8)));
+                            ++count;
+                        }
+                }
+                code_.initials.push_back({slot, count, bits});
+                return;
+            }
+            if (var.type == VType::String) {
+                if (x.kind == ExprKind::String ||
+                    (x.kind == ExprKind::Constant && t == VType::Char)) {
+                    std::string text = x.kind == ExprKind::String
+                                           ? x.string
+                                           : std::string(1, static_cast<char>(x.number));
+                    if (static_cast<std::int64_t>(text.size()) > var.maxLength)
+                        text.resize(static_cast<std::size_t>(var.maxLength));
+                    code_.initials.push_back({slot, static_cast<std::int64_t>(text.size()), text});
+                    return;
+                }
+                Fail(Problem::WrongType, x.line, x.column, {}, "string", TypeName(t));
+            }
+            if (Kind(t) != Kind(var.type))
+                Fail(Problem::WrongType, x.line, x.column, {}, TypeName(var.type), TypeName(t));
+            if (x.kind != ExprKind::Constant)
+                Fail(Problem::WrongType, x.line, x.column, {}, "constant", "");
+            if (!var.Holds(x.number))
+                FailRange(Problem::ConstantRange, x, x.number, var.Lowest(), var.Highest());
+            code_.initials.push_back({slot, x.number, {}});
+        };
+        if (!var.array) {
+            if (c.value < 0)
+                Fail(Problem::Expected, c.line, c.column, {}, "constant", "(");
+            initial(c.value, var.slot);
+            return;
+        }
+        if (c.value >= 0)
+            Fail(Problem::Expected, c.line, c.column, {}, "(", "");
+        // One value for every element, row by row for a matrix (each row closed by -1).
+        const std::int64_t rows = var.high - var.low + 1;
+        std::int64_t row = 0, column = 0;
+        int slot = var.slot;
+        for (std::size_t k = 0; k < c.values.size(); ++k) {
+            const int e = c.values[k];
+            if (e < 0) { // a row's end
+                if (column != var.Columns())
+                    Fail(Problem::Expected, At(c.values[k - 1]).line, At(c.values[k - 1]).column,
+                         {}, ",", ")");
+                ++row;
+                column = 0;
+                continue;
+            }
+            const std::int64_t limit = var.matrix ? var.Columns() : rows;
+            if ((var.matrix ? column : row) >= limit || (var.matrix && row >= rows))
+                Fail(Problem::Expected, At(e).line, At(e).column, {}, ")", ",");
+            initial(e, slot++);
+            (var.matrix ? column : row) += 1;
+        }
+        if ((var.matrix ? row : row) != rows) {
+            const int last = c.values.empty()       ? -1
+                             : c.values.back() >= 0 ? c.values.back()
+                                                    : c.values[c.values.size() - 2];
+            Fail(Problem::Expected, last >= 0 ? At(last).line : c.line,
+                 last >= 0 ? At(last).column : c.column, {}, ",", ")");
+        }
     }
 
     void DeclareRoutine(const Routine& r) {
@@ -211,10 +856,23 @@ private:
         RoutineCode rc;
         rc.name = Lowered(r.name);
         rc.function = r.function;
-        if (r.function)
-            rc.result = TypeOf(r.resultType, r.resultLine, r.resultColumn);
+        TypeInfo resultType;
+        if (r.function) {
+            resultType = Named(r.resultType, r.resultLine, r.resultColumn);
+            if (resultType.record >= 0)
+                Fail(Problem::Unsupported, r.resultLine, r.resultColumn, "whole records");
+            if (resultType.type == VType::Set)
+                Fail(Problem::Unsupported, r.resultLine, r.resultColumn, "set parameters");
+            if (resultType.array)
+                Fail(Problem::Unsupported, r.resultLine, r.resultColumn, "whole arrays");
+            if (resultType.type == VType::String)
+                Fail(Problem::Unsupported, r.resultLine, r.resultColumn,
+                     "string parameters and results");
+            rc.result = resultType.type;
+        }
         const int index = static_cast<int>(code_.routines.size());
         code_.routines.push_back(rc);
+        paramGroups_.emplace_back();
         RoutineShape shown;
         shown.name = std::string(r.name);
         shown.function = r.function;
@@ -225,7 +883,7 @@ private:
         frame_ = 0;
         locals_.clear();
         if (r.function) {
-            const int result = AddVariable(r.name, r.line, r.column, rc.result, false, 0, 0);
+            const int result = AddTyped(r.name, r.line, r.column, resultType, false);
             code_.routines[static_cast<std::size_t>(index)].resultVariable = result;
             code_.shape.routines[static_cast<std::size_t>(index)].result =
                 code_.variables[static_cast<std::size_t>(result)].shape;
@@ -234,8 +892,35 @@ private:
         for (const Param& p : r.params) {
             if (locals_.count(Lowered(p.name)) && Lowered(p.name) != "result")
                 Fail(Problem::Redeclared, p.line, p.column, std::string(p.name));
-            const VType type = TypeOf(p.typeName, p.typeLine, p.typeColumn);
-            const int v = AddVariable(p.name, p.line, p.column, type, false, 0, 0, p.byRef);
+            const TypeInfo t = Named(p.typeName, p.typeLine, p.typeColumn);
+            std::vector<ParamGroup>& groups = paramGroups_[static_cast<std::size_t>(index)];
+            if (t.record >= 0) { // a record: a parameter for each field
+                const bool byRef = p.byRef || p.isConst;
+                const int rv = DeclareRecord(p.name, p.line, p.column, t, byRef, p.isConst);
+                RoutineCode& rcode = code_.routines[static_cast<std::size_t>(index)];
+                groups.push_back(
+                    {static_cast<int>(rcode.params.size()),
+                     static_cast<int>(records_[static_cast<std::size_t>(rv)].fields.size()),
+                     t.record});
+                for (int v : records_[static_cast<std::size_t>(rv)].fields) {
+                    code_.routines[static_cast<std::size_t>(index)].params.push_back(v);
+                    code_.shape.routines[static_cast<std::size_t>(index)].params.push_back(
+                        code_.variables[static_cast<std::size_t>(v)].shape);
+                }
+                continue;
+            }
+            groups.push_back(
+                {static_cast<int>(code_.routines[static_cast<std::size_t>(index)].params.size()), 1,
+                 -1});
+            if (t.type == VType::String)
+                Fail(Problem::Unsupported, p.typeLine, p.typeColumn,
+                     "string parameters and results");
+            if (t.type == VType::Set)
+                Fail(Problem::Unsupported, p.typeLine, p.typeColumn, "set parameters");
+            const VType type = t.type;
+            // Free Pascal passes a const array by reference: it sees what the call changes.
+            const int v = AddTyped(p.name, p.line, p.column, t, p.byRef || (p.isConst && t.array));
+            code_.variables[static_cast<std::size_t>(v)].readOnly = p.isConst;
             code_.routines[static_cast<std::size_t>(index)].params.push_back(v);
             code_.shape.routines[static_cast<std::size_t>(index)].params.push_back(
                 code_.variables[static_cast<std::size_t>(v)].shape);
@@ -244,6 +929,10 @@ private:
         for (const Decl& d : r.decls) {
             if (d.kind == Decl::Constant)
                 Constant(tree_.constants[static_cast<std::size_t>(d.index)]);
+            else if (d.kind == Decl::Type)
+                DeclareType(tree_.types[static_cast<std::size_t>(d.index)]);
+            else if (d.kind == Decl::TypedConstant)
+                DeclareTypedConstant(tree_.typedConstants[static_cast<std::size_t>(d.index)]);
             else
                 DeclareVariable(tree_.variables[static_cast<std::size_t>(d.index)]);
         }
@@ -277,13 +966,18 @@ private:
         for (int k = 0; k < count; ++k) {
             const Variable& p =
                 code_.variables[static_cast<std::size_t>(rc.params[static_cast<std::size_t>(k)])];
+            if (p.array) {
+                WholeArray(p, args[k]);
+                continue;
+            }
             if (!p.byRef) {
-                Assignable(p.type, args[k]);
+                AssignableTo(p, args[k]);
                 continue;
             }
             // A var parameter takes a variable of exactly its type.
             const Variable& v = Target(args[k]);
-            if (v.type != p.type)
+            if (v.type != p.type || v.ranged != p.ranged ||
+                (p.ranged && (v.rangeLow != p.rangeLow || v.rangeHigh != p.rangeHigh)))
                 Fail(Problem::WrongType, At(args[k]).line, At(args[k]).column, {}, TypeName(p.type),
                      TypeName(v.type));
         }
@@ -426,8 +1120,13 @@ private:
         bool calls = e.kind == ExprKind::UserCall;
         for (int child : {e.a, e.b})
             if (child >= 0 && e.kind != ExprKind::Constant && e.kind != ExprKind::UserCall &&
-                e.kind != ExprKind::Call)
+                e.kind != ExprKind::Call && e.kind != ExprKind::SetOf)
                 calls = calls || At(child).calls;
+        if (e.kind == ExprKind::SetOf) // its elements and ranges' ends
+            for (int k = 0; k < 2 * e.count; ++k) {
+                const int x = code_.args[static_cast<std::size_t>(e.a + k)];
+                calls = calls || (x >= 0 && At(x).calls);
+            }
         if (e.kind == ExprKind::Call && e.b >= 0)
             calls = At(e.b).calls;
         if (e.kind == ExprKind::Call && e.b < 0)
@@ -442,7 +1141,7 @@ private:
                                 e.op == Op::Random || e.op == Op::Eof || e.op == Op::Eoln));
         for (int child : {e.a, e.b})
             if (child >= 0 && e.kind != ExprKind::Constant && e.kind != ExprKind::UserCall &&
-                !(e.kind == ExprKind::Call && e.b < 0))
+                !(e.kind == ExprKind::Call && e.b < 0) && e.kind != ExprKind::SetOf)
                 keeps = keeps || At(child).keeps;
         if (e.kind == ExprKind::Call && e.b < 0)
             for (int k = 0; k < e.count; ++k)
@@ -563,6 +1262,10 @@ private:
             return Unary(e);
         case ExprKind::Binary:
             return Binary(e);
+        case ExprKind::Field:
+            return FieldOf(e);
+        case ExprKind::SetOf:
+            return SetOf(e);
         case ExprKind::Constant:
         case ExprKind::Variable:
         case ExprKind::Element:
@@ -575,8 +1278,14 @@ private:
 
     VType Name(Expr& e) {
         const std::string n = Lowered(e.name);
+        if (const auto [record, k] = WithField(n); record.record >= 0) {
+            MakeField(e, record, k);
+            return e.type;
+        }
         if (const Symbol* found = Find(n)) {
             const Symbol& s = *found;
+            if (s.kind == SymbolKind::Record)
+                Fail(Problem::Unsupported, e.line, e.column, "whole records");
             if (s.kind == SymbolKind::Routine && s.variable == routine_ &&
                 code_.routines[static_cast<std::size_t>(routine_)].function) {
                 // A function's own name inside it, without arguments: its result so far (to
@@ -589,6 +1298,13 @@ private:
             }
             if (s.kind == SymbolKind::Routine) // a function without arguments: a call
                 return UserCall(e, s.variable);
+            if (s.kind == SymbolKind::Constant && s.type == VType::Set) { // its elements
+                const int line = e.line, column = e.column;
+                e = Expr(At(s.variable));
+                e.line = line;
+                e.column = column;
+                return e.type;
+            }
             if (s.kind == SymbolKind::Constant && s.type == VType::String) {
                 e.kind = ExprKind::String;
                 e.string = At(s.variable).string;
@@ -601,6 +1317,7 @@ private:
             }
             if (s.kind == SymbolKind::Constant) {
                 MakeConstant(e, s.type, s.value);
+                e.enumType = s.enumType;
                 return e.type;
             }
             if (s.kind == SymbolKind::Program)
@@ -611,6 +1328,8 @@ private:
             e.kind = ExprKind::Variable;
             e.symbol = s.variable;
             e.type = v.type;
+            e.enumType = v.enumType;
+            e.element = v.element;
             return e.type;
         }
         if (n == "true" || n == "false") {
@@ -647,6 +1366,8 @@ private:
         if (!found)
             Unknown(e.name, e.line, e.column);
         const Symbol& s = *found;
+        if (s.kind == SymbolKind::Record)
+            Fail(Problem::Unsupported, e.line, e.column, "whole records");
         if (s.kind == SymbolKind::Variable &&
             !code_.variables[static_cast<std::size_t>(s.variable)].array &&
             code_.variables[static_cast<std::size_t>(s.variable)].type == VType::String) {
@@ -655,10 +1376,10 @@ private:
             const Expr& index = At(e.a);
             if (!IsInteger(t))
                 Fail(Problem::WrongType, index.line, index.column, {}, "integer", TypeName(t));
-            if (index.kind == ExprKind::Constant &&
-                (index.number < 0 || index.number > static_cast<std::int64_t>(Code::kMaxString)))
-                FailRange(Problem::ConstantRange, index, index.number, 0,
-                          static_cast<std::int64_t>(Code::kMaxString));
+            const std::int64_t most =
+                code_.variables[static_cast<std::size_t>(s.variable)].maxLength;
+            if (index.kind == ExprKind::Constant && (index.number < 0 || index.number > most))
+                FailRange(Problem::ConstantRange, index, index.number, 0, most);
             e.kind = ExprKind::CharAt;
             e.symbol = s.variable;
             e.type = VType::Char;
@@ -690,6 +1411,8 @@ private:
         e.kind = ExprKind::Element;
         e.symbol = s.variable;
         e.type = v.type;
+        e.enumType = v.enumType;
+        e.element = v.element;
         return e.type;
     }
 
@@ -739,7 +1462,7 @@ private:
         if (op == Op::Upcase && t != VType::Char)
             Fail(Problem::WrongType, x.line, x.column, {}, "char", TypeName(t));
         if (op != Op::Upcase && !(IsInteger(t) || (op == Op::Ord && t == VType::Boolean) ||
-                                  (takesChar && t == VType::Char)))
+                                  (takesChar && (t == VType::Char || t == VType::Enum))))
             Fail(Problem::WrongType, x.line, x.column, {}, "integer", TypeName(t));
         e.op = op;
         e.b = arg;
@@ -756,6 +1479,7 @@ private:
             break;
         default: // sqr, abs, succ, pred, upcase: the argument's type
             e.type = t;
+            e.enumType = x.enumType;
             break;
         }
         // Free Pascal does not fold upcase: succ(upcase(#255)) fails in the run.
@@ -781,6 +1505,16 @@ private:
             const bool isChar = op == Op::Chr || (op != Op::Ord && t == VType::Char);
             if (isChar && !Fits(VType::Char, r))
                 FailRange(Problem::ConstantRange, e, r, 0, 255);
+            if (op != Op::Ord && t == VType::Enum) { // succ and pred stay within its names
+                const int en = x.enumType;
+                const auto last =
+                    static_cast<std::int64_t>(code_.enums[static_cast<std::size_t>(en)].size()) - 1;
+                if (r < 0 || r > last)
+                    FailRange(Problem::ConstantRange, e, r, 0, last);
+                MakeConstant(e, VType::Enum, r);
+                e.enumType = en;
+                return e.type;
+            }
             MakeConstant(e,
                          op == Op::Odd           ? VType::Boolean
                          : isChar                ? VType::Char
@@ -873,14 +1607,23 @@ private:
         const RoutineCode& rc = code_.routines[static_cast<std::size_t>(routine)];
         if (!rc.function)
             Fail(Problem::NoValue, e.line, e.column, std::string(e.name));
-        const int count = e.kind == ExprKind::Call ? e.count : 0;
-        const int first = e.kind == ExprKind::Call ? e.a : 0;
+        int count = e.kind == ExprKind::Call ? e.count : 0;
+        int first = e.kind == ExprKind::Call ? e.a : 0;
+        const std::vector<int> args =
+            Expanded(routine, code_.args.data() + first, count, e.name, e.line, e.column);
+        if (static_cast<int>(args.size()) != count) { // a record's fields: a list of their own
+            first = static_cast<int>(code_.args.size());
+            count = static_cast<int>(args.size());
+            code_.args.insert(code_.args.end(), args.begin(), args.end());
+        }
         CheckArguments(routine, code_.args.data() + first, count, e.name, e.line, e.column);
         e.kind = ExprKind::UserCall;
         e.symbol = routine;
         e.a = first;
         e.count = count;
         e.type = rc.result;
+        if (rc.resultVariable >= 0)
+            e.enumType = code_.variables[static_cast<std::size_t>(rc.resultVariable)].enumType;
         return e.type;
     }
 
@@ -973,6 +1716,8 @@ private:
         const VType r = Expression(e.b);
         const Expr& x = At(e.a);
         const Expr& y = At(e.b);
+        if (e.op == Op::In || l == VType::Set || r == VType::Set)
+            return SetBinary(e, l, r);
         if (l == VType::Real || r == VType::Real || e.op == Op::Slash)
             return RealBinary(e, l, r);
         if ((x.big || y.big) && (x.kind != ExprKind::Constant || y.kind != ExprKind::Constant ||
@@ -1050,7 +1795,8 @@ private:
             }
             break;
         default: // comparisons
-            if (!ints && !bools && !chars)
+            if (!ints && !bools && !chars &&
+                !(l == VType::Enum && r == VType::Enum && x.enumType == y.enumType))
                 Mismatch(e, l, r);
             e.type = VType::Boolean;
             break;
@@ -1188,7 +1934,7 @@ private:
     // A target of :=, read, inc, dec or for: a variable or an element.
     const Variable& Target(int index, bool forCounter = false) {
         Expr& e = At(index);
-        if (e.kind == ExprKind::Name) {
+        if (e.kind == ExprKind::Name && WithFieldOf(Lowered(e.name)).record < 0) {
             const Symbol* s = Find(Lowered(e.name));
             if (s && s->kind == SymbolKind::Routine && s->variable == routine_ &&
                 code_.routines[static_cast<std::size_t>(routine_)].function) {
@@ -1206,11 +1952,51 @@ private:
         if (e.kind != ExprKind::Variable && e.kind != ExprKind::Element &&
             e.kind != ExprKind::CharAt)
             Fail(Problem::NotAVariable, e.line, e.column, std::string(e.name));
+        if (code_.variables[static_cast<std::size_t>(e.symbol)].readOnly) // a const parameter
+            Fail(Problem::NotAVariable, e.line, e.column, std::string(e.name));
         if (e.kind == ExprKind::Variable && !forCounter)
             for (int counter : counters_)
                 if (counter == e.symbol)
                     Fail(Problem::CounterChanged, e.line, e.column, std::string(e.name));
         return code_.variables[static_cast<std::size_t>(e.symbol)];
+    }
+
+    // An array given for an array parameter: a whole array of the parameter's own type.
+    void WholeArray(const Variable& p, int arg) {
+        Expr& e = At(arg);
+        const Symbol* s = e.kind == ExprKind::Name ? Find(Lowered(e.name)) : nullptr;
+        int symbol = s && s->kind == SymbolKind::Variable ? s->variable : -1;
+        if (e.kind == ExprKind::Variable) // a field of an array of records
+            symbol = e.symbol;
+        const Variable* v =
+            symbol >= 0 ? &code_.variables[static_cast<std::size_t>(symbol)] : nullptr;
+        if (!v || !v->array) {
+            const VType t = Expression(arg);
+            Fail(Problem::WrongType, e.line, e.column, {}, "array", TypeName(t));
+        }
+        if (v->named != p.named)
+            Fail(Problem::WrongType, e.line, e.column, {}, "array", "another array");
+        if (p.byRef && !p.readOnly && v->readOnly)
+            Fail(Problem::NotAVariable, e.line, e.column, std::string(e.name));
+        e.kind = ExprKind::Variable;
+        e.symbol = symbol;
+        e.type = v->type;
+        e.cost = 1;
+        checked_[static_cast<std::size_t>(arg)] = true;
+    }
+
+    // value goes into variable var (of a subrange: a constant within it).
+    void AssignableTo(const Variable& var, int value) {
+        Assignable(var.type, value);
+        const Expr& x = At(value);
+        if (var.type == VType::Set && x.element != VType::Int64 &&
+            (x.element != var.element || x.enumType != var.enumType))
+            Fail(Problem::WrongType, x.line, x.column, {}, TypeName(var.element),
+                 TypeName(x.element));
+        if (var.type == VType::Enum && x.enumType != var.enumType)
+            Fail(Problem::WrongType, x.line, x.column, {}, TypeName(var.type), TypeName(x.type));
+        if (x.kind == ExprKind::Constant && var.ranged && !var.Holds(x.number))
+            FailRange(Problem::ConstantRange, x, x.number, var.Lowest(), var.Highest());
     }
 
     // value goes into a target of type t.
@@ -1232,13 +2018,47 @@ private:
     }
 
     void Statement(int index) {
-        const Stmt& s = tree_.stmts[static_cast<std::size_t>(index)];
+        Stmt& s = tree_.stmts[static_cast<std::size_t>(index)];
+        if (code_.exprs.capacity() - code_.exprs.size() < spareExprs_)
+            code_.exprs.reserve(code_.exprs.size() + spareExprs_);
         switch (s.kind) {
         case StmtKind::Empty:
             return;
-        case StmtKind::Assign:
-            Target(s.target);
-            Assignable(At(s.target).type, s.a);
+        case StmtKind::With: {
+            const std::size_t around = withs_.size();
+            for (int r : s.args)
+                withs_.push_back(RecordOf(r));
+            Statement(s.body[0]);
+            withs_.resize(around);
+            return;
+        }
+        case StmtKind::Assign: {
+            if (IsRecord(s.target)) { // a whole record: field by field
+                const Expr& x = At(s.a);
+                if (!IsRecord(s.a))
+                    NotARecord(s.a);
+                if (records_[static_cast<std::size_t>(RecordOf(s.target).record)].type !=
+                    records_[static_cast<std::size_t>(RecordOf(s.a).record)].type)
+                    Fail(Problem::WrongType, x.line, x.column, {}, "record", "another record");
+                const std::vector<int> targets = FieldsOf(s.target, false);
+                const std::vector<int> values = FieldsOf(s.a, false);
+                for (std::size_t k = 0; k < targets.size(); ++k) {
+                    if (code_.variables[static_cast<std::size_t>(At(targets[k]).symbol)].readOnly)
+                        Fail(Problem::NotAVariable, At(s.target).line, At(s.target).column,
+                             std::string(At(s.target).name));
+                    s.args.push_back(targets[k]);
+                    s.args.push_back(values[k]);
+                }
+                s.record = true;
+                return;
+            }
+            const Variable& v = Target(s.target);
+            if (At(s.target).kind == ExprKind::CharAt)
+                Assignable(At(s.target).type, s.a);
+            else
+                AssignableTo(v, s.a);
+            return;
+        }
             return;
         case StmtKind::Call:
             CallStatement(s);
@@ -1271,13 +2091,13 @@ private:
             if (v.type == VType::Boolean && c.kind == ExprKind::Variable)
                 Fail(Problem::Unsupported, c.line, c.column, "boolean counters");
             if (v.array || c.kind != ExprKind::Variable ||
-                !(IsInteger(v.type) || v.type == VType::Char))
+                !(IsInteger(v.type) || v.type == VType::Char || v.type == VType::Enum))
                 Fail(Problem::WrongType, c.line, c.column, {}, "integer", TypeName(v.type));
             for (int counter : counters_)
                 if (counter == c.symbol)
                     Fail(Problem::CounterChanged, c.line, c.column, std::string(c.name));
-            Assignable(v.type, s.a);
-            Assignable(v.type, s.b);
+            AssignableTo(v, s.a);
+            AssignableTo(v, s.b);
             counters_.push_back(c.symbol);
             ++loops_;
             Statement(s.body[0]);
@@ -1299,7 +2119,8 @@ private:
                 for (int bound : {l.low, l.high}) {
                     const VType lt = Expression(bound);
                     const Expr& x = At(bound);
-                    if (x.kind != ExprKind::Constant || Kind(lt) != Kind(t))
+                    if (x.kind != ExprKind::Constant || Kind(lt) != Kind(t) ||
+                        x.enumType != At(s.a).enumType)
                         Fail(Problem::CaseLabel, x.line, x.column);
                     if (byte && !Fits(VType::Char, x.number))
                         FailRange(Problem::ConstantRange, x, x.number, 0, 255);
@@ -1317,13 +2138,16 @@ private:
         }
     }
 
-    void CallStatement(const Stmt& s) {
+    void CallStatement(Stmt& s) {
         const std::string n = Lowered(s.name);
         const int count = static_cast<int>(s.args.size());
         if (const Symbol* found = Find(n)) {
             if (found->kind == SymbolKind::Routine) {
-                CheckArguments(found->variable, s.args.data(), count, s.name, s.nameLine,
-                               s.nameColumn);
+                s.args = Expanded(found->variable, s.args.data(), count, s.name, s.nameLine,
+                                  s.nameColumn);
+                s.widths.resize(s.args.size(), -1);
+                CheckArguments(found->variable, s.args.data(), static_cast<int>(s.args.size()),
+                               s.name, s.nameLine, s.nameColumn);
                 for (int w : s.widths)
                     if (w >= 0)
                         Fail(Problem::Unexpected, At(w).line, At(w).column);
@@ -1345,6 +2169,9 @@ private:
             for (std::size_t k = 0; k < s.args.size(); ++k) {
                 allowBig_ = true; // writeln(9223372036854775807 + 1) writes a qword
                 const VType t = Expression(s.args[k]);
+                if (t == VType::Set) // Free Pascal writes no set
+                    Fail(Problem::WrongType, At(s.args[k]).line, At(s.args[k]).column, {},
+                         "integer", "set");
                 if (s.widths[k] >= 0) {
                     const VType w = Expression(s.widths[k]);
                     if (!IsInteger(w))
@@ -1388,7 +2215,7 @@ private:
             if (count < 1 || count > 2)
                 Fail(Problem::Arguments, s.nameLine, s.nameColumn, std::string(s.name));
             const Variable& v = Target(s.args[0]);
-            if ((!IsInteger(v.type) && v.type != VType::Char) ||
+            if ((!IsInteger(v.type) && v.type != VType::Char && v.type != VType::Enum) ||
                 At(s.args[0]).kind == ExprKind::CharAt)
                 Fail(Problem::WrongType, At(s.args[0]).line, At(s.args[0]).column, {}, "integer",
                      TypeName(v.type));
@@ -1412,15 +2239,23 @@ private:
         Unknown(s.name, s.nameLine, s.nameColumn);
     }
 
-    const Tree& tree_;
+    Tree& tree_;
     Code& code_;
     std::unordered_map<std::string, Symbol> symbols_; // the program's names
     std::unordered_map<std::string, Symbol> locals_;  // the routine's being checked
-    int routine_ = -1;          // the routine being checked, in Code::routines
-    std::int64_t globals_ = 0;  // the program's values so far
-    std::int64_t frame_ = 0;    // the routine's frame so far
-    std::int64_t total_ = 0;    // every variable's values so far
-    std::vector<int> counters_; // the for loops' counters around the statement checked
+    std::vector<TypeInfo> types_;                     // every type declared, in order
+    std::unordered_map<int, int> enumerations_; // Tree::enumerations made already: Code::enums
+    int routine_ = -1;                          // the routine being checked, in Code::routines
+    std::int64_t globals_ = 0;                  // the program's values so far
+    std::int64_t frame_ = 0;                    // the routine's frame so far
+    std::int64_t total_ = 0;                    // every variable's values so far
+    std::vector<int> counters_;  // the for loops' counters around the statement checked
+    std::size_t spareExprs_ = 0; // the expressions a statement's records may add at most
+    std::vector<RecordType> recordTypes_;
+    std::unordered_map<int, int> recordsMade_;         // Tree::records made already: recordTypes_
+    std::vector<RecordVar> records_;                   // every record variable and parameter
+    std::vector<RecordRef> withs_;                     // the records of the with statements around
+    std::vector<std::vector<ParamGroup>> paramGroups_; // each routine's
     int loops_ = 0;
     bool allowBig_ = false;     // the expression typed next may be a constant past int64's top
     std::vector<bool> checked_; // each expression's: checked (and maybe folded) already
@@ -1428,7 +2263,7 @@ private:
 
 } // namespace
 
-Diagnostic Check(const Tree& tree, Code& code) {
+Diagnostic Check(Tree& tree, Code& code) {
     try {
         Checker(tree, code).Run();
     } catch (const Failure& f) {

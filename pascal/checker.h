@@ -11,7 +11,9 @@
 namespace bubble::pascal {
 
 // Fills code.variables, code.exprs (the tree's, checked), code.args, code.valueSlots and
-// code.shape.variables; the tree's statements keep referring to code.exprs by place.
-Diagnostic Check(const Tree& tree, Code& code);
+// code.shape.variables; the tree's statements keep referring to code.exprs by place. A whole
+// record, given as an argument or assigned, becomes its fields in the tree's statements (each a
+// new expression of code.exprs).
+Diagnostic Check(Tree& tree, Code& code);
 
 } // namespace bubble::pascal

@@ -8,6 +8,7 @@
 #include "report.h"
 #include "shape.h"
 #include "tree.h"
+#include "values.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,7 +34,23 @@ struct Variable {
     bool matrix = false;
     std::int64_t low2 = 0;
     std::int64_t high2 = 0;
+    // A subrange (of each element, for an array): the values it may hold; otherwise its type's.
+    bool ranged = false;
+    std::int64_t rangeLow = 0;
+    std::int64_t rangeHigh = 0;
+    std::int64_t maxLength = 255; // a string's: string[N] holds N characters at most
+    bool readOnly = false;        // a const parameter
+    int named = -1;               // an array of a named type: the type (only it is passed for it)
+    int enumType = -1;            // of type Enum (or a set of one): its enumeration
+    // A set: the type of its elements and the values they may take (its bits are kept as 32
+    // bytes where a string keeps its text).
+    VType element = VType::Int32;
+    std::int64_t setLow = 0;
+    std::int64_t setHigh = 255;
 
+    std::int64_t Lowest() const { return ranged ? rangeLow : LowOf(type); }
+    std::int64_t Highest() const { return ranged ? rangeHigh : HighOf(type); }
+    bool Holds(std::int64_t v) const { return v >= Lowest() && v <= Highest(); }
     std::int64_t Columns() const { return matrix ? high2 - low2 + 1 : 1; }
     std::int64_t Cells() const { return array ? (high - low + 1) * Columns() : 1; }
     // The index the machine gives cell k (0-based) of it: an element's index, a matrix's cell
@@ -95,6 +112,17 @@ struct Code {
     std::vector<long double> reals; // real constants' values (Expr::symbol), each in its precision
     std::vector<RoutineCode> routines;
     std::vector<Step> steps;
+    // The typed constants' first values, set at the start of every run: a cell's place among
+    // the machine's values (a global's), its number, or its text for a string.
+    struct Initial {
+        int slot = 0;
+        std::int64_t value = 0;
+        std::string text;
+    };
+    std::vector<Initial> initials;
+    // Each enumeration's names as the program declares them: write and the view show a value
+    // by its name.
+    std::vector<std::vector<std::string>> enums;
     // The longest string: Free Pascal's string here is its short string.
     static constexpr std::size_t kMaxString = 255;
     int entry = 0;        // the first step

@@ -63,6 +63,12 @@ private:
                 return true;
             if (e.kind == ExprKind::Constant || e.kind == ExprKind::String)
                 return false;
+            if (e.kind == ExprKind::SetOf) { // its elements and ranges' ends
+                for (int k = 0; k < 2 * e.count; ++k)
+                    if (Peeks(code_.args[static_cast<std::size_t>(e.a + k)]))
+                        return true;
+                return false;
+            }
             if ((e.kind == ExprKind::Call && e.b < 0) || e.kind == ExprKind::UserCall) {
                 for (int k = 0; k < e.count; ++k)
                     if (Peeks(code_.args[static_cast<std::size_t>(e.a + k)]))
@@ -107,6 +113,8 @@ private:
             return k;
         case StmtKind::Compound:
             return Sequence(s.body, k);
+        case StmtKind::With: // no step of its own: its statement names the fields
+            return Statement(s.body[0], k);
         case StmtKind::Assign: {
             Step a;
             a.kind = StepKind::Assign;
@@ -114,6 +122,13 @@ private:
             a.target = s.target;
             a.a = s.a;
             a.next = k;
+            if (s.record) { // field by field: items of each target, then its value
+                a.target = -1;
+                a.first = static_cast<int>(code_.items.size());
+                a.count = static_cast<int>(s.args.size() / 2);
+                for (int x : s.args)
+                    code_.items.push_back({x, -1});
+            }
             return Add(a);
         }
         case StmtKind::Call:

@@ -122,6 +122,11 @@ void Machine::Reset() {
     if (code_->strings)
         texts_.assign(static_cast<std::size_t>(code_->valueSlots), std::string());
     touched_.assign(static_cast<std::size_t>(code_->globalArrays), kNoneTouched);
+    for (const Code::Initial& i : code_->initials) { // the typed constants
+        Put(static_cast<std::size_t>(i.slot), i.value);
+        if (!i.text.empty() || code_->strings)
+            texts_[static_cast<std::size_t>(i.slot)] = i.text;
+    }
     frames_.assign(1, Frame{});
     leaving_ = false;
     inexact_ = false;
@@ -195,8 +200,9 @@ void Machine::Put(std::size_t address, std::int64_t value) {
 Access* Machine::Noted(const Variable& v, std::int64_t index, bool written) {
     int frame = v.local ? static_cast<int>(frames_.size()) - 1 : 0;
     const Variable* at = &v;
-    if (v.byRef) { // a var parameter: what it stands for
-        at = Owner(Base(v), index, frame);
+    if (v.byRef) { // a var parameter: what it stands for (an array's: its element)
+        const std::int64_t cell = !v.array ? 0 : v.matrix ? index : index - v.low;
+        at = Owner(Base(v) + static_cast<std::size_t>(cell), index, frame);
         if (!at)
             return nullptr;
     }
@@ -225,8 +231,24 @@ Access* Machine::Noted(const Variable& v, std::int64_t index, bool written) {
 }
 
 void Machine::Note(const Variable& v, std::int64_t index, bool written, std::int64_t value) {
-    if (Access* a = Noted(v, index, written))
+    if (Access* a = Noted(v, index, written)) {
         a->value.integer = value;
+        if (v.type == VType::Enum)
+            a->value.text = EnumName(v.enumType, value);
+    }
+}
+
+std::int64_t Machine::EnumHigh(int enumType) const {
+    return static_cast<std::int64_t>(code_->enums[static_cast<std::size_t>(enumType)].size()) - 1;
+}
+
+// A value of an enumeration by its name (one out of its range, which no step stores, by its
+// number).
+std::string Machine::EnumName(int enumType, std::int64_t value) const {
+    const auto& names = code_->enums[static_cast<std::size_t>(enumType)];
+    if (value < 0 || value >= static_cast<std::int64_t>(names.size()))
+        return std::to_string(value);
+    return names[static_cast<std::size_t>(value)];
 }
 
 // A string's character index (1..): its cell, and the character.
@@ -249,9 +271,23 @@ std::size_t Machine::AddressOf(const Expr& target, const Variable*& v, std::int6
             return 0;
         if (index < v->low || index > v->high)
             Fail(Fault::Index, target.line, target.column, index, v->low, v->high);
-        std::int64_t& touched = touched_[(v->local ? frames_.back().arrays : 0) +
-                                         static_cast<std::size_t>(v->arrayOrdinal)];
-        touched = std::max(touched, index);
+        if (v->byRef) { // an array parameter: the array it names is touched
+            std::int64_t named = 0;
+            int frame = 0;
+            const std::size_t cell =
+                Base(*v) + static_cast<std::size_t>((index - v->low) * v->Columns());
+            if (const Variable* owner = Owner(cell, named, frame)) {
+                std::int64_t& touched =
+                    touched_[(owner->local ? frames_[static_cast<std::size_t>(frame)].arrays : 0) +
+                             static_cast<std::size_t>(owner->arrayOrdinal)];
+                touched = std::max(touched,
+                                   owner->matrix ? owner->low + named / owner->Columns() : named);
+            }
+        } else {
+            std::int64_t& touched = touched_[(v->local ? frames_.back().arrays : 0) +
+                                             static_cast<std::size_t>(v->arrayOrdinal)];
+            touched = std::max(touched, index);
+        }
         if (!v->matrix)
             return Base(*v) + static_cast<std::size_t>(index - v->low);
         ++indexDepth_;
@@ -274,8 +310,8 @@ void Machine::Store(int target, std::int64_t value, int line, int column) {
     const std::size_t address = AddressOf(t, v, index);
     if (suspended_)
         return;
-    if (!Fits(v->type, value))
-        Fail(Fault::Range, line, column, value, LowOf(v->type), HighOf(v->type));
+    if (!v->Holds(value))
+        Fail(Fault::Range, line, column, value, v->Lowest(), v->Highest());
     Put(address, value);
     Note(*v, index, true, value);
 }
@@ -315,6 +351,38 @@ std::int64_t Machine::Eval(int index) {
     case ExprKind::Binary: {
         const VType lt = code_->exprs[static_cast<std::size_t>(e.a)].type;
         const VType rt = code_->exprs[static_cast<std::size_t>(e.b)].type;
+        if (e.op == Op::In) { // x in s
+            const std::int64_t x = Eval(e.a);
+            if (suspended_)
+                return 0;
+            std::string bits;
+            EvalSet(e.b, bits);
+            return !suspended_ && Member(bits, x);
+        }
+        if (lt == VType::Set) { // s1 = s2, <>, <=, >=
+            std::string a, b;
+            EvalSet(e.a, a);
+            if (suspended_)
+                return 0;
+            EvalSet(e.b, b);
+            if (suspended_)
+                return 0;
+            bool within = true, around = true; // a in b, b in a
+            for (std::size_t k = 0; k < kSetBytes; ++k) {
+                within = within && (a[k] & ~b[k]) == 0;
+                around = around && (b[k] & ~a[k]) == 0;
+            }
+            switch (e.op) {
+            case Op::Equal:
+                return within && around;
+            case Op::NotEqual:
+                return !(within && around);
+            case Op::LessEqual:
+                return within;
+            default:
+                return around;
+            }
+        }
         if (lt == VType::Real || rt == VType::Real) { // reals compared
             long double a = 0;
             long double b = 0;
@@ -416,8 +484,9 @@ std::int64_t Machine::Eval(int index) {
             r = x;
             if (e.op != Op::Chr && __builtin_add_overflow(x, e.op == Op::Succ ? 1 : -1, &r))
                 Fail(Fault::Overflow, e.line, e.column); // past int64's ends
-            if (!Fits(e.type, r))
-                Fail(Fault::Range, e.line, e.column, r, LowOf(e.type), HighOf(e.type));
+            const std::int64_t high = e.type == VType::Enum ? EnumHigh(e.enumType) : HighOf(e.type);
+            if (r < LowOf(e.type) || r > high)
+                Fail(Fault::Range, e.line, e.column, r, LowOf(e.type), high);
             return r;
         }
         case Op::Upcase:
@@ -453,8 +522,8 @@ std::int64_t Machine::Eval(int index) {
         --indexDepth_;
         if (suspended_)
             return 0;
-        if (i < 0 || i > static_cast<std::int64_t>(Code::kMaxString))
-            Fail(Fault::Index, e.line, e.column, i, 0, static_cast<std::int64_t>(Code::kMaxString));
+        if (i < 0 || i > v.maxLength) // string[N] has N characters after its length
+            Fail(Fault::Index, e.line, e.column, i, 0, v.maxLength);
         // A short string keeps its length in s[0] and 255 bytes after it: those past the length
         // hold what was there before.
         const std::size_t at = Base(v);
@@ -494,6 +563,8 @@ std::int64_t Machine::Eval(int index) {
     case ExprKind::String:
     case ExprKind::Name:
     case ExprKind::Index:
+    case ExprKind::Field:
+    case ExprKind::SetOf:
         break;
     }
     return 0;
@@ -643,6 +714,8 @@ bool Machine::LeftFirst(const Expr& e) const {
         return true;
     if (e.type == VType::Boolean && (left.type == VType::String || right.type == VType::String))
         return false; // texts compared
+    if (e.op == Op::In || left.type == VType::Set || right.type == VType::Set)
+        return false; // sets: computed as a whole where they stand
     return !(right.cost > left.cost && right.cost < kCostCall) && !(right.calls && Unwidened(e));
 }
 
@@ -827,11 +900,11 @@ std::int64_t Machine::TextNumber(const Expr& e) {
 }
 
 // read of a string takes the rest of the line, up to its end (not taken) or 255 characters.
-std::string Machine::ReadLine() {
+std::string Machine::ReadLine(std::size_t most) {
     const std::string& in = input_->text;
     const std::size_t start = inputAt_;
     while (inputAt_ < in.size() && in[inputAt_] != '\n' && in[inputAt_] != '\r' &&
-           inputAt_ - start < Code::kMaxString)
+           inputAt_ - start < most)
         ++inputAt_;
     return in.substr(start, inputAt_ - start);
 }
@@ -929,8 +1002,8 @@ std::int64_t Machine::ReadInteger(const Variable& v, int line, int column) {
         error_.found = std::string(token.substr(0, 40));
         Fail(Fault::BadInput, line, column);
     }
-    if (!Fits(v.type, value))
-        Fail(Fault::Range, line, column, value, LowOf(v.type), HighOf(v.type));
+    if (!v.Holds(value))
+        Fail(Fault::Range, line, column, value, v.Lowest(), v.Highest());
     return value;
 }
 
@@ -988,7 +1061,7 @@ void Machine::Read(const pascal::Step& s, StepReport& r) {
         if (k < frames_[frame].done)
             continue; // read before the step called a function in an index
         if (v->type == VType::String) {
-            const std::string line = ReadLine();
+            const std::string line = ReadLine(static_cast<std::size_t>(v->maxLength));
             SetText(address, line);
             frames_[frame].done = k + 1;
             NoteText(*v, index, true, line);
@@ -998,6 +1071,8 @@ void Machine::Read(const pascal::Step& s, StepReport& r) {
                                    : v->type == VType::Char
                                        ? ReadChar()
                                        : ReadInteger(*v, s.where.line, s.where.column);
+        if (!v->Holds(value)) // a character of a subrange
+            Fail(Fault::Range, s.where.line, s.where.column, value, v->Lowest(), v->Highest());
         Put(address, value);
         frames_[frame].done = k + 1;
         Note(*v, index, true, value);
@@ -1062,8 +1137,8 @@ void Machine::AssignText(const pascal::Step& s, const Expr& t) {
         --indexDepth_;
         if (suspended_)
             return;
-        if (i < 0 || i > static_cast<std::int64_t>(Code::kMaxString))
-            Fail(Fault::Index, t.line, t.column, i, 0, static_cast<std::int64_t>(Code::kMaxString));
+        if (i < 0 || i > v->maxLength)
+            Fail(Fault::Index, t.line, t.column, i, 0, v->maxLength);
         const std::int64_t c = valueFirst ? first : Eval(s.a);
         if (suspended_)
             return;
@@ -1099,16 +1174,206 @@ void Machine::AssignText(const pascal::Step& s, const Expr& t) {
     EvalText(s.a, value);
     if (suspended_)
         return;
-    if (value.size() > Code::kMaxString)
-        value.resize(Code::kMaxString);
+    if (value.size() > static_cast<std::size_t>(v->maxLength)) // string[N] keeps N characters
+        value.resize(static_cast<std::size_t>(v->maxLength));
     SetText(address, value);
     NoteText(*v, index, true, value);
+}
+
+bool Machine::Member(const std::string& bits, std::int64_t x) {
+    return x >= 0 && x < 256 &&
+           (static_cast<unsigned char>(bits[static_cast<std::size_t>(x / 8)]) >> (x % 8) & 1) != 0;
+}
+
+// A set's value: its 32 bytes of bits, element v at bit v % 8 of byte v / 8.
+void Machine::EvalSet(int index, std::string& bits) {
+    const Expr& e = code_->exprs[static_cast<std::size_t>(index)];
+    bits.assign(kSetBytes, '\0');
+    switch (e.kind) {
+    case ExprKind::Variable:
+    case ExprKind::Element: {
+        const Variable* v = nullptr;
+        std::int64_t i = 0;
+        const std::size_t address = AddressOf(e, v, i);
+        if (suspended_)
+            return;
+        const std::string& kept = texts_[address];
+        for (std::size_t k = 0; k < kSetBytes && k < kept.size(); ++k)
+            bits[k] = kept[k];
+        NoteSet(*v, i, false, bits);
+        return;
+    }
+    case ExprKind::SetOf:
+        for (int k = 0; k < e.count; ++k) {
+            const int low = code_->args[static_cast<std::size_t>(e.a + 2 * k)];
+            const int high = code_->args[static_cast<std::size_t>(e.a + 2 * k + 1)];
+            const std::int64_t from = Eval(low);
+            if (suspended_)
+                return;
+            const std::int64_t to = high >= 0 ? Eval(high) : from;
+            if (suspended_)
+                return;
+            for (const std::int64_t end : {from, to})
+                if (end < 0 || end > 255) { // past a set's 256 elements
+                    const Expr& at =
+                        code_->exprs[static_cast<std::size_t>(end == from ? low : high)];
+                    Fail(Fault::Range, at.line, at.column, end, 0, 255);
+                }
+            for (std::int64_t x = from; x <= to; ++x)
+                bits[static_cast<std::size_t>(x / 8)] =
+                    static_cast<char>(bits[static_cast<std::size_t>(x / 8)] | (1 << (x % 8)));
+        }
+        return;
+    case ExprKind::Binary: {
+        std::string other;
+        EvalSet(e.a, bits);
+        if (suspended_)
+            return;
+        EvalSet(e.b, other);
+        if (suspended_)
+            return;
+        for (std::size_t k = 0; k < kSetBytes; ++k)
+            bits[k] = static_cast<char>(e.op == Op::Add   ? bits[k] | other[k]
+                                        : e.op == Op::Sub ? bits[k] & ~other[k]
+                                                          : bits[k] & other[k]);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+// The elements of a set as the view shows them, "[a, e, i]", three or more in a row as a
+// range, "[a..z, _]".
+std::string Machine::SetText(const Variable& v, const std::string& bits) const {
+    const auto name = [&](std::int64_t x) {
+        if (v.element == VType::Enum)
+            return EnumName(v.enumType, x);
+        if (v.element == VType::Char)
+            return x > 32 && x < 127 ? std::string(1, static_cast<char>(x))
+                                     : "#" + std::to_string(x);
+        return std::to_string(x);
+    };
+    std::string out = "[";
+    for (std::int64_t x = 0; x < 256; ++x) {
+        if (!Member(bits, x))
+            continue;
+        std::int64_t last = x;
+        while (last + 1 < 256 && Member(bits, last + 1))
+            ++last;
+        if (out.size() > 1)
+            out += ", ";
+        out += name(x);
+        if (last - x >= 2) {
+            out += ".." + name(last);
+            x = last;
+        }
+    }
+    return out + "]";
+}
+
+void Machine::NoteSet(const Variable& v, std::int64_t index, bool written,
+                      const std::string& bits) {
+    if (Access* a = Noted(v, index, written)) {
+        std::int64_t count = 0;
+        for (std::int64_t x = 0; x < 256; ++x)
+            count += Member(bits, x);
+        a->value = Value::Set(count, SetText(v, bits));
+    }
+}
+
+// s := set: the elements of the set's type, the others dropped.
+void Machine::AssignSet(const pascal::Step& s, const Expr& t) {
+    std::string bits;
+    EvalSet(s.a, bits);
+    if (suspended_)
+        return;
+    const Variable* v = nullptr;
+    std::int64_t index = 0;
+    const std::size_t address = AddressOf(t, v, index);
+    if (suspended_)
+        return;
+    std::int64_t count = 0;
+    for (std::int64_t x = 0; x < 256; ++x) {
+        const bool keep = Member(bits, x) && x >= v->setLow && x <= v->setHigh;
+        if (!keep && Member(bits, x))
+            bits[static_cast<std::size_t>(x / 8)] =
+                static_cast<char>(bits[static_cast<std::size_t>(x / 8)] & ~(1 << (x % 8)));
+        count += keep;
+    }
+    texts_[address] = bits;
+    Put(address, count);
+    NoteSet(*v, index, true, bits);
+}
+
+// r1 := r2: every field read, then every field written, in the order the record declares them.
+void Machine::AssignRecord(const pascal::Step& s) {
+    std::vector<std::int64_t> numbers;
+    std::vector<std::string> texts;
+    for (int k = 0; k < s.count; ++k) {
+        const Item& value = code_->items[static_cast<std::size_t>(s.first + 2 * k + 1)];
+        const Expr& x = code_->exprs[static_cast<std::size_t>(value.expr)];
+        if (x.type == VType::String || x.type == VType::Set) {
+            std::string text;
+            if (x.type == VType::Set)
+                EvalSet(value.expr, text);
+            else
+                EvalText(value.expr, text);
+            texts.push_back(std::move(text));
+        } else {
+            numbers.push_back(Eval(value.expr));
+        }
+        if (suspended_)
+            return;
+    }
+    std::size_t number = 0, text = 0;
+    for (int k = 0; k < s.count; ++k) {
+        const int target = code_->items[static_cast<std::size_t>(s.first + 2 * k)].expr;
+        const Expr& t = code_->exprs[static_cast<std::size_t>(target)];
+        if (t.type != VType::String && t.type != VType::Set) {
+            Store(target, numbers[number++], s.where.line, s.where.column);
+            if (suspended_)
+                return;
+            continue;
+        }
+        const Variable* v = nullptr;
+        std::int64_t index = 0;
+        const std::size_t address = AddressOf(t, v, index);
+        if (suspended_)
+            return;
+        std::string& value = texts[text++];
+        if (t.type == VType::Set) { // the same set type: its bits as they are
+            std::int64_t count = 0;
+            for (std::int64_t x = 0; x < 256; ++x)
+                count += Member(value, x);
+            texts_[address] = value;
+            Put(address, count);
+            NoteSet(*v, index, true, value);
+            continue;
+        }
+        if (value.size() > static_cast<std::size_t>(v->maxLength))
+            value.resize(static_cast<std::size_t>(v->maxLength));
+        SetText(address, value);
+        NoteText(*v, index, true, value);
+    }
 }
 
 void Machine::Run(const pascal::Step& s, StepReport& r) {
     switch (s.kind) {
     case StepKind::Assign: {
+        if (s.target < 0) { // a whole record
+            AssignRecord(s);
+            if (!suspended_)
+                next_ = s.next;
+            return;
+        }
         const Expr& t = code_->exprs[static_cast<std::size_t>(s.target)];
+        if (t.type == VType::Set) {
+            AssignSet(s, t);
+            if (!suspended_)
+                next_ = s.next;
+            return;
+        }
         if (t.type == VType::String || t.kind == ExprKind::CharAt) {
             AssignText(s, t);
             if (!suspended_)
@@ -1125,8 +1390,9 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
             v = Converted(t.type, code_->exprs[static_cast<std::size_t>(by)], v);
             // Converted to the target's type, range checked, before the target's place is
             // found.
-            if (!Fits(t.type, v))
-                Fail(Fault::Range, t.line, t.column, v, LowOf(t.type), HighOf(t.type));
+            const Variable& into = code_->variables[static_cast<std::size_t>(t.symbol)];
+            if (!into.Holds(v))
+                Fail(Fault::Range, t.line, t.column, v, into.Lowest(), into.Highest());
         } else if (valueFirst) {
             // inc(t, by) computed first as t + by is: t read as an operand (after by when it
             // needs no widening and by calls a function), then its place found again.
@@ -1171,8 +1437,8 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
             if (Arithmetic(s.op, now, step, v) != Fault::None)
                 Fail(Fault::Overflow, t.line, t.column);
         }
-        if (!Fits(target->type, v))
-            Fail(Fault::Range, t.line, t.column, v, LowOf(target->type), HighOf(target->type));
+        if (!target->Holds(v))
+            Fail(Fault::Range, t.line, t.column, v, target->Lowest(), target->Highest());
         Put(address, v);
         Note(*target, index, true, v);
         next_ = s.next;
@@ -1188,8 +1454,8 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
         if (suspended_)
             return;
         for (const std::int64_t x : {start, limit})
-            if (!Fits(v.type, x))
-                Fail(Fault::Range, s.where.line, s.where.column, x, LowOf(v.type), HighOf(v.type));
+            if (!v.Holds(x))
+                Fail(Fault::Range, s.where.line, s.where.column, x, v.Lowest(), v.Highest());
         r.compare = s.downto ? Compare::GreaterEqual : Compare::LessEqual;
         r.hasOutcome = true;
         r.outcome = s.downto ? start >= limit : start <= limit;
@@ -1316,7 +1582,12 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
                     continue;
                 if (x.big) // a constant past int64's top, written as the qword it is
                     AppendField(r.text, std::to_string(static_cast<std::uint64_t>(v)), w);
-                else
+                else if (x.type == VType::Enum) { // by its name, padded after it in its field
+                    const std::string name = EnumName(x.enumType, v);
+                    r.text += name;
+                    if (w > static_cast<std::int64_t>(name.size()))
+                        r.text.append(static_cast<std::size_t>(w) - name.size(), ' ');
+                } else
                     AppendValue(r.text, x.type, v, w);
             }
             if (!again)
@@ -1398,7 +1669,7 @@ void Machine::Arguments(int routine, const int* args, int count) {
         const Expr& x = code_->exprs[static_cast<std::size_t>(arg)];
         const Variable& p =
             code_->variables[static_cast<std::size_t>(rc.params[static_cast<std::size_t>(k)])];
-        if (p.byRef) {
+        if (p.byRef || p.array) { // an array given by value is copied from its place
             const Variable* v = nullptr;
             std::int64_t index = 0;
             const std::size_t address = AddressOf(x, v, index);
@@ -1410,8 +1681,8 @@ void Machine::Arguments(int routine, const int* args, int count) {
         const std::int64_t v = Converted(p.type, x, Eval(arg));
         if (suspended_)
             return;
-        if (!Fits(p.type, v))
-            Fail(Fault::Range, x.line, x.column, v, LowOf(p.type), HighOf(p.type));
+        if (!p.Holds(v))
+            Fail(Fault::Range, x.line, x.column, v, p.Lowest(), p.Highest());
         arguments_[start + static_cast<std::size_t>(k)] = v;
     }
 }
@@ -1460,18 +1731,38 @@ void Machine::Enter(int routine, std::size_t args, int returnTo, bool keepsResul
     for (std::size_t k = 0; k < rc.params.size(); ++k) {
         const Variable& p = code_->variables[static_cast<std::size_t>(rc.params[k])];
         const std::size_t at = f.base + static_cast<std::size_t>(p.slot);
+        if (!p.byRef && p.array) { // a copy of the array given, as far touched as it
+            const auto from = static_cast<std::size_t>(arguments_[args + k]);
+            std::int64_t index = 0;
+            int frame = 0;
+            if (const Variable* owner = Owner(from, index, frame))
+                touched_[f.arrays + static_cast<std::size_t>(p.arrayOrdinal)] =
+                    touched_[(owner->local ? frames_[static_cast<std::size_t>(frame)].arrays : 0) +
+                             static_cast<std::size_t>(owner->arrayOrdinal)];
+            for (std::size_t c = 0; c < static_cast<std::size_t>(p.Cells()); ++c) {
+                values_[at + c] = values_[from + c];
+                known_[at + c] = known_[from + c];
+                if (code_->strings)
+                    texts_[at + c] = texts_[from + c];
+            }
+            continue;
+        }
         if (!p.byRef)
             continue;
         values_[at] = arguments_[args + k];
+        if (p.array) // an array is named, not read
+            continue;
         const auto named = static_cast<std::size_t>(values_[at]);
         if (Access* a = Noted(p, 0, false)) {
             a->value.integer = values_[named];
             a->value.known = known_[named] != 0;
+            if (p.type == VType::Enum)
+                a->value.text = EnumName(p.enumType, values_[named]);
         }
     }
     for (std::size_t k = 0; k < rc.params.size(); ++k) {
         const Variable& p = code_->variables[static_cast<std::size_t>(rc.params[k])];
-        if (p.byRef)
+        if (p.byRef || p.array)
             continue;
         const std::int64_t value = arguments_[args + k];
         Put(f.base + static_cast<std::size_t>(p.slot), value);
@@ -1572,16 +1863,28 @@ Value Machine::Get(const Place& place) const {
     std::size_t at = PlaceAddress(p.frame, v);
     std::int64_t index = place.index;
     std::int64_t column = place.column;
-    if (p.variable != place.variable || p.frame != place.frame) { // a var parameter's target
+    const bool named = p.variable != place.variable || p.frame != place.frame;
+    if (named && !code_->variables[static_cast<std::size_t>(place.variable)].array) {
+        // a var parameter's target
         index = p.index;
         column = p.column;
     }
+    if (v.array &&
+        (index < v.low || index > v.high || (v.matrix && (column < v.low2 || column > v.high2))))
+        return Value::Unknown(ShownType(v.type)); // no cell of it
     if (v.array)
         at += static_cast<std::size_t>((index - v.low) * v.Columns() +
                                        (v.matrix ? column - v.low2 : 0));
     const Type type = ShownType(v.type);
     if (!known_[at])
         return Value::Unknown(type);
+    if (v.type == VType::Enum)
+        return Value::Enum(values_[at], EnumName(v.enumType, values_[at]));
+    if (v.type == VType::Set) {
+        std::string bits = texts_[at];
+        bits.resize(kSetBytes, '\0');
+        return Value::Set(values_[at], SetText(v, bits));
+    }
     if (v.type != VType::String)
         return {type, true, values_[at], {}};
     if (v.array || index == 0)
@@ -1604,6 +1907,8 @@ Place Machine::Target(int frame, int variable) const {
     const Variable* named = Owner(address, index, owner);
     if (!named)
         return {frame, variable, 0, 0};
+    if (v.array) // an array parameter names the whole array
+        return {owner, named->shape, 0, 0};
     Place p{owner, named->shape, static_cast<int>(index), 0};
     if (named->matrix) {
         p.index = static_cast<int>(named->low + index / named->Columns());

@@ -111,6 +111,8 @@ private:
     bool LeftFirst(const Expr& e) const;
     std::int64_t Width(const Item& item, const std::string& written);
     std::int64_t Combine(const Expr& e, std::int64_t x);
+    std::int64_t EnumHigh(int enumType) const;
+    std::string EnumName(int enumType, std::int64_t value) const;
     std::int64_t Operate(const Expr& e, std::int64_t x, std::int64_t y);
     bool Test(int e, StepReport& r);
     std::size_t LimitSlot(const pascal::Step& s) const;
@@ -121,7 +123,7 @@ private:
     void TextOperands(const int* exprs, int count, bool inOrder, std::string* texts,
                       std::int64_t* numbers);
     void NoteText(const Variable& v, std::int64_t index, bool written, const std::string& text);
-    std::string ReadLine();
+    std::string ReadLine(std::size_t most);
     void Store(int target, std::int64_t value, int line, int column);
     Access* Noted(const Variable& v, std::int64_t index, bool written);
     void Note(const Variable& v, std::int64_t index, bool written, std::int64_t value);
@@ -130,6 +132,13 @@ private:
                            std::int64_t low = 0, std::int64_t high = 0);
     void Run(const pascal::Step& s, StepReport& r);
     void AssignText(const pascal::Step& s, const Expr& t);
+    void AssignRecord(const pascal::Step& s);
+    static constexpr std::size_t kSetBytes = 32; // a set's bits: 256 elements
+    static bool Member(const std::string& bits, std::int64_t x);
+    void EvalSet(int e, std::string& bits);
+    std::string SetText(const Variable& v, const std::string& bits) const;
+    void NoteSet(const Variable& v, std::int64_t index, bool written, const std::string& bits);
+    void AssignSet(const pascal::Step& s, const Expr& t);
     std::string Text(std::size_t address) const;
     void SetText(std::size_t address, const std::string& text);
     void Read(const pascal::Step& s, StepReport& r);

@@ -141,12 +141,28 @@ private:
             if (Accept(Tok::Const)) {
                 do {
                     const Token& name = Expect(Tok::Identifier);
-                    if (Is(Tok::Colon))
-                        Unsupported(Peek(), "typed constants");
+                    if (Accept(Tok::Colon)) {
+                        TypedConstant(order, name);
+                        continue;
+                    }
                     Expect(Tok::Equal);
                     const int value = Expression();
                     order.push_back({Decl::Constant, static_cast<int>(tree_.constants.size())});
                     tree_.constants.push_back({name.text, name.line, name.column, value});
+                    Expect(Tok::Semicolon);
+                } while (Is(Tok::Identifier));
+            } else if (IsWord("type")) {
+                Next();
+                do {
+                    const Token& name = Expect(Tok::Identifier);
+                    Expect(Tok::Equal);
+                    TypeDecl t;
+                    t.name = name.text;
+                    t.line = name.line;
+                    t.column = name.column;
+                    TypeSpec(t.type);
+                    order.push_back({Decl::Type, static_cast<int>(tree_.types.size())});
+                    tree_.types.push_back(t);
                     Expect(Tok::Semicolon);
                 } while (Is(Tok::Identifier));
             } else if (Accept(Tok::Var)) {
@@ -163,48 +179,7 @@ private:
                     } while (Accept(Tok::Comma));
                     Expect(Tok::Colon);
                     VarDecl type;
-                    if (Accept(Tok::Array)) {
-                        type.array = true;
-                        Expect(Tok::LBracket);
-                        if (Is(Tok::Identifier) && Peek(1).kind == Tok::RBracket)
-                            Unsupported(Peek(), "arrays indexed by a type");
-                        type.low = Expression();
-                        Expect(Tok::DotDot);
-                        type.high = Expression();
-                        // array[a..b, c..d] and array[a..b] of array[c..d]: a matrix
-                        bool second = Accept(Tok::Comma);
-                        if (!second) {
-                            Expect(Tok::RBracket);
-                            Expect(Tok::Of);
-                            second = Accept(Tok::Array);
-                            if (second)
-                                Expect(Tok::LBracket);
-                        }
-                        if (second) {
-                            type.matrix = true;
-                            type.low2 = Expression();
-                            Expect(Tok::DotDot);
-                            type.high2 = Expression();
-                            if (Is(Tok::Comma))
-                                Unsupported(Peek(), "arrays of more than two dimensions");
-                            Expect(Tok::RBracket);
-                            Expect(Tok::Of);
-                        }
-                        if (Is(Tok::Array))
-                            Unsupported(Peek(), "arrays of more than two dimensions");
-                    }
-                    // string is a reserved word of Free Pascal's, and a type here.
-                    const bool text = Is(Tok::Reserved) && Lowered(Peek().text) == "string";
-                    if (!text)
-                        Refused(Peek());
-                    const Token& typeName = text ? Next() : Expect(Tok::Identifier);
-                    if (text && Is(Tok::LBracket))
-                        Unsupported(Peek(), "strings of a fixed length");
-                    if (IsUnsupportedName(typeName.text))
-                        Unsupported(typeName, std::string(typeName.text));
-                    type.typeName = typeName.text;
-                    type.typeLine = typeName.line;
-                    type.typeColumn = typeName.column;
+                    TypeSpec(type);
                     for (std::size_t k = first; k < tree_.variables.size(); ++k) {
                         VarDecl& v = tree_.variables[k];
                         v.typeName = type.typeName;
@@ -216,6 +191,18 @@ private:
                         v.matrix = type.matrix;
                         v.low2 = type.low2;
                         v.high2 = type.high2;
+                        v.rangeLow = type.rangeLow;
+                        v.rangeHigh = type.rangeHigh;
+                        v.stringLength = type.stringLength;
+                        v.enumeration = type.enumeration;
+                        v.record = type.record;
+                        v.setOf = type.setOf;
+                        v.indexType = type.indexType;
+                        v.indexLine = type.indexLine;
+                        v.indexColumn = type.indexColumn;
+                        v.indexType2 = type.indexType2;
+                        v.indexLine2 = type.indexLine2;
+                        v.indexColumn2 = type.indexColumn2;
                     }
                     if (Is(Tok::Equal))
                         Unsupported(Peek(), "initialized variables");
@@ -231,6 +218,176 @@ private:
                 return;
             }
         }
+    }
+
+    bool IsWord(std::string_view word) const {
+        return Is(Tok::Reserved) && Lowered(Peek().text) == word;
+    }
+
+    // A type, as a variable's or a type declaration's: a type's name, string or string[N], a
+    // subrange lo..hi, or an array of one of these (two dimensions at most), its index a range
+    // of constants or a subrange type's name.
+    void TypeSpec(VarDecl& type) {
+        if (Accept(Tok::Array)) {
+            type.array = true;
+            Expect(Tok::LBracket);
+            IndexRange(type.low, type.high, type.indexType, type.indexLine, type.indexColumn);
+            // array[a..b, c..d] and array[a..b] of array[c..d]: a matrix
+            bool second = Accept(Tok::Comma);
+            if (!second) {
+                Expect(Tok::RBracket);
+                Expect(Tok::Of);
+                second = Accept(Tok::Array);
+                if (second)
+                    Expect(Tok::LBracket);
+            }
+            if (second) {
+                type.matrix = true;
+                IndexRange(type.low2, type.high2, type.indexType2, type.indexLine2,
+                           type.indexColumn2);
+                if (Is(Tok::Comma))
+                    Unsupported(Peek(), "arrays of more than two dimensions");
+                Expect(Tok::RBracket);
+                Expect(Tok::Of);
+            }
+            if (Is(Tok::Array))
+                Unsupported(Peek(), "arrays of more than two dimensions");
+        }
+        if (Is(Tok::LParen)) { // (a, b, c): an enumeration
+            if (type.array)
+                Unsupported(Peek(), "arrays of an enumeration declared in place");
+            const Token& open = Next();
+            std::vector<Tree::EnumName> names;
+            do {
+                const Token& n = Expect(Tok::Identifier);
+                names.push_back({n.text, n.line, n.column});
+            } while (Accept(Tok::Comma));
+            Expect(Tok::RParen);
+            type.enumeration = static_cast<int>(tree_.enumerations.size());
+            tree_.enumerations.push_back(std::move(names));
+            type.typeLine = open.line;
+            type.typeColumn = open.column;
+            return;
+        }
+        if (IsWord("record")) { // record a, b: t; c: u end
+            if (inRecord_)
+                Unsupported(Peek(), "records in records");
+            const Token& open = Next();
+            std::vector<Tree::RecordField> fields;
+            inRecord_ = true;
+            while (Is(Tok::Identifier)) {
+                const std::size_t first = fields.size();
+                do {
+                    const Token& n = Expect(Tok::Identifier);
+                    fields.push_back({n.text, n.line, n.column, {}});
+                } while (Accept(Tok::Comma));
+                Expect(Tok::Colon);
+                VarDecl field;
+                TypeSpec(field);
+                for (std::size_t k = first; k < fields.size(); ++k)
+                    fields[k].type = field;
+                if (!Accept(Tok::Semicolon))
+                    break;
+            }
+            inRecord_ = false;
+            if (IsWord("case"))
+                Unsupported(Peek(), "variant records");
+            Expect(Tok::EndWord);
+            type.record = static_cast<int>(tree_.records.size());
+            tree_.records.push_back(std::move(fields));
+            type.typeLine = open.line;
+            type.typeColumn = open.column;
+            return;
+        }
+        if (IsWord("set")) { // set of t
+            const Token& at = Next();
+            Expect(Tok::Of);
+            VarDecl element;
+            TypeSpec(element);
+            type.setOf = static_cast<int>(tree_.setElements.size());
+            tree_.setElements.push_back(element);
+            type.typeLine = at.line;
+            type.typeColumn = at.column;
+            return;
+        }
+        if (IsWord("packed"))
+            Unsupported(Peek(), "packed");
+        // string is a reserved word of Free Pascal's, and a type here.
+        const bool text = IsWord("string");
+        if (!text && !(Is(Tok::Identifier) && Peek(1).kind != Tok::DotDot)) {
+            // lo..hi: a subrange of constants
+            Refused(Peek());
+            const Token& at = Peek();
+            type.rangeLow = Expression();
+            Expect(Tok::DotDot);
+            type.rangeHigh = Expression();
+            type.typeLine = at.line;
+            type.typeColumn = at.column;
+            return;
+        }
+        const Token& typeName = text ? Next() : Expect(Tok::Identifier);
+        if (text && Accept(Tok::LBracket)) {
+            type.stringLength = Expression();
+            Expect(Tok::RBracket);
+        }
+        if (IsUnsupportedName(typeName.text))
+            Unsupported(typeName, std::string(typeName.text));
+        type.typeName = typeName.text;
+        type.typeLine = typeName.line;
+        type.typeColumn = typeName.column;
+    }
+
+    // One index of an array type: low..high, or a type's name.
+    void IndexRange(int& low, int& high, std::string_view& name, int& line, int& column) {
+        if (Is(Tok::Identifier) && (Peek(1).kind == Tok::RBracket || Peek(1).kind == Tok::Comma)) {
+            const Token& t = Next();
+            name = t.text;
+            line = t.line;
+            column = t.column;
+            return;
+        }
+        low = Expression();
+        Expect(Tok::DotDot);
+        high = Expression();
+    }
+
+    // const name: type = value; and = (v1, v2, ...) for an array: name is read already.
+    void TypedConstant(std::vector<Decl>& order, const Token& name) {
+        VarDecl v;
+        TypeSpec(v);
+        v.name = name.text;
+        v.line = name.line;
+        v.column = name.column;
+        TypedConstDecl c;
+        c.variable = static_cast<int>(tree_.variables.size());
+        tree_.variables.push_back(v);
+        Expect(Tok::Equal);
+        const Token& at = Peek();
+        c.line = at.line;
+        c.column = at.column;
+        if (v.array) {
+            Expect(Tok::LParen);
+            if (v.matrix) {
+                do {
+                    Expect(Tok::LParen);
+                    do
+                        c.values.push_back(Expression());
+                    while (Accept(Tok::Comma));
+                    Expect(Tok::RParen);
+                    c.values.push_back(-1); // the end of a row
+                } while (Accept(Tok::Comma));
+            } else {
+                do
+                    c.values.push_back(Expression());
+                while (Accept(Tok::Comma));
+            }
+            Expect(Tok::RParen);
+        } else {
+            c.value = Expression();
+        }
+        order.push_back({Decl::TypedConstant, static_cast<int>(tree_.typedConstants.size())});
+        tree_.typedConstants.push_back(std::move(c));
+        Expect(Tok::Semicolon);
     }
 
     // A parameter's or a function's type: a plain type name.
@@ -256,8 +413,9 @@ private:
         if (Accept(Tok::LParen)) {
             do {
                 const bool byRef = Accept(Tok::Var);
-                if (Is(Tok::Const) || (Is(Tok::Reserved) && Lowered(Peek().text) == "out"))
-                    Unsupported(Peek(), "const and out parameters");
+                const bool isConst = !byRef && Accept(Tok::Const);
+                if (Is(Tok::Reserved) && Lowered(Peek().text) == "out")
+                    Unsupported(Peek(), "out parameters");
                 const std::size_t first = r.params.size();
                 do {
                     const Token& p = Expect(Tok::Identifier);
@@ -266,6 +424,7 @@ private:
                     param.line = p.line;
                     param.column = p.column;
                     param.byRef = byRef;
+                    param.isConst = isConst;
                     r.params.push_back(param);
                 } while (Accept(Tok::Comma));
                 Expect(Tok::Colon);
@@ -350,7 +509,8 @@ private:
         // The statements that hold statements nest; the others hold none.
         const bool holds = first.kind == Tok::Begin || first.kind == Tok::If ||
                            first.kind == Tok::While || first.kind == Tok::Repeat ||
-                           first.kind == Tok::For || first.kind == Tok::Case;
+                           first.kind == Tok::For || first.kind == Tok::Case ||
+                           (first.kind == Tok::Reserved && Lowered(first.text) == "with");
         int flat = 0;
         Deeper deeper(*this, holds ? statements_ : flat);
         Stmt s;
@@ -455,7 +615,8 @@ private:
                 Unsupported(first, "labels");
             if (Peek(1).kind == Tok::Equal) // x = 5: an assignment written as a comparison
                 Fail(Problem::Expected, Peek(1), ":=");
-            if (Peek(1).kind == Tok::Assign || Peek(1).kind == Tok::LBracket) {
+            if (Peek(1).kind == Tok::Assign || Peek(1).kind == Tok::LBracket ||
+                Peek(1).kind == Tok::Dot) {
                 s.kind = StmtKind::Assign;
                 s.target = Designator();
                 Refused(Peek());
@@ -492,6 +653,17 @@ private:
         case Tok::Number:
             Unsupported(first, "labels");
         default:
+            if (IsWord("with")) { // with r1, r2 do statement
+                Next();
+                s.kind = StmtKind::With;
+                do
+                    s.args.push_back(Designator());
+                while (Accept(Tok::Comma));
+                Expect(Tok::Do);
+                EndAt(s);
+                s.body.push_back(Statement());
+                return Add(std::move(s));
+            }
             Refused(first);
             // An empty statement: before ';', end, until or else.
             s.kind = StmtKind::Empty;
@@ -539,9 +711,23 @@ private:
         }
         if (Is(Tok::Caret))
             Unsupported(Peek(), "pointers");
-        if (Is(Tok::Dot))
-            Unsupported(Peek(), "records");
-        return AddExpr(std::move(e));
+        return Fields(AddExpr(std::move(e)));
+    }
+
+    // r.f, r.f.g: the fields named after a record.
+    int Fields(int record) {
+        while (Is(Tok::Dot) && Peek(1).kind == Tok::Identifier) {
+            Next();
+            const Token& f = Next();
+            Expr e;
+            e.kind = ExprKind::Field;
+            e.a = record;
+            e.name = f.text;
+            e.line = f.line;
+            e.column = f.column;
+            record = AddExpr(std::move(e));
+        }
+        return record;
     }
 
     static Op Relation(Tok k) {
@@ -581,8 +767,14 @@ private:
             const Token& at = Next();
             left = Binary(op, at, left, Simple());
         }
-        if (Is(Tok::Reserved) && Lowered(Peek().text) == "in")
-            Unsupported(Peek(), "sets");
+        while (IsWord("in")) { // x in s, of the same precedence as the comparisons
+            const Token& at = Next();
+            left = Binary(Op::In, at, left, Simple());
+            for (Op op = Relation(Peek().kind); op != Op::None; op = Relation(Peek().kind)) {
+                const Token& at2 = Next();
+                left = Binary(op, at2, left, Simple());
+            }
+        }
         return left;
     }
 
@@ -708,12 +900,25 @@ private:
             }
             if (Is(Tok::Caret))
                 Unsupported(Peek(), "pointers");
-            if (Is(Tok::Dot) && Peek(1).kind == Tok::Identifier)
-                Unsupported(Peek(), "records");
+            return Fields(AddExpr(std::move(e)));
+        }
+        case Tok::LBracket: { // [x, lo..hi, ...]: a set
+            Deeper deeper(*this, expressions_);
+            Next();
+            e.kind = ExprKind::SetOf;
+            std::vector<int> entries;
+            if (!Is(Tok::RBracket)) {
+                do {
+                    entries.push_back(Expression());
+                    entries.push_back(Accept(Tok::DotDot) ? Expression() : -1);
+                } while (Accept(Tok::Comma));
+            }
+            Expect(Tok::RBracket);
+            e.a = static_cast<int>(tree_.args.size());
+            e.count = static_cast<int>(entries.size() / 2);
+            tree_.args.insert(tree_.args.end(), entries.begin(), entries.end());
             return AddExpr(std::move(e));
         }
-        case Tok::LBracket:
-            Unsupported(t, "sets");
         default:
             Refused(t);
             Fail(Problem::Unexpected, t);
@@ -723,8 +928,9 @@ private:
     std::vector<Token>& t_;
     std::size_t i_ = 0;
     const Token* last_ = nullptr;
-    int statements_ = 0;  // statements around the one being read
-    int expressions_ = 0; // parentheses, calls, indices and signs around the expression read
+    int statements_ = 0;    // statements around the one being read
+    bool inRecord_ = false; // the fields of a record are being read
+    int expressions_ = 0;   // parentheses, calls, indices and signs around the expression read
     Tree tree_;
 };
 

@@ -26,6 +26,9 @@ enum class ExprKind : unsigned char {
     Element,  // symbol: an array's variable, a: the index (b: the second, of a matrix)
     UserCall, // symbol: a function of the program; a, count: its arguments in Tree::args
     CharAt,   // symbol: a string variable, a: the index of its character
+    Field,    // a.name: a record's field, a: the record (a Name, or an Index of an array of them)
+    SetOf,    // [x, lo..hi, ...]: a: its first place in Tree::args, count: its entries, each two
+              // places (an element and -1, or a range's ends)
 };
 
 enum class Op : unsigned char {
@@ -74,13 +77,17 @@ enum class Op : unsigned char {
     Frac,
     Trunc,
     Round,
+    In, // x in s
 };
 
 // The static type of an expression. Integer expressions are computed in 64 bits; Int32 marks
 // what holds an integer variable's value as it stands (a variable, an element, sqr and abs of
 // one), which is what sqr and abs keep their results within.
 // Real: a real number (pascal/reals.h), whose precision is the expression's `real`.
-enum class VType : unsigned char { Int32, Int64, Boolean, String, Char, Real };
+// Enum: a value of an enumeration, its ordinal number (Expr::enumType says which enumeration).
+// Set: a set of small ordinal values (Expr::element says of which kind, Expr::enumType of which
+// enumeration).
+enum class VType : unsigned char { Int32, Int64, Boolean, String, Char, Real, Enum, Set };
 
 inline constexpr int kCostCall = 255;
 
@@ -113,6 +120,10 @@ struct Expr {
     int symbol = -1;       // Variable, Element: the variable's place in Code::variables
     std::string_view name; // as written
     std::string string;    // String
+    int enumType = -1;     // of type Enum: its enumeration, in Code::enums
+    // Set: the type of its elements (Char, Enum or Int32; Int64 for the empty set [], which
+    // goes with any set).
+    VType element = VType::Int32;
 };
 
 enum class StmtKind : unsigned char {
@@ -125,6 +136,7 @@ enum class StmtKind : unsigned char {
     Repeat,   // repeat body until a
     For,      // for target := a to|downto b do body[0]
     Case,     // case a of labels... else body[last]
+    With,     // with args... do body[0]: each arg a record
 };
 
 struct CaseLabel {
@@ -144,6 +156,7 @@ struct Stmt {
     int b = -1;
     bool downto = false;
     bool hasElse = false;  // Case: the last branch is its else
+    bool record = false;   // Assign: a whole record, field by field (args: target, value, ...)
     std::string_view name; // Call
     int nameLine = 0;
     int nameColumn = 0;
@@ -175,12 +188,44 @@ struct VarDecl {
     bool matrix = false; // two dimensions: low2..high2 the second
     int low2 = -1;
     int high2 = -1;
+    // The element type when it has no name (typeName empty): a subrange lo..hi of constants
+    int rangeLow = -1; // expressions
+    int rangeHigh = -1;
+    int stringLength = -1; // string[N]: the expression N
+    int enumeration = -1;  // (a, b, c): in Tree::enumerations
+    int record = -1;       // record ... end: in Tree::records
+    int setOf = -1;        // set of t: t in Tree::setElements
+    // array[T] and array[T1, T2]: an index given by the name of a subrange type
+    std::string_view indexType;
+    int indexLine = 0;
+    int indexColumn = 0;
+    std::string_view indexType2;
+    int indexLine2 = 0;
+    int indexColumn2 = 0;
+};
+
+// type name = ...: what it names, in the same form as a variable's type.
+struct TypeDecl {
+    std::string_view name;
+    int line = 0;
+    int column = 0;
+    VarDecl type;
+};
+
+// const name: type = value: a variable with its first value (Free Pascal's typed constants are
+// variables). value is an expression, or -1 for a list of them in values (an array's).
+struct TypedConstDecl {
+    int variable = -1; // in Tree::variables
+    int value = -1;
+    std::vector<int> values;
+    int line = 0; // where its value begins
+    int column = 0;
 };
 
 // What a block declares, in the order it declares it.
 struct Decl {
-    enum Kind : unsigned char { Constant, Variable, Routine } kind = Constant;
-    int index = 0; // in Tree::constants, variables or routines
+    enum Kind : unsigned char { Constant, Variable, Routine, Type, TypedConstant } kind = Constant;
+    int index = 0; // in Tree::constants, variables, routines, types or typedConstants
 };
 
 struct Param {
@@ -190,7 +235,8 @@ struct Param {
     std::string_view typeName;
     int typeLine = 0;
     int typeColumn = 0;
-    bool byRef = false; // var
+    bool byRef = false;   // var
+    bool isConst = false; // const
 };
 
 struct Routine {
@@ -213,7 +259,23 @@ struct Tree {
     std::vector<ConstDecl> constants; // every block's
     std::vector<VarDecl> variables;   // every block's
     std::vector<Routine> routines;
-    std::vector<Decl> decls; // the program's own, in order
+    std::vector<TypeDecl> types;                // every block's
+    std::vector<TypedConstDecl> typedConstants; // every block's
+    struct EnumName {
+        std::string_view name;
+        int line = 0;
+        int column = 0;
+    };
+    std::vector<std::vector<EnumName>> enumerations; // the names of each, in order
+    struct RecordField {
+        std::string_view name;
+        int line = 0;
+        int column = 0;
+        VarDecl type; // its type, as a variable's
+    };
+    std::vector<std::vector<RecordField>> records; // the fields of each, in order
+    std::vector<VarDecl> setElements;              // the element type of each set type
+    std::vector<Decl> decls;                       // the program's own, in order
     std::vector<Expr> exprs;
     std::vector<int> args;
     std::vector<Stmt> stmts;

@@ -21,14 +21,15 @@ inline constexpr std::int64_t kInt64Low = std::numeric_limits<std::int64_t>::min
 inline constexpr std::int64_t kInt64High = std::numeric_limits<std::int64_t>::max();
 
 constexpr std::int64_t LowOf(VType t) {
-    return t == VType::Int32                           ? kInt32Low
-           : (t == VType::Boolean || t == VType::Char) ? 0
-                                                       : kInt64Low;
+    return t == VType::Int32                                               ? kInt32Low
+           : (t == VType::Boolean || t == VType::Char || t == VType::Enum) ? 0
+                                                                           : kInt64Low;
 }
 constexpr std::int64_t HighOf(VType t) {
     return t == VType::Int32     ? kInt32High
            : t == VType::Boolean ? 1
            : t == VType::Char    ? 255
+           : t == VType::Enum    ? kInt32High // an enumeration's own count bounds it
                                  : kInt64High;
 }
 constexpr bool Fits(VType t, std::int64_t v) {
@@ -141,6 +142,8 @@ inline Type ShownType(VType t) {
            : t == VType::Char   ? Type::Char
            : t == VType::String ? Type::String
            : t == VType::Real   ? Type::Real
+           : t == VType::Enum   ? Type::Enum
+           : t == VType::Set    ? Type::Set
                                 : Type::Integer;
 }
 

@@ -39,7 +39,7 @@ public:
         globals.current = scene.calls == 0;
         for (std::size_t v = 0; v < shape_.variables.size(); ++v)
             if (shape_.variables[v].routine < 0)
-                globals.variables.push_back(Variable(0, static_cast<int>(v), scene.blank));
+                Add(globals.variables, 0, static_cast<int>(v), scene.blank);
         scene.frames.push_back(std::move(globals));
 
         for (int k = frames - 1; k >= frames - shown; --k) {
@@ -53,7 +53,7 @@ public:
                 const RoutineShape& r = shape_.routines[static_cast<std::size_t>(info.routine)];
                 f.name = r.name;
                 for (int v : r.locals)
-                    f.variables.push_back(Variable(k, v, scene.blank));
+                    Add(f.variables, k, v, scene.blank);
                 f.title = Title(r, f);
             }
             scene.frames.push_back(std::move(f));
@@ -82,9 +82,65 @@ private:
         std::string name = routine.empty() ? v.name : routine + ": " + v.name;
         if (v.matrix)
             return name + "[" + std::to_string(p.index) + ", " + std::to_string(p.column) + "]";
+        if (v.array && p.index == 0 && p.index < v.low) // a whole array
+            return name;
         if (v.array || (v.type == Type::String && p.index > 0))
-            return name + "[" + std::to_string(p.index) + "]";
+            return CellName(v, name, std::to_string(p.index));
         return name;
+    }
+
+    // A variable, or a record's fields as one table (its first field stands for it).
+    void Add(std::vector<SceneVariable>& to, int frame, int variable, bool blank) const {
+        const VariableShape& s = Shaped(variable);
+        if (s.field.empty()) {
+            to.push_back(Variable(frame, variable, blank));
+            return;
+        }
+        if (variable > 0) {
+            const VariableShape& before = Shaped(variable - 1);
+            if (!before.field.empty() && before.byRef == s.byRef && before.record == s.record &&
+                before.routine == s.routine)
+                return; // drawn with the first field
+        }
+        SceneVariable v = Variable(frame, variable, blank);
+        // A record parameter passed by reference shows the record it names: its fields are
+        // those of that record (of that element of an array of records).
+        const VariableShape& named = Shaped(v.target.variable);
+        if (s.byRef && named.field.empty()) {
+            to.push_back(std::move(v));
+            return;
+        }
+        const bool element = s.byRef && !s.array;
+        v.kind = SceneKind::Grid;
+        v.name = s.record;
+        v.records = s.array;
+        if (s.byRef) {
+            const std::string target = PlaceName(v.target);
+            const std::string suffix = "." + named.field;
+            v.targetName =
+                target.size() > suffix.size() &&
+                        target.compare(target.size() - suffix.size(), suffix.size(), suffix) == 0
+                    ? target.substr(0, target.size() - suffix.size())
+                    : named.record;
+        }
+        if (!s.array) {
+            v.low = v.high = v.shownHigh = 0;
+            v.value = Value::Unknown(s.type);
+        }
+        v.unused = (v.high - v.shownHigh);
+        for (int k = variable; k < static_cast<int>(shape_.variables.size()); ++k) {
+            const VariableShape& f = Shaped(k);
+            if (f.field.empty() || f.byRef != s.byRef || f.record != s.record ||
+                f.routine != s.routine)
+                break;
+            v.fields.push_back(s.byRef ? state_.Target(frame, k).variable : k);
+            v.fieldNames.push_back(f.field);
+        }
+        v.element = element ? v.target.index : 0;
+        v.low2 = 1;
+        v.high2 = static_cast<int>(v.fields.size());
+        v.mark = Mark::None;
+        to.push_back(std::move(v));
     }
 
     SceneVariable Variable(int frame, int variable, bool blank) const {
@@ -159,6 +215,10 @@ private:
         std::string title = r.name + "(";
         bool first = true;
         for (int p : r.params) {
+            const VariableShape& s = Shaped(p);
+            if (!s.field.empty() && p > 0 && Shaped(p - 1).record == s.record &&
+                Shaped(p - 1).routine == s.routine && !Shaped(p - 1).field.empty())
+                continue; // a record parameter's field: the record stands for it
             if (!first)
                 title += ", ";
             first = false;
@@ -167,8 +227,9 @@ private:
             if (it == f.variables.end())
                 title += Shaped(p).name;
             else
-                title += it->byRef ? it->name + " \u2192 " + it->targetName
-                                   : it->name + " = " + it->value.Caption();
+                title += it->byRef             ? it->name + " \u2192 " + it->targetName
+                         : !it->fields.empty() ? it->name // a record's values are below
+                                               : it->name + " = " + it->value.Caption();
         }
         return title + ")";
     }
@@ -211,6 +272,14 @@ SceneCell Cell(const ProgramState& state, const View& view, const Scene& scene,
     }
     if (scene.blank) {
         cell.value = Value::Unknown(v.value.type);
+        return cell;
+    }
+    if (!v.fields.empty()) { // a record's field, of an element of an array of records
+        const int field = v.fields[static_cast<std::size_t>(
+            std::clamp(column - v.low2, 0, static_cast<int>(v.fields.size()) - 1))];
+        const int element = v.records ? index : v.element;
+        cell.value = state.Get({t.frame, field, element, 0});
+        cell.mark = view.MarkOf(t.frame, field, element, 0);
         return cell;
     }
     const int col = v.kind == SceneKind::Grid ? column : 0;

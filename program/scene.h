@@ -28,7 +28,8 @@ enum class SceneKind : unsigned char {
     Scalar, // one box
     Row,    // an array: a row of cells with their indices
     Text,   // a string: a row of character cells with their indices, and its length
-    Grid,   // a matrix: rows down the side, columns across the top
+    Grid,   // a matrix: rows down the side, columns across the top; a record (fields): its
+            // fields across the top, and of an array of records one row per element
 };
 
 struct SceneVariable {
@@ -53,6 +54,12 @@ struct SceneVariable {
     // mark is that of the whole string (a character's cell has its own, Cell).
     Value value;
     Mark mark = Mark::None;
+    // A record, or an array of records (a Grid, columns 1..fields): its fields' variables in
+    // the shape and their names. A record alone has one row, 0, without an index.
+    std::vector<int> fields;
+    std::vector<std::string> fieldNames;
+    bool records = false; // an array of records
+    int element = 0;      // a record parameter naming an element of an array of records: its index
 
     // The shown label: "n", "fact: n", "a → x".
     std::string Label() const;

@@ -38,10 +38,25 @@ struct VariableShape {
     int high2 = 0;
     int routine = -1;   // the routine (Shape::routines) it belongs to; -1: the program's own
     bool byRef = false; // a var parameter: it names another variable (ProgramState::Target)
+    // A field of a record (name "p.x"), or of every element of an array of records (name
+    // "s.mark", its cells s[1].mark, s[2].mark, ...): the record's name and the field's.
+    std::string record = {};
+    std::string field = {};
 
     int Columns() const { return matrix ? high2 - low2 + 1 : 1; }
     int Cells() const { return array ? (high - low + 1) * Columns() : 1; }
 };
+
+// The name of a cell of array v, which is called name (its routine's name may stand before it):
+// name[indexes] ("m[3]", "g[2, 3]"), and of a field of an array of records the element's field
+// ("s.mark" at 3: "s[3].mark").
+inline std::string CellName(const VariableShape& v, const std::string& name,
+                            const std::string& indexes) {
+    const std::size_t suffix = v.field.size() + 1;
+    if (v.field.empty() || name.size() < suffix)
+        return name + "[" + indexes + "]";
+    return name.substr(0, name.size() - suffix) + "[" + indexes + "]." + v.field;
+}
 
 // A procedure or function: its name as the program declares it, and its variables in the shape.
 struct RoutineShape {

@@ -16,8 +16,6 @@
 
 namespace bubble {
 
-enum class Type : unsigned char { Integer, Boolean, Char, String, Real };
-
 // A real as a teacher writes it on the board: six significant digits (more when its whole part
 // has more), at least one decimal, trailing zeros dropped: 2.5, 0.333333, 0.00125, 3.0, -12.75,
 // 1234567.9; a number of 10^15 or more, or under 10^-4, with a power of ten: 1.0E+20, 2.5E-07.
@@ -52,17 +50,27 @@ inline std::string RealCaption(double x) {
     return s;
 }
 
+// Enum: a value of an enumeration, its ordinal number in integer and its name in text.
+// Set: a set, its element count in integer and its elements as text shows them, "[a, e, i]".
+enum class Type : unsigned char { Integer, Boolean, Char, String, Real, Enum, Set };
+
 struct Value {
     Type type = Type::Integer;
     bool known = false; // false until the run first writes the variable
     std::int64_t integer = 0;
-    std::string text; // Type::String only
+    std::string text; // Type::String; Type::Enum: the value's name; Type::Set: "[a, e, i]"
 
     static Value Integer(std::int64_t v) { return {Type::Integer, true, v, {}}; }
     static Value Boolean(bool v) { return {Type::Boolean, true, v ? 1 : 0, {}}; }
     static Value Char(unsigned char c) { return {Type::Char, true, c, {}}; }
     static Value String(std::string s) { return {Type::String, true, 0, std::move(s)}; }
     static Value Real(double v) { return {Type::Real, true, std::bit_cast<std::int64_t>(v), {}}; }
+    static Value Enum(std::int64_t ordinal, std::string name) {
+        return {Type::Enum, true, ordinal, std::move(name)};
+    }
+    static Value Set(std::int64_t count, std::string shown) {
+        return {Type::Set, true, count, std::move(shown)};
+    }
     static Value Unknown(Type t) { return {t, false, 0, {}}; }
 
     bool boolean() const { return integer != 0; }
@@ -79,6 +87,8 @@ struct Value {
         case Type::Char:
             return std::string(1, static_cast<char>(integer));
         case Type::String:
+        case Type::Enum:
+        case Type::Set:
             return text;
         case Type::Real:
             return RealCaption(real());

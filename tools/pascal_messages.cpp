@@ -94,6 +94,8 @@ std::string Describe(const Diagnostic& d) {
         return Quote(d.name) + " is not a procedure or function";
     case Problem::NoValue:
         return Quote(d.name) + " is a procedure: it gives no value";
+    case Problem::DuplicateElement:
+        return "the set already has the element " + std::to_string(d.value);
     case Problem::CaseLabel:
         return "a case label must be a constant of the selector's type, each value once";
     }

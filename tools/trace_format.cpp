@@ -33,13 +33,13 @@ void AppendVariable(std::string& line, const ProgramState& state, const View& vi
     const Place target = state.Target(frame, variable);
     if (s.byRef) {
         const VariableShape& named = shape.variables[static_cast<std::size_t>(target.variable)];
-        line += "->" + named.name;
-        if (named.array) {
-            line += '[' + std::to_string(target.index);
-            if (named.matrix)
-                line += ',' + std::to_string(target.column);
-            line += ']';
-        }
+        if (named.array && !s.array) // an element (an array parameter names the whole array)
+            line += "->" + CellName(named, named.name,
+                                    std::to_string(target.index) +
+                                        (named.matrix ? "," + std::to_string(target.column)
+                                                      : std::string()));
+        else
+            line += "->" + named.name;
         if (target.frame != 0)
             line += '@' + std::to_string(target.frame);
         line += ':';
@@ -49,7 +49,7 @@ void AppendVariable(std::string& line, const ProgramState& state, const View& vi
         const Value value = view.Blank() ? Value::Unknown(v.type) : state.Get(p);
         AppendBox(line, Box{value, MarkAt(view, p, v.type == Type::String && !v.array)});
     };
-    if (s.byRef || !v.array) {
+    if ((s.byRef && !s.array) || !v.array) {
         append(target);
         return;
     }
@@ -57,7 +57,7 @@ void AppendVariable(std::string& line, const ProgramState& state, const View& vi
         for (int j = v.matrix ? v.low2 : 0; j <= (v.matrix ? v.high2 : 0); ++j) {
             if (i > v.low || j > v.low2)
                 line += ',';
-            append({frame, variable, i, j});
+            append({target.frame, target.variable, i, j});
         }
 }
 

@@ -42,6 +42,16 @@ constexpr std::array kConstructs = {
     QT_TRANSLATE_NOOP("Messages", "external declarations"),
     QT_TRANSLATE_NOOP("Messages", "real constants that are not finite numbers"),
     QT_TRANSLATE_NOOP("Messages", "random without an argument"),
+    QT_TRANSLATE_NOOP("Messages", "out parameters"),
+    QT_TRANSLATE_NOOP("Messages", "arrays of an enumeration declared in place"),
+    QT_TRANSLATE_NOOP("Messages", "records in records"),
+    QT_TRANSLATE_NOOP("Messages", "variant records"),
+    QT_TRANSLATE_NOOP("Messages", "packed"),
+    QT_TRANSLATE_NOOP("Messages", "typed constants in a routine"),
+    QT_TRANSLATE_NOOP("Messages", "arrays in records"),
+    QT_TRANSLATE_NOOP("Messages", "whole records"),
+    QT_TRANSLATE_NOOP("Messages", "typed constants of records"),
+    QT_TRANSLATE_NOOP("Messages", "set parameters"),
 };
 
 } // namespace
@@ -141,6 +151,8 @@ QString Messages::Problem(const pascal::Diagnostic& d) {
         return tr("“%1” is not a procedure or function").arg(name);
     case Problem::NoValue:
         return tr("“%1” is a procedure: it gives no value").arg(name);
+    case Problem::DuplicateElement:
+        return tr("the set already has the element %1").arg(d.value);
     }
     return {};
 }

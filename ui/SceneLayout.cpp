@@ -34,6 +34,8 @@ QString SceneLabel(const SceneVariable& v) {
     case SceneKind::Row:
         return label + QStringLiteral("[%1..%2]").arg(v.low).arg(v.high);
     case SceneKind::Grid:
+        if (!v.fields.empty()) // a record, or an array of records
+            return v.records ? label + QStringLiteral("[%1..%2]").arg(v.low).arg(v.high) : label;
         return label +
                QStringLiteral("[%1..%2, %3..%4]").arg(v.low).arg(v.high).arg(v.low2).arg(v.high2);
     case SceneKind::Scalar:
@@ -186,9 +188,15 @@ private:
         laid.rowLabel = std::max(labels_.horizontalAdvance(QString::number(v.low)),
                                  labels_.horizontalAdvance(QString::number(v.high))) +
                         8;
-        const int index = std::max(labels_.horizontalAdvance(QString::number(v.low2)),
-                                   labels_.horizontalAdvance(QString::number(v.high2))) +
-                          6;
+        int index = std::max(labels_.horizontalAdvance(QString::number(v.low2)),
+                             labels_.horizontalAdvance(QString::number(v.high2))) +
+                    6;
+        if (!v.fields.empty()) { // a record's fields are named across the top
+            if (!v.records)
+                laid.rowLabel = 0;
+            for (const std::string& f : v.fieldNames)
+                index = std::max(index, labels_.horizontalAdvance(QString::fromStdString(f)) + 6);
+        }
         laid.cellWidth = std::max({m_.cellWidth, index, widest_(v) + 6});
         laid.cells = QPoint(left + laid.rowLabel, y + m_.labelHeight);
         const int rows = v.ShownRows();

@@ -66,6 +66,8 @@ int SceneView::Widest(const SceneVariable& v) const {
             return values.horizontalAdvance(QStringLiteral("-1.23457E+100"));
         case Type::Integer:
         case Type::String:
+        case Type::Enum:
+        case Type::Set:
             break;
         }
         return values.horizontalAdvance(QStringLiteral("-2147483648"));
@@ -373,13 +375,18 @@ void SceneView::PaintVariable(QPainter& p, const LaidVariable& laid, const QRect
             Draw(p,
                  QRect(r.left(), laid.cells.y() - metrics_.labelHeight, r.width(),
                        metrics_.labelHeight),
-                 QString::number(j), Font::Label, Qt::AlignHCenter | Qt::AlignBottom);
+                 v.fields.empty()
+                     ? QString::number(j)
+                     : QString::fromStdString(v.fieldNames[static_cast<std::size_t>(j - v.low2)]),
+                 Font::Label, Qt::AlignHCenter | Qt::AlignBottom);
         }
         for (int i = firstRow; i <= lastRow; ++i) {
             const QRect row = SceneGeometry::CellRect(laid, v, metrics_, i, v.low2);
-            Draw(p,
-                 QRect(laid.cells.x() - laid.rowLabel, row.top(), laid.rowLabel - 3, row.height()),
-                 QString::number(i), Font::Label, Qt::AlignRight | Qt::AlignVCenter);
+            if (v.fields.empty() || v.records)
+                Draw(p,
+                     QRect(laid.cells.x() - laid.rowLabel, row.top(), laid.rowLabel - 3,
+                           row.height()),
+                     QString::number(i), Font::Label, Qt::AlignRight | Qt::AlignVCenter);
             for (int j = firstColumn; j <= lastColumn; ++j)
                 cells.push_back(
                     {SceneGeometry::CellRect(laid, v, metrics_, i, j), CellOf(v, i, j)});

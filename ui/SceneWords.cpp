@@ -2,6 +2,8 @@
 
 #include "Sentences.h"
 
+#include <algorithm>
+
 namespace bubble {
 
 QString SceneWords::MoreCalls(int calls) {
@@ -66,6 +68,18 @@ QString SceneWords::VariableName(const SceneVariable& v) {
 }
 
 QString SceneWords::CellName(const SceneVariable& v, int index, int column) {
+    if (!v.fields.empty()) { // a record's field: "p x", of an array of records "s 2 mark"
+        const QString field = QString::fromStdString(v.fieldNames[static_cast<std::size_t>(
+            std::clamp(column - v.low2, 0, static_cast<int>(v.fieldNames.size()) - 1))]);
+        QString name = VariableName(v);
+        name.replace(QStringLiteral(": "), QStringLiteral(" "));
+        if (!v.records)
+            return QCoreApplication::translate("Sentences", "%1 %2", "array cell").arg(name, field);
+        return QCoreApplication::translate("Sentences", "%1 %2 %3", "field of an array's element")
+            .arg(name)
+            .arg(index)
+            .arg(field);
+    }
     const QString index2 = v.kind == SceneKind::Grid
                                ? QStringLiteral("%1 %2").arg(index).arg(column)
                                : QString::number(index);

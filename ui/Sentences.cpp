@@ -212,18 +212,32 @@ QString Sentences::CallBody(const StepReport& r, const Shape& shape, const Progr
     const int frame = state ? state->Frames() - 1 : 0;
     const bool called = state && frame > 0 && state->Frame(frame).routine == r.routine;
     QStringList given;
-    for (const int p : routine.params) {
+    for (std::size_t k = 0; k < routine.params.size(); ++k) {
+        const int p = routine.params[k];
         const VariableShape& param = shape.variables[static_cast<std::size_t>(p)];
-        const QString said = QString::fromStdString(param.name);
+        QString said = QString::fromStdString(param.name);
         if (param.byRef) {
             if (!called)
                 continue;
             const Place target = state->Target(frame, p);
             if (target.frame == frame && target.variable == p)
                 continue;
-            given << tr("%1 for %2", "a var parameter and the variable it names")
-                         .arg(said,
-                              VariableName(shape, target.variable, target.index, target.column));
+            const VariableShape& named = shape.variables[static_cast<std::size_t>(target.variable)];
+            QString what = param.array
+                               ? QString::fromStdString(named.name) // the whole array
+                               : VariableName(shape, target.variable, target.index, target.column);
+            if (!param.field.empty() && !named.field.empty()) {
+                // A record parameter is said once, by the record it names.
+                const VariableShape& before =
+                    shape.variables[static_cast<std::size_t>(routine.params[k > 0 ? k - 1 : 0])];
+                if (k > 0 && before.field.size() > 0 && before.record == param.record)
+                    continue;
+                said = QString::fromStdString(param.record);
+                what = QString::fromStdString(named.record);
+                if (named.array && !param.array)
+                    what = tr("%1 %2", "array cell").arg(what).arg(target.index);
+            }
+            given << tr("%1 for %2", "a var parameter and the variable it names").arg(said, what);
             continue;
         }
         for (const Access& a : r.accesses)
@@ -306,6 +320,16 @@ QString Sentences::FileValue(const Value& v) {
         //: A real number with a power of ten, as said: "1.5 times ten to the power 20".
         return tr("%1 times ten to the power %2").arg(signed_(caption.left(e)), signed_(power));
     }
+    if (v.type == Type::Set) {
+        if (v.integer == 0)
+            return tr("empty set");
+        // "[a..z, _]" said "set a to z, _"
+        QString elements = QString::fromStdString(v.text.substr(1, v.text.size() - 2));
+        elements.replace(QStringLiteral(".."), QLatin1Char(' ') +
+                                                   tr("to", "a range of a set's elements") +
+                                                   QLatin1Char(' '));
+        return tr("set %1", "a set and its elements").arg(Speakable(elements));
+    }
     return SpokenValue(v);
 }
 
@@ -347,6 +371,13 @@ QString Sentences::VariableName(const Shape& shape, int variable, int index, int
                                   shape.routines[static_cast<std::size_t>(v.routine)].name));
     if (!v.array)
         return name;
+    if (!v.field.empty() && name.endsWith(QLatin1Char('.') + QString::fromStdString(v.field)))
+        //: A field of an element of an array of records as it is said: the array's name, the
+        //: index and the field, "s 3 mark" for s[3].mark.
+        return tr("%1 %2 %3", "field of an array's element")
+            .arg(name.left(name.size() - static_cast<int>(v.field.size()) - 1))
+            .arg(index)
+            .arg(QString::fromStdString(v.field));
     // A screen reader would spell brackets, so a matrix's cell is said "a 2 3": its row, then
     // its column.
     if (v.matrix) {

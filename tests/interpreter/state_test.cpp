@@ -36,6 +36,10 @@ std::string Variable(const Program& p, int frame, int variable) {
     const VariableShape& v = p.GetShape().variables[static_cast<std::size_t>(variable)];
     std::string s = v.name;
     const Place target = p.Target(frame, variable);
+    if (v.byRef && p.GetShape().variables[static_cast<std::size_t>(target.variable)].array &&
+        target.index == 0) // a whole array: "a->m=1,2"
+        return s + "->" + Variable(p, target.frame, target.variable) +
+               (target.frame != 0 ? "@" + std::to_string(target.frame) : "");
     if (v.byRef)
         return s + "->" + Where(p, target) + "=" + Shown(p.Get(target));
     s += "=";
@@ -152,7 +156,54 @@ const char* const kSwap = "var x, y: integer; a: array[1..100] of integer;\n" //
                           "  twice(a[3])\n"                                   // 15
                           "end.\n";
 
+const char* const kArrayParameters = "type TArr = array[1..4] of integer;\n" // 1
+                                     "var m: TArr;\n"                        // 2
+                                     "procedure fill(var a: TArr);\n"        // 3
+                                     "begin\n"                               // 4
+                                     "  a[2] := 5\n"                         // 5
+                                     "end;\n"                                // 6
+                                     "procedure change(a: TArr);\n"          // 7
+                                     "begin\n"                               // 8
+                                     "  a[1] := 9\n"                         // 9
+                                     "end;\n"                                // 10
+                                     "procedure show(const a: TArr);\n"      // 11
+                                     "begin\n"                               // 12
+                                     "  writeln(a[1])\n"                     // 13
+                                     "end;\n"                                // 14
+                                     "begin\n"                               // 15
+                                     "  m[1] := 1;\n"                        // 16
+                                     "  fill(m);\n"                          // 17
+                                     "  change(m);\n"                        // 18
+                                     "  show(m)\n"                           // 19
+                                     "end.\n";
+
 const StateCase kStates[] = {
+    {"a var array parameter names the whole array; its writes mark the array's cell, which "
+     "counts as touched",
+     kArrayParameters, 5, 1, "main: m=1,5 | fill@17: a->m=1,5", "w:m[2]=5"},
+    {"a value array parameter is a copy in the call's frame, as far touched as what it copies",
+     kArrayParameters, 9, 1, "main: m=1,5 | change@18: a=9,5", "w:a[1]@1=9"},
+    {"the call with a value array parameter marks nothing of the array it copies", kArrayParameters,
+     18, 1, "main: m=1,5 | change@18: a=1,5", ""},
+    {"a const array parameter names the array, and its reads mark the array's cell",
+     kArrayParameters, 13, 1, "main: m=1,5 | show@19: a->m=1,5", "r:m[1]=1"},
+    {"a typed constant holds its value from the start; reading it marks it",
+     "const k: array[1..3] of integer = (3, 4, 5);\n"
+     "  t: string = 'ab';\n"
+     "var x: integer;\n"
+     "begin\n"
+     "  x := k[2]\n"
+     "end.\n",
+     5, 1, "main: k=3,4 t='ab' x=4", "r:k[2]=4 w:x=4"},
+    {"an enumeration's value is its name",
+     "type TDay = (mon, tue, wed);\n"
+     "var d: TDay;\n"
+     "begin\n"
+     "  d := tue;\n"
+     "  d := succ(d)\n"
+     "end.\n",
+     5, 1, "main: d=wed", "w:d=wed"},
+
     {"recursion: every call under way is a frame of its own, with its own n, the newest last",
      kFactorial, 4, 3,
      "main: r=?! | fact@8: fact=?! n=3 | fact@5: fact=?! n=2 | fact@5: fact=?! n=1", "r:n@3=1"},

@@ -19,13 +19,16 @@
             comparisons, and write of each without a width, with :w and with :w:d, compared as
             fpc prints them; division by zero (208), invalid operations (207), overflow (205)
             and trunc or round out of range happen
+  types     an enumeration (succ, pred, ord, for, case, inc, dec, written by name), a record
+            and an array of records (fields, whole records assigned, with), sets of a subrange
+            and of the enumeration (in, + - *, = <> <= >=), a subrange variable
 
 A mixin of differential.Generator: every method here draws random numbers only when its class
 is on, so that the programs of the plain and --extras runs stay what they were."""
 
 import re
 
-CLASSES = ("effects", "extremes", "input", "source", "stale", "reals")
+CLASSES = ("effects", "extremes", "input", "source", "stale", "reals", "types")
 
 # Constants at the ends of int64 and integer and near 2^31 and 2^32. fpc types each by its
 # value, so none of them is assigned alone to an integer (see Classes.fit).
@@ -85,6 +88,8 @@ class Classes:
             # a real function that changes a real and an integer global and writes: which side
             # of an operation fpc computes first shows
             self.real_fns = ["rf0"] if r.random() < 0.6 else []
+        if "types" in c:
+            self.enum_counter = "en9"
 
     # --- helpers -----------------------------------------------------------------------------
 
@@ -205,10 +210,16 @@ class Classes:
             kinds += ["eof"]
         if self.strings and "stale" in self.classes:
             kinds += ["string"]
+        if "types" in self.classes:
+            kinds += ["types"]
         if not kinds:
             return None
         kind = r.choice(kinds)
         op = r.choice(["<", "<=", ">", ">=", "=", "<>"])
+        if kind == "types":
+            return r.choice([f"({self.set_element()} in st0)", f"(en0 {op} cBlue)",
+                             "(pt0.c in sc0)", f"(st0 {r.choice(['=', '<>', '<=', '>='])} st1)",
+                             "(sc0 <> [])", f"([cRed..en0] <= sc0)", f"(pt0.x {op} pt1.x)"])
         if kind == "compare":
             a = r.choice([r.choice(self.ints), f"{r.choice(self.ints)} + 1", self.int_cell()])
             return f"({a} {op} {self.call()})" if r.random() < 0.7 else f"({self.call()} {op} {a})"
@@ -229,9 +240,15 @@ class Classes:
             kinds += ["string"]
         if self.chars:
             kinds += ["char"]
+        if "types" in self.classes:
+            kinds += ["types", "types"]
         if not kinds:
             return None
         kind = r.choice(kinds)
+        if kind == "types":
+            return r.choice(["en0", f"en0:{r.randint(1, 8)}", "ord(en0)", "pt0.x", "pt1.y",
+                             f"rs0[{self.rec_index()}].x", f"rs0[{self.rec_index()}].c", "pt0.c",
+                             "sub0", f"succ(cRed)", "ord(pt1.c)"])
         if kind == "width":  # the width's call changes what is written, or not
             return f"{r.choice([r.choice(self.ints), self.int_cell()])}:{self.call()}"
         if kind == "call":
@@ -263,6 +280,8 @@ class Classes:
             self.input_statement(indent)
         elif kind == "reals":
             self.real_statement(indent)
+        elif kind == "types":
+            self.types_statement(indent)
         else:
             self.statement(indent, depth)
             return True  # may have been several
@@ -438,8 +457,55 @@ class Classes:
 
     # --- declarations ------------------------------------------------------------------------
 
+    def rec_index(self):
+        return f"1 + abs({self.r.choice(self.ints)} mod 3)"
+
+    def set_element(self):
+        r = self.r
+        return r.choice([str(r.randint(0, 15)), f"abs({r.choice(self.ints)} mod 16)"])
+
+    def types_statement(self, indent):
+        r = self.r
+        i = self.rec_index()
+        value = self.fit(self.int_expr(2))
+        x = r.random()
+        if x < 0.12:
+            line = r.choice(["if en0 < cGray then en0 := succ(en0) else en0 := cRed;",
+                             "if en0 > cRed then dec(en0) else inc(en0, 2);",
+                             "en0 := succ(en0);", "en0 := pred(en0);", "inc(en0);"])
+        elif x < 0.3:
+            line = r.choice([f"pt0.x := {value};", f"rs0[{i}].y := {value};",
+                             f"pt1.c := {r.choice(['cRed', 'cBlue', 'en0', 'pt0.c'])};",
+                             f"rs0[{i}].x := rs0[{i}].y - pt0.x;"])
+        elif x < 0.45:
+            line = r.choice(["pt1 := pt0;", f"pt0 := rs0[{i}];", f"rs0[{i}] := pt1;",
+                             f"with rs0[{i}] do begin x := x + 1; c := en0; end;",
+                             "with pt0 do y := x * 2;"])
+        elif x < 0.65:
+            e = self.set_element()
+            line = r.choice([f"st0 := st0 + [{e}];", f"st0 := st0 - [3..5, abs({r.choice(self.ints)} mod 16)];",
+                             "st1 := st0 * [0..7];", "st1 := st1 + st0;",
+                             "sc0 := sc0 + [en0];", "sc0 := sc0 - [pt0.c];",
+                             f"if {e} in st0 then writeln('in ', {e}) else st0 := st0 + [{e}];"])
+        elif x < 0.75:
+            line = f"sub0 := 1 + abs({value} mod {r.choice([20, 22])});"
+        elif x < 0.88:
+            c = self.enum_counter
+            line = r.choice([f"for {c} := cRed to en0 do write(ord({c}), ' ');",
+                             f"for {c} := cGray downto cGreen do if {c} in sc0 then write({c}, ' ');"])
+        else:
+            line = ("case en0 of cRed: writeln('red'); cGreen..cBlue: writeln('gb', ord(en0)); "
+                    "else writeln(en0:6, '|'); end;")
+        self.emit(indent, line)
+
     def class_decls(self):
         out = []
+        if "types" in self.classes:
+            out = ["type", "  TColor = (cRed, cGreen, cBlue, cGray);",
+                   "  TPoint = record x, y: integer; c: TColor; end;", "var",
+                   f"  en0, {self.enum_counter}: TColor;", "  pt0, pt1: TPoint;",
+                   "  rs0: array[1..3] of TPoint;", "  st0, st1: set of 0..15;",
+                   "  sc0: set of TColor;", "  sub0: 1..20;"]
         for name, lo1, hi1, lo2, hi2 in self.matrices:
             out.append(f"  {name}: array[{lo1}..{hi1}, {lo2}..{hi2}] of integer;")
         if self.chars:
@@ -451,6 +517,11 @@ class Classes:
     def class_init(self):
         r = self.r
         out = []
+        if "types" in self.classes:
+            out += ["  en0 := cGreen;", "  pt0.x := 1; pt0.y := 2; pt0.c := cBlue;", "  pt1 := pt0;",
+                    "  rs0[1] := pt0; rs0[2] := pt0; rs0[3] := pt0;",
+                    f"  st0 := [{r.randint(0, 3)}, 5..{r.randint(5, 9)}];", "  st1 := [];",
+                    "  sc0 := [cRed];", "  sub0 := 5;"]
         for name, lo1, hi1, lo2, hi2 in self.matrices:
             c, d = self.take_counter(), self.take_counter()
             out.append(f"  for {c} := {lo1} to {hi1} do for {d} := {lo2} to {hi2} do "

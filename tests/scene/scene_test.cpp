@@ -127,6 +127,74 @@ TEST(Scene, RecursionShowsTheNewestCallsFirstAndFoldsTheOldest) {
     }
 }
 
+// A field of a record (of every element of an array of records when array).
+VariableShape Field(std::string record, std::string field, bool array, int routine = -1,
+                    bool byRef = false) {
+    VariableShape v = array ? Array(record + "." + field, 1, 3) : Scalar(record + "." + field);
+    v.record = std::move(record);
+    v.field = std::move(field);
+    v.routine = routine;
+    v.byRef = byRef;
+    return v;
+}
+
+// A record p (x, y), an array of records s[1..3] (name, mark), and show(var r) naming s[2].
+struct Records {
+    Shape shape;
+    TableState state;
+    Records() {
+        shape.variables = {Field("p", "x", false),
+                           Field("p", "y", false),
+                           Field("s", "name", true),
+                           Field("s", "mark", true),
+                           Field("r", "name", false, 0, true),
+                           Field("r", "mark", false, 0, true)};
+        shape.routines = {{"show", false, {4, 5}, -1, {4, 5}}};
+        state.Set({0, 0}, Value::Integer(3));
+        state.Set({0, 1}, Value::Integer(-4));
+        state.Set({0, 2, 2}, Value::String("Bob"));
+        state.Set({0, 3, 2}, Value::Integer(5));
+        state.frames.push_back({0, 20, 3});
+        state.targets[{1, 4}] = {0, 2, 2, 0};
+        state.targets[{1, 5}] = {0, 3, 2, 0};
+    }
+};
+
+TEST(Scene, ARecordIsATableOfItsFieldsAndAnArrayOfRecordsOneRowPerElement) {
+    const Records r;
+    const View view = Stepped({Wrote(0, 3, 2)});
+    const Scene scene = BuildScene(r.shape, r.state, view);
+    ASSERT_EQ(scene.frames.size(), 2u);
+    const std::vector<SceneVariable>& globals = scene.frames[0].variables;
+    ASSERT_EQ(globals.size(), 2u) << "one table for each record, not one item for each field";
+    const SceneVariable& p = globals[0];
+    EXPECT_EQ(p.kind, SceneKind::Grid);
+    EXPECT_EQ(p.Label(), "p");
+    EXPECT_EQ(p.fieldNames, (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(p.ShownRows(), 1);
+    EXPECT_FALSE(p.records);
+    EXPECT_EQ(Cell(r.state, view, scene, p, 0, 2).value, Value::Integer(-4));
+    const SceneVariable& s = globals[1];
+    EXPECT_TRUE(s.records);
+    EXPECT_EQ(s.Label(), "s");
+    EXPECT_EQ(std::make_pair(s.low, s.high), std::make_pair(1, 3));
+    EXPECT_EQ(std::make_pair(s.low2, s.high2), std::make_pair(1, 2)) << "a column per field";
+    const SceneCell mark = Cell(r.state, view, scene, s, 2, 2);
+    EXPECT_EQ(mark.value, Value::Integer(5));
+    EXPECT_EQ(mark.mark, Mark::Written) << "the element's field the step wrote";
+    EXPECT_EQ(Cell(r.state, view, scene, s, 2, 1).mark, Mark::None);
+    EXPECT_EQ(Cell(r.state, view, scene, s, 2, 1).value, Value::String("Bob"));
+
+    // A record parameter by reference: the element it names, said once in the call's title.
+    const SceneFrame& call = scene.frames[1];
+    EXPECT_EQ(call.title, "show(r \u2192 s[2])");
+    ASSERT_EQ(call.variables.size(), 1u);
+    const SceneVariable& named = call.variables[0];
+    EXPECT_EQ(named.Label(), "r \u2192 s[2]");
+    EXPECT_EQ(Cell(r.state, view, scene, named, 0, 2).value, Value::Integer(5));
+    EXPECT_EQ(Cell(r.state, view, scene, named, 0, 2).mark, Mark::Written);
+}
+
 TEST(Scene, ALocalWithAGlobalsNameIsToldApart) {
     const Recursion r(2);
     const Scene scene = BuildScene(r.shape, r.state, Stepped({Wrote(2, 2)}));

@@ -1,4 +1,4 @@
-{ refused: 3:1 -- records; the type section that declares one is refused at its keyword. }
+{ A record type, its fields written and read. }
 program refused_record;
 type
   point = record

@@ -1,4 +1,4 @@
-{ refused: 6:8 -- sets and "in". }
+{ A set of characters tested with in. }
 program refused_set;
 var c: integer;
 begin
