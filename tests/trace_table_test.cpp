@@ -212,6 +212,38 @@ TEST(TraceTable, MatrixCellsAndStringCharacters) {
                                   "4\t6\t\t99*\t4\t\t(axc)", "5\t7\t\t99\t4\t\taxc"}));
 }
 
+// A record's fields are columns of their own ("p.x", an array of records' "s[2].mark"); the
+// call column names an array parameter by its array, a record parameter once by the record it
+// names, and a record passed by value by its fields' values.
+TEST(TraceTable, RecordFieldsAndArrayParameters) {
+    auto program = Compiled("type R = record x, y: integer end; A = array[1..2] of integer;\n"
+                            "var p: R; s: array[1..2] of R; m: A;\n"
+                            "procedure show(const q: R; const b: A);\n"
+                            "begin\n"
+                            "end;\n"
+                            "procedure put(var q: R; v: R);\n"
+                            "begin\n"
+                            "  q.y := v.x\n"
+                            "end;\n"
+                            "begin\n"
+                            "  p.x := 3; p.y := 4; m[1] := 1;\n"
+                            "  show(p, m);\n"
+                            "  put(s[2], p)\n"
+                            "end.\n");
+    Form f(*program);
+    f.Events("S");
+    while (!f.control.GetButtons().HasPattern(Pattern::Idle))
+        f.Events("N");
+    f.control.Run(Command::CopyTable);
+    const std::vector<std::string> lines = Lines(f.clipboard.text);
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "Step\tLine\tCall\tp.x\tp.y\ts[1].x\ts[2].x\ts[1].y\ts[2].y\tm[1]\t"
+                        "m[2]\tput: v.x\tput: v.y");
+    EXPECT_EQ(Fields(lines[4])[2], "show(p, m)");
+    EXPECT_EQ(Fields(lines[6])[2], "put(s[2], (3, 4))");
+    EXPECT_EQ(Fields(lines[7])[8], "3*") << "q.y wrote s[2].y";
+}
+
 // A long run is cut after its row limit, with one last row saying how many steps were left out.
 TEST(TraceTable, CutAtItsLimit) {
     Trace trace(Random::Values({5, 4, 3, 2, 2}));
