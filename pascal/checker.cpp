@@ -72,7 +72,7 @@ struct Symbol {
     // Variable: in Code::variables; Routine: in Code::routines; Type: in types_; Record: in
     // records_
     int variable = -1;
-    int enumType = -1; // a name of an enumeration: the enumeration, in Code::enums
+    int enumType = -1;    // a name of an enumeration: the enumeration, in Code::enums
     long double real = 0; // a real constant's value, and its precision
     RealKind realKind = RealKind::Double;
 };
@@ -201,7 +201,8 @@ private:
         }
         if (e.kind != ExprKind::Constant)
             Fail(Problem::WrongType, e.line, e.column, {}, "constant", "");
-        Scope()[Lowered(c.name)] = {SymbolKind::Constant, t, e.number, -1, RealValue(e), KindOf(e)};
+        Scope()[Lowered(c.name)] = {SymbolKind::Constant, t,        e.number, -1, e.enumType,
+                                    RealValue(e),         KindOf(e)};
     }
 
     // A new variable of the block being checked: its slot, its shape.
