@@ -222,6 +222,7 @@ private:
                 Fail(Problem::Redeclared, p.line, p.column, std::string(p.name));
             const VType type = TypeOf(p.typeName, p.typeLine, p.typeColumn);
             const int v = AddVariable(p.name, p.line, p.column, type, false, 0, 0, p.byRef);
+            code_.variables[static_cast<std::size_t>(v)].readOnly = p.constant;
             code_.routines[static_cast<std::size_t>(index)].params.push_back(v);
             code_.shape.routines[static_cast<std::size_t>(index)].params.push_back(
                 code_.variables[static_cast<std::size_t>(v)].shape);
@@ -243,11 +244,12 @@ private:
         std::int64_t bytes = 0; // its frame's, as Free Pascal lays it out
         for (int k : done.locals) {
             const Variable& v = code_.variables[static_cast<std::size_t>(k)];
-            bytes += v.byRef                   ? 8
-                     : v.type == VType::String ? 256 * v.Cells()
-                     : v.type == VType::Int64  ? 8 * v.Cells()
-                     : v.type == VType::Int32  ? 4 * v.Cells()
-                                               : v.Cells();
+            // (Free Pascal passes a const string by its place.)
+            bytes += v.byRef || (v.readOnly && v.type == VType::String) ? 8
+                     : v.type == VType::String                          ? 256 * v.Cells()
+                     : v.type == VType::Int64                           ? 8 * v.Cells()
+                     : v.type == VType::Int32                           ? 4 * v.Cells()
+                                                                        : v.Cells();
         }
         done.stackBytes = 16 + (bytes + 15) / 16 * 16 + (r.function ? 16 : 0);
         routine_ = -1;
@@ -269,6 +271,9 @@ private:
             }
             // A var parameter takes a variable of exactly its type.
             const Variable& v = Target(args[k]);
+            if (At(args[k]).kind == ExprKind::CharAt)
+                Fail(Problem::Unsupported, At(args[k]).line, At(args[k]).column,
+                     "a character of a string as a var argument");
             if (v.type != p.type)
                 Fail(Problem::WrongType, At(args[k]).line, At(args[k]).column, {}, TypeName(p.type),
                      TypeName(v.type));
@@ -570,7 +575,8 @@ private:
         }
         if (n == "random")
             Fail(Problem::Unsupported, e.line, e.column, "real numbers");
-        if (n == "abs" || n == "sqr" || n == "odd" || n == "ord")
+        if (n == "abs" || n == "sqr" || n == "odd" || n == "ord" || n == "high" || n == "low" ||
+            n == "concat" || n == "lowercase")
             Fail(Problem::Arguments, e.line, e.column, std::string(e.name));
         Unknown(e.name, e.line, e.column);
     }
@@ -636,6 +642,12 @@ private:
         }
         if (n == "length" || n == "copy" || n == "pos")
             return TextCall(e, n);
+        if (n == "high" || n == "low")
+            return Bounds(e, n == "high");
+        if (n == "concat" || n == "lowercase" ||
+            (n == "upcase" && e.count == 1 &&
+             Expression(code_.args[static_cast<std::size_t>(e.a)]) == VType::String))
+            return TextFunction(e, n);
         if (n == "eof" || n == "eoln")
             Fail(Problem::Unsupported, e.line, e.column, "files");
         Op op = Op::None;
@@ -742,6 +754,120 @@ private:
         else if (e.op == Op::Length && text.kind == ExprKind::Constant)
             MakeConstant(e, VType::Int32, 1);
         return e.type;
+    }
+
+    // high(x) and low(x): an array's bounds (a matrix's rows), a string's 0..255, a type's or a
+    // variable's type's ends. Known before the run: a constant.
+    VType Bounds(Expr& e, bool high) {
+        if (e.count != 1)
+            Fail(Problem::Arguments, e.line, e.column, std::string(e.name));
+        const int arg = code_.args[static_cast<std::size_t>(e.a)];
+        const Expr& x = At(arg);
+        VType t = VType::Int64;
+        if (x.kind == ExprKind::Name) {
+            const std::string n = Lowered(x.name);
+            const Symbol* s = Find(n);
+            if (s && s->kind == SymbolKind::Variable) {
+                const Variable& v = code_.variables[static_cast<std::size_t>(s->variable)];
+                if (v.array) {
+                    MakeConstant(e, VType::Int32, high ? v.high : v.low);
+                    return e.type;
+                }
+                if (v.type == VType::String) {
+                    MakeConstant(e, VType::Int32,
+                                 high ? static_cast<std::int64_t>(Code::kMaxString) : 0);
+                    return e.type;
+                }
+                t = v.type;
+            } else if (!s && (n == "integer" || n == "longint" || n == "int64" || n == "char" ||
+                              n == "boolean")) {
+                t = TypeOf(x.name, x.line, x.column);
+            } else {
+                t = Expression(arg);
+            }
+        } else {
+            t = Expression(arg);
+        }
+        if (t == VType::String)
+            Fail(Problem::WrongType, x.line, x.column, {}, "integer", TypeName(t));
+        MakeConstant(e, t, high ? HighOf(t) : LowOf(t));
+        return e.type;
+    }
+
+    // concat(a, b, ...), lowercase(s or c), upcase(s): texts made in the run.
+    VType TextFunction(Expr& e, const std::string& n) {
+        if (e.count < 1 || (n != "concat" && e.count != 1))
+            Fail(Problem::Arguments, e.line, e.column, std::string(e.name));
+        VType t = VType::String;
+        for (int k = 0; k < e.count; ++k) {
+            const int arg = code_.args[static_cast<std::size_t>(e.a + k)];
+            t = Expression(arg);
+            if (t != VType::String && t != VType::Char)
+                Fail(Problem::WrongType, At(arg).line, At(arg).column, {}, "string", TypeName(t));
+        }
+        e.op = n == "concat" ? Op::Concat : n == "lowercase" ? Op::Lowercase : Op::Upcase;
+        // lowercase of a character is a character; concat of one is a string.
+        e.type = n == "lowercase" && t == VType::Char ? VType::Char : VType::String;
+        e.b = e.op == Op::Concat ? -1 : code_.args[static_cast<std::size_t>(e.a)];
+        return e.type;
+    }
+
+    // str(x[:width], s), val(s, x, code), delete(s, index, count), insert(text, s, index).
+    void TextProcedure(const Stmt& s, const std::string& n) {
+        const auto count = s.args.size();
+        if (count != (n == "str" ? 2U : 3U))
+            Fail(Problem::Arguments, s.nameLine, s.nameColumn, std::string(s.name));
+        const auto text = [&](int k) { // a string or character value
+            const VType t = Expression(s.args[static_cast<std::size_t>(k)]);
+            const Expr& x = At(s.args[static_cast<std::size_t>(k)]);
+            if (t != VType::String && t != VType::Char)
+                Fail(Problem::WrongType, x.line, x.column, {}, "string", TypeName(t));
+        };
+        const auto number = [&](int k) { // an integer value
+            const VType t = Expression(s.args[static_cast<std::size_t>(k)]);
+            const Expr& x = At(s.args[static_cast<std::size_t>(k)]);
+            if (!IsInteger(t))
+                Fail(Problem::WrongType, x.line, x.column, {}, "integer", TypeName(t));
+        };
+        // A variable it writes: a string, or an integer.
+        const auto target = [&](int k, bool isText) {
+            const int a = s.args[static_cast<std::size_t>(k)];
+            const Variable& v = Target(a);
+            const Expr& x = At(a);
+            if (x.kind == ExprKind::CharAt)
+                Fail(Problem::Unsupported, x.line, x.column,
+                     "a character of a string as a var argument");
+            if (isText ? v.type != VType::String : !IsInteger(v.type))
+                Fail(Problem::WrongType, x.line, x.column, {}, isText ? "string" : "integer",
+                     TypeName(v.type));
+        };
+        if (n == "str") {
+            const VType t = Expression(s.args[0]);
+            const Expr& x = At(s.args[0]);
+            if (!IsInteger(t) && t != VType::Boolean)
+                Fail(Problem::WrongType, x.line, x.column, {}, "integer", TypeName(t));
+            if (s.widths[0] >= 0) {
+                const VType w = Expression(s.widths[0]);
+                const Expr& wx = At(s.widths[0]);
+                if (!IsInteger(w))
+                    Fail(Problem::WrongType, wx.line, wx.column, {}, "integer", TypeName(w));
+                if (wx.kind == ExprKind::Constant && !Fits(VType::Int32, wx.number))
+                    FailRange(Problem::ConstantRange, wx, wx.number, kInt32Low, kInt32High);
+            }
+            target(1, true);
+        } else if (n == "val") {
+            text(0);
+            target(1, false);
+            target(2, false);
+        } else if (n == "delete") {
+            target(0, true);
+            number(1);
+            number(2);
+        } else {
+            text(0);
+            target(1, true);
+            number(2);
+        }
     }
 
     // A call of the program's own function routine (a procedure gives no value).
@@ -1028,6 +1154,8 @@ private:
         if (e.kind != ExprKind::Variable && e.kind != ExprKind::Element &&
             e.kind != ExprKind::CharAt)
             Fail(Problem::NotAVariable, e.line, e.column, std::string(e.name));
+        if (code_.variables[static_cast<std::size_t>(e.symbol)].readOnly)
+            Fail(Problem::NotAVariable, e.line, e.column, std::string(e.name));
         if (e.kind == ExprKind::Variable && !forCounter)
             for (int counter : counters_)
                 if (counter == e.symbol)
@@ -1088,10 +1216,7 @@ private:
         case StmtKind::For: {
             const Variable& v = Target(s.target, true);
             const Expr& c = At(s.target);
-            if (v.type == VType::Boolean && c.kind == ExprKind::Variable)
-                Fail(Problem::Unsupported, c.line, c.column, "boolean counters");
-            if (v.array || c.kind != ExprKind::Variable ||
-                !(IsInteger(v.type) || v.type == VType::Char))
+            if (v.array || c.kind != ExprKind::Variable || v.type == VType::String)
                 Fail(Problem::WrongType, c.line, c.column, {}, "integer", TypeName(v.type));
             for (int counter : counters_)
                 if (counter == c.symbol)
@@ -1154,12 +1279,23 @@ private:
             Fail(Problem::NotARoutine, s.nameLine, s.nameColumn, std::string(s.name));
         }
         if (n == "exit") {
-            if (count != 0)
-                Fail(Problem::Unsupported, s.nameLine, s.nameColumn, "exit with a value");
+            if (count > 1 || (count == 1 && s.target < 0))
+                Fail(Problem::Arguments, s.nameLine, s.nameColumn, std::string(s.name));
+            if (count == 1) { // exit(value): the function's result is value, and it returns
+                Target(s.target);
+                Assignable(At(s.target).type, s.args[0]);
+            }
+            for (int w : s.widths)
+                if (w >= 0)
+                    Fail(Problem::Unexpected, At(w).line, At(w).column);
+            return;
+        }
+        if (n == "str" || n == "val" || n == "delete" || n == "insert") {
+            TextProcedure(s, n);
             return;
         }
         for (std::size_t k = 0; k < s.widths.size(); ++k)
-            if (s.widths[k] >= 0 && n != "write" && n != "writeln")
+            if (s.widths[k] >= 0 && n != "write" && n != "writeln" && !(n == "str" && k == 0))
                 Fail(Problem::Unexpected, At(s.widths[k]).line, At(s.widths[k]).column);
         if (n == "write" || n == "writeln") {
             for (std::size_t k = 0; k < s.args.size(); ++k) {

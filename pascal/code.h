@@ -23,8 +23,9 @@ struct Variable {
     std::int64_t high = 0;
     int slot = 0;  // its first value's place: in the machine's values, or a local's in its frame
     int shape = 0; // its place in the shape's variables
-    bool local = false; // a routine's parameter, variable or result: in the routine's frame
-    bool byRef = false; // a var parameter: its slot holds the place of the variable passed
+    bool local = false;    // a routine's parameter, variable or result: in the routine's frame
+    bool byRef = false;    // a var parameter: its slot holds the place of the variable passed
+    bool readOnly = false; // a const parameter: never assigned
     // An array's place among the arrays of its frame (the globals, or its routine's locals),
     // where the machine keeps the highest index the run has touched.
     int arrayOrdinal = -1;
@@ -63,7 +64,8 @@ struct Item {
 
 struct Step {
     StepKind kind = StepKind::None;
-    Op op = Op::None;  // Assign: Add or Sub for inc and dec
+    Op op = Op::None;  // Assign: Add or Sub for inc and dec; Str, Val, Delete, Insert for
+                       // those procedures (their arguments are the items first..first+count)
     SourceRange where; // the statement, or a loop's header
     int target = -1;   // Assign, For*, Read: a Variable or Element expression
     int a = -1;        // Assign: the value; If, While, Until, Case: the test; ForStart: the start

@@ -220,8 +220,17 @@ private:
                     code_.items.push_back({a, -1});
                 return Add(c);
             }
-        if (n == "exit")
+        if (n == "exit" && s.args.empty())
             return exit_;
+        if (n == "exit") { // exit(value): the result is set, and the routine returns
+            Step c;
+            c.kind = StepKind::Assign;
+            c.where = Range(s);
+            c.target = s.target;
+            c.a = s.args[0];
+            c.next = exit_;
+            return Add(c);
+        }
         if (n == "break")
             return loops_.back().exit;
         if (n == "continue")
@@ -236,6 +245,17 @@ private:
             c.op = n == "inc" ? Op::Add : Op::Sub;
             c.target = s.args[0];
             c.b = s.args.size() > 1 ? s.args[1] : -1;
+        } else if (n == "str" || n == "val" || n == "delete" || n == "insert") {
+            // A step that assigns: its arguments are items, str's with its width.
+            c.kind = StepKind::Assign;
+            c.op = n == "str"      ? Op::Str
+                   : n == "val"    ? Op::Val
+                   : n == "delete" ? Op::Delete
+                                   : Op::Insert;
+            c.first = static_cast<int>(code_.items.size());
+            c.count = static_cast<int>(s.args.size());
+            for (std::size_t i = 0; i < s.args.size(); ++i)
+                code_.items.push_back({s.args[i], i < s.widths.size() ? s.widths[i] : -1});
         } else {
             c.kind = n == "write"     ? StepKind::Write
                      : n == "writeln" ? StepKind::Writeln

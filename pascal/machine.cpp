@@ -390,6 +390,8 @@ std::int64_t Machine::Eval(int index) {
         }
         case Op::Upcase:
             return x >= 'a' && x <= 'z' ? x - 'a' + 'A' : x;
+        case Op::Lowercase:
+            return x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x;
         case Op::Random: {
             // random(n) for n < 0 answers from n + 1 to -1, as Free Pascal's does; random(0)
             // and random(-1) are 0. A script gives every call's answer as it stands.
@@ -611,7 +613,28 @@ void Machine::EvalText(int index, std::string& out) {
             return;
         }
         break;
+    case ExprKind::UserCall:
+        if (e.type == VType::String) { // a function's text, as Eval takes a number's
+            const std::size_t start = arguments_.size();
+            Arguments(e.symbol, code_->args.data() + e.a, e.count);
+            if (suspended_)
+                return;
+            if (textMemoAt_ < textMemo_.size()) {
+                arguments_.resize(start);
+                out += textMemo_[textMemoAt_++];
+                return;
+            }
+            Enter(e.symbol, start, current_, true, *report_);
+            suspended_ = true;
+            return;
+        }
+        break;
     case ExprKind::Call:
+        if (e.op == Op::Concat ||
+            (e.type == VType::String && (e.op == Op::Upcase || e.op == Op::Lowercase))) {
+            TextFunction(e, out);
+            return;
+        }
         if (e.op == Op::Copy) {
             // Free Pascal's copy: an index below 1 starts at the first character; a
             // character's copy is itself from index 1 on, and empty from any other.
@@ -952,6 +975,12 @@ void Machine::AssignText(const pascal::Step& s, const Expr& t) {
 void Machine::Run(const pascal::Step& s, StepReport& r) {
     switch (s.kind) {
     case StepKind::Assign: {
+        if (s.op == Op::Str || s.op == Op::Val || s.op == Op::Delete || s.op == Op::Insert) {
+            TextProcedure(s);
+            if (!suspended_)
+                next_ = s.next;
+            return;
+        }
         const Expr& t = code_->exprs[static_cast<std::size_t>(s.target)];
         if (t.type == VType::String || t.kind == ExprKind::CharAt) {
             AssignText(s, t);
@@ -1227,6 +1256,17 @@ void Machine::Arguments(int routine, const int* args, int count) {
             arguments_[start + static_cast<std::size_t>(k)] = static_cast<std::int64_t>(address);
             continue;
         }
+        if (p.type == VType::String) { // its text, kept beside the numbers
+            std::string text;
+            EvalText(arg, text);
+            if (suspended_)
+                return;
+            const std::size_t at = start + static_cast<std::size_t>(k);
+            if (argumentTexts_.size() <= at)
+                argumentTexts_.resize(at + 1);
+            argumentTexts_[at] = std::move(text);
+            continue;
+        }
         const std::int64_t v = Eval(arg);
         if (suspended_)
             return;
@@ -1287,12 +1327,20 @@ void Machine::Enter(int routine, std::size_t args, int returnTo, bool keepsResul
         if (Access* a = Noted(p, 0, false)) {
             a->value.integer = values_[named];
             a->value.known = known_[named] != 0;
+            if (p.type == VType::String && a->value.known)
+                a->value.text = Text(named);
         }
     }
     for (std::size_t k = 0; k < rc.params.size(); ++k) {
         const Variable& p = code_->variables[static_cast<std::size_t>(rc.params[k])];
         if (p.byRef)
             continue;
+        if (p.type == VType::String) {
+            const std::string& text = argumentTexts_[args + k];
+            SetText(f.base + static_cast<std::size_t>(p.slot), text);
+            NoteText(p, 0, true, text);
+            continue;
+        }
         const std::int64_t value = arguments_[args + k];
         Put(f.base + static_cast<std::size_t>(p.slot), value);
         Note(p, 0, true, value);
@@ -1308,7 +1356,13 @@ void Machine::Return(const pascal::Step& s, StepReport& r) {
     const RoutineCode& rc = code_->routines[static_cast<std::size_t>(s.a)];
     r.routine = s.a;
     std::int64_t result = 0;
-    if (rc.function) {
+    std::string text;
+    const bool isText = rc.function && rc.result == VType::String;
+    if (isText) {
+        const Variable& v = code_->variables[static_cast<std::size_t>(rc.resultVariable)];
+        text = Text(Base(v));
+        NoteText(v, 0, false, text);
+    } else if (rc.function) {
         const Variable& v = code_->variables[static_cast<std::size_t>(rc.resultVariable)];
         result = values_[Base(v)];
         Note(v, 0, false, result);
@@ -1316,7 +1370,9 @@ void Machine::Return(const pascal::Step& s, StepReport& r) {
     stack_ -= rc.stackBytes;
     memo_.resize(f.memoStart);
     textMemo_.resize(f.textsStart);
-    if (f.keepsResult)
+    if (f.keepsResult && isText)
+        textMemo_.push_back(std::move(text));
+    else if (f.keepsResult)
         memo_.push_back(result);
     next_ = f.returnTo;
     leaving_ = true;

@@ -110,6 +110,10 @@ private:
     std::int64_t Remembered(std::int64_t value);
     const std::string& RememberedText(const std::string& value);
     void EvalText(int e, std::string& out);
+    // The string routines (library.cpp): concat, lowercase and upcase of a text, and the
+    // steps of str, val, delete and insert.
+    void TextFunction(const Expr& e, std::string& out);
+    void TextProcedure(const pascal::Step& s);
     std::int64_t TextNumber(const Expr& e);
     void TextOperands(const int* exprs, int count, bool inOrder, std::string* texts,
                       std::int64_t* numbers);
@@ -166,11 +170,12 @@ private:
     std::size_t memoAt_ = 0;
     std::vector<std::string> textMemo_; // the same for the strings read
     std::size_t textMemoAt_ = 0;
-    std::vector<std::int64_t> arguments_; // calls' arguments being computed, nested
-    std::vector<int> chain_;              // the operators of left-leaning chains being computed
-    int current_ = 0;                     // the step running
-    StepReport* report_ = nullptr;        // the report of the step running, while it runs
-    int indexDepth_ = 0;                  // > 0 while an index is computed: its reads are not shown
+    std::vector<std::int64_t> arguments_;    // calls' arguments being computed, nested
+    std::vector<std::string> argumentTexts_; // string arguments, at their places in arguments_
+    std::vector<int> chain_;                 // the operators of left-leaning chains being computed
+    int current_ = 0;                        // the step running
+    StepReport* report_ = nullptr;           // the report of the step running, while it runs
+    int indexDepth_ = 0; // > 0 while an index is computed: its reads are not shown
 };
 
 } // namespace bubble::pascal

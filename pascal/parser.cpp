@@ -239,8 +239,11 @@ private:
     const Token& TypeName() {
         if (Is(Tok::Array))
             Unsupported(Peek(), "array parameters");
-        if (Is(Tok::Reserved) && Lowered(Peek().text) == "string")
-            Unsupported(Peek(), "string parameters and results");
+        if (Is(Tok::Reserved) && Lowered(Peek().text) == "string") {
+            if (Peek(1).kind == Tok::LBracket)
+                Unsupported(Peek(1), "strings of a fixed length");
+            return Next(); // string is a reserved word of Free Pascal's, and a type here
+        }
         Refused(Peek());
         const Token& t = Expect(Tok::Identifier);
         if (IsUnsupportedName(t.text))
@@ -258,8 +261,9 @@ private:
         if (Accept(Tok::LParen)) {
             do {
                 const bool byRef = Accept(Tok::Var);
-                if (Is(Tok::Const) || (Is(Tok::Reserved) && Lowered(Peek().text) == "out"))
-                    Unsupported(Peek(), "const and out parameters");
+                const bool constant = !byRef && Accept(Tok::Const);
+                if (Is(Tok::Reserved) && Lowered(Peek().text) == "out")
+                    Unsupported(Peek(), "out parameters");
                 const std::size_t first = r.params.size();
                 do {
                     const Token& p = Expect(Tok::Identifier);
@@ -268,6 +272,7 @@ private:
                     param.line = p.line;
                     param.column = p.column;
                     param.byRef = byRef;
+                    param.constant = constant;
                     r.params.push_back(param);
                 } while (Accept(Tok::Comma));
                 Expect(Tok::Colon);
@@ -302,7 +307,11 @@ private:
             Fail(Problem::Expected, Peek(), "begin");
         }
         Next();
+        // exit(value) in its body assigns its result, named as the function's name.
+        const Token* const outer = function_;
+        function_ = tree_.routines[at].function ? &name : nullptr;
         std::vector<int> body = Statements(Tok::EndWord);
+        function_ = outer;
         const Token& end = Expect(Tok::EndWord);
         Routine& done = tree_.routines[at];
         done.decls = std::move(decls);
@@ -485,6 +494,15 @@ private:
                     } while (Accept(Tok::Comma));
                 }
                 Expect(Tok::RParen);
+            }
+            if (Lowered(s.name) == "exit" && s.args.size() == 1 && function_) {
+                // exit(value): the value goes to the function's result, which its name names.
+                Expr result;
+                result.kind = ExprKind::Name;
+                result.name = function_->text;
+                result.line = first.line;
+                result.column = first.column;
+                s.target = AddExpr(std::move(result));
             }
             EndAt(s);
             return Add(std::move(s));
@@ -716,7 +734,8 @@ private:
     std::vector<Token>& t_;
     std::size_t i_ = 0;
     const Token* last_ = nullptr;
-    int statements_ = 0;  // statements around the one being read
+    const Token* function_ = nullptr; // the name of the function whose body is read
+    int statements_ = 0;              // statements around the one being read
     int expressions_ = 0; // parentheses, calls, indices and signs around the expression read
     Tree tree_;
 };

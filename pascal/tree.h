@@ -62,6 +62,13 @@ enum class Op : unsigned char {
     Pos,
     Eof,
     Eoln,
+    // string routines (library.cpp): functions, and procedures made into steps that assign
+    Concat,
+    Lowercase,
+    Str,
+    Val,
+    Delete,
+    Insert,
 };
 
 // The static type of an expression. Integer expressions are computed in 64 bits; Int32 marks
@@ -172,7 +179,8 @@ struct Param {
     std::string_view typeName;
     int typeLine = 0;
     int typeColumn = 0;
-    bool byRef = false; // var
+    bool byRef = false;    // var
+    bool constant = false; // const: read only, passed as a value
 };
 
 struct Routine {
