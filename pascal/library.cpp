@@ -134,11 +134,19 @@ void Machine::TextProcedure(const pascal::Step& s) {
         const std::int64_t w = Width(item(0), {});
         if (suspended_)
             return;
-        std::string text;
+        std::string digits;
         if (x.big)
-            AppendField(text, std::to_string(static_cast<std::uint64_t>(v)), w);
+            digits = std::to_string(static_cast<std::uint64_t>(v));
         else
-            AppendValue(text, x.type, v, w);
+            AppendValue(digits, x.type, v, 0);
+        // Free Pascal pads with a short string of spaces, whose length is a byte: a field of
+        // 300 pads by (300 - length) mod 256.
+        std::string text;
+        if (w > static_cast<std::int64_t>(digits.size()))
+            text.assign(
+                static_cast<std::size_t>((w - static_cast<std::int64_t>(digits.size())) & 255),
+                ' ');
+        text += digits;
         const Variable* target = nullptr;
         std::int64_t index = 0;
         const std::size_t address = AddressOf(expr(1), target, index);
