@@ -817,6 +817,9 @@ private:
         const auto count = s.args.size();
         if (count != (n == "str" ? 2U : 3U))
             Fail(Problem::Arguments, s.nameLine, s.nameColumn, std::string(s.name));
+        for (std::size_t k = 0; k < s.widths.size(); ++k) // only str's value takes a width
+            if (s.widths[k] >= 0 && !(n == "str" && k == 0))
+                Fail(Problem::Unexpected, At(s.widths[k]).line, At(s.widths[k]).column);
         const auto text = [&](int k) { // a string or character value
             const VType t = Expression(s.args[static_cast<std::size_t>(k)]);
             const Expr& x = At(s.args[static_cast<std::size_t>(k)]);
@@ -1295,7 +1298,7 @@ private:
             return;
         }
         for (std::size_t k = 0; k < s.widths.size(); ++k)
-            if (s.widths[k] >= 0 && n != "write" && n != "writeln" && !(n == "str" && k == 0))
+            if (s.widths[k] >= 0 && n != "write" && n != "writeln")
                 Fail(Problem::Unexpected, At(s.widths[k]).line, At(s.widths[k]).column);
         if (n == "write" || n == "writeln") {
             for (std::size_t k = 0; k < s.args.size(); ++k) {

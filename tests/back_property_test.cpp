@@ -87,6 +87,19 @@ std::vector<Case> Programs() {
          "  s := 'abc'; s[2] := 'x'; s := s + s;\n"
          "  writeln(n, ' ', a[1], a[2], a[3], a[4], ' ', s);\n"
          "end.\n"},
+        {"string parameters, results and routines",
+         "var t, u: string; n, k: integer;\n"
+         "function rev(s: string): string;\n"
+         "var i: integer;\n"
+         "begin rev := ''; for i := length(s) downto 1 do rev := rev + s[i] end;\n"
+         "function twice(const s: string): string; begin exit(s + s) end;\n"
+         "procedure shout(var s: string); begin s := upcase(s) + '!' end;\n"
+         "begin\n"
+         "  t := 'abc'; u := rev(twice(t)) + rev(t); shout(u);\n"
+         "  str(length(u):4, t); insert(t, u, 3); delete(u, 1, 2);\n"
+         "  val(copy(t, 3, 2), n, k); u := concat(u, lowercase(u), t);\n"
+         "  writeln(u, ' ', n, ' ', k, ' ', high(u), ' ', rev(u) = u);\n"
+         "end.\n"},
         {"a failing call", "var a: array[1..3] of integer;\n"
                            "function f(i: integer): integer; begin a[i] := i; f := i end;\n"
                            "var k: integer;\n"

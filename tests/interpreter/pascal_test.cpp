@@ -300,6 +300,49 @@ const StepCase kStepCases[] = {
      "  a[1][0] := a[i][1] + 1\n"
      "end.\n",
      {"3 w:i=2", "4 w:a[2,1]=5", "5 r:a[2,1] w:a[1,0]=6", "6 end"}},
+    {"exit(value) is one step: it writes the result and leads to the return",
+     "function f(x: integer): integer;\n"
+     "begin\n"
+     "  exit(x * 2);\n"
+     "  f := 0\n"
+     "end;\n"
+     "begin\n"
+     "  writeln(f(4))\n"
+     "end.\n",
+     {"7 w:x@1=4", "3 r:x@1 w:f@1=8", "5 r:f@1", "7 out:'8\n'", "8 end"}},
+    {"a string parameter is given in the call, a string result read at the return",
+     "function twice(s: string): string;\n"
+     "begin\n"
+     "  twice := s + s\n"
+     "end;\n"
+     "var t: string;\n"
+     "begin\n"
+     "  t := 'ab';\n"
+     "  t := twice(t)\n"
+     "end.\n",
+     {"7 w:t=ab", "8 r:t w:s@1=ab", "3 r:s@1 w:twice@1=abab", "4 r:twice@1", "8 r:t w:t=abab",
+      "9 end"}},
+    {"a var string parameter names its variable, which the routine changes",
+     "procedure add(var s: string);\n"
+     "begin\n"
+     "  s := s + '!'\n"
+     "end;\n"
+     "var t: string;\n"
+     "begin\n"
+     "  t := 'hi';\n"
+     "  add(t)\n"
+     "end.\n",
+     {"7 w:t=hi", "8 r:t", "3 r:t w:t=hi!", "4", "9 end"}},
+    {"val reads its text and writes the number, then the code; str, insert and delete write "
+     "their string",
+     "var s: string; n, k: integer;\n"
+     "begin\n"
+     "  val('12a', n, k);\n"
+     "  str(n + 40:3, s);\n"
+     "  insert('x', s, 2);\n"
+     "  delete(s, 1, 2)\n"
+     "end.\n",
+     {"3 w:n=0 w:k=3", "4 r:n w:s= 40", "5 r:s w:s= x40", "6 r:s w:s=40", "7 end"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pascal, StepRule, testing::ValuesIn(kStepCases));
@@ -341,6 +384,29 @@ TEST_P(RuntimeErrors, EndTheRunOnTheFailingStep) {
 }
 
 const FailureCase kFailures[] = {
+    {"val of a decimal number beyond integer into an integer",
+     "var n, k: integer;\n"
+     "begin\n"
+     "  val('2147483647', n, k); write(n);\n"
+     "  val('2147483648', n, k)\n"
+     "end.\n",
+     201, 4, "2147483647"},
+    {"inc of a character past #255",
+     "var c: char;\n"
+     "begin\n"
+     "  c := #255;\n"
+     "  inc(c)\n"
+     "end.\n",
+     201, 4, ""},
+    {"exit(value) outside the function's result type",
+     "function f(x: int64): integer;\n"
+     "begin\n"
+     "  exit(x)\n"
+     "end;\n"
+     "begin\n"
+     "  writeln(f(3000000000))\n"
+     "end.\n",
+     201, 3, ""},
     {"an index outside the array",
      "var m: array[-3..3] of integer; i: integer;\n"
      "begin\n"
@@ -514,8 +580,41 @@ const RefusalCase kRefusals[] = {
     {"a real type", "var x: real;\nbegin\nend.\n", Problem::Unsupported, 1, 8, "real"},
     {"strings of a fixed length", "var s: string[10];\nbegin\nend.\n", Problem::Unsupported, 1, 14,
      "strings of a fixed length"},
-    {"string parameters", "procedure p(s: string);\nbegin\nend;\nbegin\nend.\n",
-     Problem::Unsupported, 1, 16, "string parameters and results"},
+    {"a const parameter assigned",
+     "procedure p(const s: string);\nbegin\n  s := 'x'\nend;\nbegin\nend.\n", Problem::NotAVariable,
+     3, 3, "s"},
+    {"a const parameter passed on as a var one",
+     "procedure q(var k: integer);\nbegin\nend;\nprocedure p(const k: integer);\nbegin\n  "
+     "q(k)\nend;\nbegin\nend.\n",
+     Problem::NotAVariable, 6, 5, "k"},
+    {"out parameters", "procedure p(out k: integer);\nbegin\nend;\nbegin\nend.\n",
+     Problem::Unsupported, 1, 13, "out parameters"},
+    {"exit with a value in a procedure", "procedure p;\nbegin\n  exit(1)\nend;\nbegin\nend.\n",
+     Problem::Arguments, 3, 3, "exit"},
+    {"exit with a value in the program", "begin\n  exit(0)\nend.\n", Problem::Arguments, 2, 3,
+     "exit"},
+    {"exit with a value of the wrong type",
+     "function f: integer;\nbegin\n  exit('x')\nend;\nbegin\nend.\n", Problem::WrongType, 3, 8},
+    {"high of a string expression", "var s: string;\nbegin\n  writeln(high(s + s))\nend.\n",
+     Problem::WrongType, 3, 18},
+    {"high without its argument", "begin\n  writeln(high)\nend.\n", Problem::Arguments, 2, 11,
+     "high"},
+    {"a character of a string as a var argument",
+     "procedure p(var c: char);\nbegin\nend;\nvar s: string;\nbegin\n  p(s[1])\nend.\n",
+     Problem::Unsupported, 6, 5, "a character of a string as a var argument"},
+    {"str into a number", "var n: integer;\nbegin\n  str(5, n)\nend.\n", Problem::WrongType, 3, 10},
+    {"val into a string", "var s: string; k: integer;\nbegin\n  val('1', s, k)\nend.\n",
+     Problem::WrongType, 3, 12},
+    {"val of a number", "var n, k: integer;\nbegin\n  val(5, n, k)\nend.\n", Problem::WrongType, 3,
+     7},
+    {"delete with two arguments", "var s: string;\nbegin\n  delete(s, 1)\nend.\n",
+     Problem::Arguments, 3, 3, "delete"},
+    {"insert of a number", "var s: string;\nbegin\n  insert(1, s, 1)\nend.\n", Problem::WrongType,
+     3, 10},
+    {"a string to a char parameter", "procedure p(c: char);\nbegin\nend;\nbegin\n  p('ab')\nend.\n",
+     Problem::WrongType, 5, 5},
+    {"a field width in val", "var n, k: integer;\nbegin\n  val('1':3, n, k)\nend.\n",
+     Problem::Unexpected, 3, 11},
     {"goto", "begin\n  goto 1\nend.\n", Problem::Unsupported, 2, 3, "goto"},
     {"three dimensions", "var a: array[1..2, 1..2, 1..2] of integer;\nbegin\nend.\n",
      Problem::Unsupported, 1, 24, "arrays of more than two dimensions"},
