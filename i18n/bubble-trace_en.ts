@@ -383,6 +383,10 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>statements or brackets are nested more than %1 deep here</translation>
     </message>
     <message>
+        <source>“%1” belongs to an enclosing routine and cannot count a for loop here</source>
+        <translation>“%1” belongs to an enclosing routine and cannot count a for loop here</translation>
+    </message>
+    <message>
         <source>“%1” counts a for loop and cannot be changed inside it</source>
         <translation>“%1” counts a for loop and cannot be changed inside it</translation>
     </message>

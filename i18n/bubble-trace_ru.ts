@@ -383,6 +383,10 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>операторы или скобки здесь вложены глубже %1 уровней</translation>
     </message>
     <message>
+        <source>“%1” belongs to an enclosing routine and cannot count a for loop here</source>
+        <translation>«%1» — переменная внешней подпрограммы, она не может быть счётчиком цикла for здесь</translation>
+    </message>
+    <message>
         <source>“%1” counts a for loop and cannot be changed inside it</source>
         <translation>«%1» — счётчик цикла for, его нельзя менять внутри цикла</translation>
     </message>

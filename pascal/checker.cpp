@@ -63,6 +63,7 @@ public:
     void Run() {
         code_.exprs = tree_.exprs;
         code_.args = tree_.args;
+        code_.called.assign(tree_.stmts.size(), -1);
         checked_.assign(code_.exprs.size(), false);
         if (!tree_.name.empty())
             symbols_[Lowered(tree_.name)] = {SymbolKind::Program, VType::Int64, 0, -1};
@@ -91,9 +92,22 @@ private:
             auto it = locals_.find(name);
             if (it != locals_.end())
                 return &it->second;
+            // A nested routine sees its enclosing routines' names, the nearest first.
+            for (auto outer = outerLocals_.rbegin(); outer != outerLocals_.rend(); ++outer) {
+                auto found = outer->find(name);
+                if (found != outer->end())
+                    return &found->second;
+            }
         }
         auto it = symbols_.find(name);
         return it == symbols_.end() ? nullptr : &it->second;
+    }
+    // Whether routine is the one being checked or one it lies within.
+    bool Encloses(int routine) const {
+        for (int r = routine_; r >= 0; r = code_.routines[static_cast<std::size_t>(r)].parent)
+            if (r == routine)
+                return true;
+        return false;
     }
     std::unordered_map<std::string, Symbol>& Scope() { return routine_ >= 0 ? locals_ : symbols_; }
 
@@ -120,6 +134,7 @@ private:
         var.low = low;
         var.high = high;
         var.local = routine_ >= 0;
+        var.routine = routine_;
         var.byRef = byRef;
         var.matrix = matrix;
         var.low2 = low2;
@@ -197,6 +212,7 @@ private:
         RoutineCode rc;
         rc.name = Lowered(r.name);
         rc.function = r.function;
+        rc.parent = routine_;
         if (r.function)
             rc.result = TypeOf(r.resultType, r.resultLine, r.resultColumn);
         const int index = static_cast<int>(code_.routines.size());
@@ -205,8 +221,13 @@ private:
         shown.name = std::string(r.name);
         shown.function = r.function;
         code_.shape.routines.push_back(std::move(shown));
-        symbols_[rc.name] = {SymbolKind::Routine, rc.result, 0, index};
+        Scope()[rc.name] = {SymbolKind::Routine, rc.result, 0, index};
 
+        // A routine inside another: the enclosing one's names and frame wait until it is done.
+        const int outer = routine_;
+        const std::int64_t outerFrame = frame_;
+        if (outer >= 0)
+            outerLocals_.push_back(std::move(locals_));
         routine_ = index;
         frame_ = 0;
         locals_.clear();
@@ -231,8 +252,10 @@ private:
         for (const Decl& d : r.decls) {
             if (d.kind == Decl::Constant)
                 Constant(tree_.constants[static_cast<std::size_t>(d.index)]);
-            else
+            else if (d.kind == Decl::Variable)
                 DeclareVariable(tree_.variables[static_cast<std::size_t>(d.index)]);
+            else
+                DeclareRoutine(tree_.routines[static_cast<std::size_t>(d.index)]);
         }
         const int loops = loops_;
         loops_ = 0;
@@ -251,9 +274,16 @@ private:
                      : v.type == VType::Int32                           ? 4 * v.Cells()
                                                                         : v.Cells();
         }
-        done.stackBytes = 16 + (bytes + 15) / 16 * 16 + (r.function ? 16 : 0);
-        routine_ = -1;
+        // (A nested routine takes its enclosing call's frame as a hidden parameter.)
+        done.stackBytes =
+            16 + (bytes + (outer >= 0 ? 8 : 0) + 15) / 16 * 16 + (r.function ? 16 : 0);
+        routine_ = outer;
+        frame_ = outerFrame;
         locals_.clear();
+        if (outer >= 0) {
+            locals_ = std::move(outerLocals_.back());
+            outerLocals_.pop_back();
+        }
     }
 
     // The arguments of a call of routine, checked against its parameters.
@@ -524,11 +554,11 @@ private:
         const std::string n = Lowered(e.name);
         if (const Symbol* found = Find(n)) {
             const Symbol& s = *found;
-            if (s.kind == SymbolKind::Routine && s.variable == routine_ &&
-                code_.routines[static_cast<std::size_t>(routine_)].function) {
-                // A function's own name inside it, without arguments: its result so far (to
-                // call itself it needs its parentheses).
-                const RoutineCode& rc = code_.routines[static_cast<std::size_t>(routine_)];
+            if (s.kind == SymbolKind::Routine && Encloses(s.variable) &&
+                code_.routines[static_cast<std::size_t>(s.variable)].function) {
+                // A function's own name inside it (or inside a routine within it), without
+                // arguments: its result so far (to call itself it needs its parentheses).
+                const RoutineCode& rc = code_.routines[static_cast<std::size_t>(s.variable)];
                 e.kind = ExprKind::Variable;
                 e.symbol = rc.resultVariable;
                 e.type = rc.result;
@@ -1141,10 +1171,11 @@ private:
         Expr& e = At(index);
         if (e.kind == ExprKind::Name) {
             const Symbol* s = Find(Lowered(e.name));
-            if (s && s->kind == SymbolKind::Routine && s->variable == routine_ &&
-                code_.routines[static_cast<std::size_t>(routine_)].function) {
-                // A function's name, assigned in its own body: its result.
-                const RoutineCode& rc = code_.routines[static_cast<std::size_t>(routine_)];
+            if (s && s->kind == SymbolKind::Routine && Encloses(s->variable) &&
+                code_.routines[static_cast<std::size_t>(s->variable)].function) {
+                // A function's name, assigned in its own body (or a routine within it): its
+                // result.
+                const RoutineCode& rc = code_.routines[static_cast<std::size_t>(s->variable)];
                 e.kind = ExprKind::Variable;
                 e.symbol = rc.resultVariable;
                 e.type = rc.result;
@@ -1219,6 +1250,8 @@ private:
         case StmtKind::For: {
             const Variable& v = Target(s.target, true);
             const Expr& c = At(s.target);
+            if (v.local && v.routine != routine_) // Free Pascal's "illegal counter variable"
+                Fail(Problem::OuterCounter, c.line, c.column, std::string(c.name));
             if (v.array || c.kind != ExprKind::Variable || v.type == VType::String)
                 Fail(Problem::WrongType, c.line, c.column, {}, "integer", TypeName(v.type));
             for (int counter : counters_)
@@ -1272,6 +1305,7 @@ private:
             if (found->kind == SymbolKind::Routine) {
                 CheckArguments(found->variable, s.args.data(), count, s.name, s.nameLine,
                                s.nameColumn);
+                code_.called[static_cast<std::size_t>(&s - tree_.stmts.data())] = found->variable;
                 for (int w : s.widths)
                     if (w >= 0)
                         Fail(Problem::Unexpected, At(w).line, At(w).column);
@@ -1363,6 +1397,8 @@ private:
     Code& code_;
     std::unordered_map<std::string, Symbol> symbols_; // the program's names
     std::unordered_map<std::string, Symbol> locals_;  // the routine's being checked
+    // The names of the routines it lies within, the outermost first.
+    std::vector<std::unordered_map<std::string, Symbol>> outerLocals_;
     int routine_ = -1;          // the routine being checked, in Code::routines
     std::int64_t globals_ = 0;  // the program's values so far
     std::int64_t frame_ = 0;    // the routine's frame so far

@@ -26,6 +26,7 @@ struct Variable {
     bool local = false;    // a routine's parameter, variable or result: in the routine's frame
     bool byRef = false;    // a var parameter: its slot holds the place of the variable passed
     bool readOnly = false; // a const parameter: never assigned
+    int routine = -1;      // the routine whose frame holds it (a local), in Code::routines
     // An array's place among the arrays of its frame (the globals, or its routine's locals),
     // where the machine keeps the highest index the run has touched.
     int arrayOrdinal = -1;
@@ -47,6 +48,7 @@ struct RoutineCode {
     std::string name; // lower case
     bool function = false;
     VType result = VType::Int32;
+    int parent = -1;             // the routine it is declared in, whose variables it may use, or -1
     int resultVariable = -1;     // a function's result, in Code::variables
     std::vector<int> params;     // in Code::variables, in order
     std::vector<int> locals;     // every variable of its frame (result, parameters, variables)
@@ -95,6 +97,9 @@ struct Code {
     std::vector<CaseEntry> cases;
     std::vector<RoutineCode> routines;
     std::vector<Step> steps;
+    // For each statement of the tree, the routine a call statement calls (-1: none, or a
+    // standard one): a nested routine's name may stand for others elsewhere.
+    std::vector<int> called;
     // The longest string: Free Pascal's string here is its short string.
     static constexpr std::size_t kMaxString = 255;
     int entry = 0;        // the first step

@@ -207,19 +207,19 @@ private:
 
     int Call(const Stmt& s, int k) {
         const std::string n = Lowered(s.name);
-        for (std::size_t r = 0; r < code_.routines.size(); ++r)
-            if (code_.routines[r].name == n) {
-                Step c;
-                c.kind = StepKind::Call;
-                c.where = Range(s);
-                c.a = static_cast<int>(r);
-                c.next = k;
-                c.first = static_cast<int>(code_.items.size());
-                c.count = static_cast<int>(s.args.size());
-                for (int a : s.args)
-                    code_.items.push_back({a, -1});
-                return Add(c);
-            }
+        const int routine = code_.called[static_cast<std::size_t>(&s - tree_.stmts.data())];
+        if (routine >= 0) {
+            Step c;
+            c.kind = StepKind::Call;
+            c.where = Range(s);
+            c.a = routine;
+            c.next = k;
+            c.first = static_cast<int>(code_.items.size());
+            c.count = static_cast<int>(s.args.size());
+            for (int a : s.args)
+                code_.items.push_back({a, -1});
+            return Add(c);
+        }
         if (n == "exit" && s.args.empty())
             return exit_;
         if (n == "exit") { // exit(value): the result is set, and the routine returns

@@ -38,6 +38,7 @@ enum class Problem : unsigned char {
     SemicolonBeforeElse, // if ... then x := 1; else: the ';' ends the if before its else
     NotARoutine,         // name: called, but not a procedure or function
     NoValue,             // name: a procedure used where a value is needed
+    OuterCounter,        // name: a for loop's counter that is a variable of an enclosing routine
 };
 
 struct Diagnostic {

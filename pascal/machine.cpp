@@ -135,10 +135,19 @@ void Machine::Fail(Fault f, int line, int column, std::int64_t value, std::int64
     throw Stopped{};
 }
 
+// The frame that holds a local v for the routine running: its own, or for a variable of a
+// routine it lies within, that routine's call, found along the static links.
+std::size_t Machine::FrameOf(const Variable& v) const {
+    std::size_t f = frames_.size() - 1;
+    while (frames_[f].routine != v.routine && f > 0)
+        f = static_cast<std::size_t>(frames_[f].link);
+    return f;
+}
+
 std::size_t Machine::Base(const Variable& v) const {
     if (!v.local)
         return static_cast<std::size_t>(v.slot);
-    const std::size_t at = frames_.back().base + static_cast<std::size_t>(v.slot);
+    const std::size_t at = frames_[FrameOf(v)].base + static_cast<std::size_t>(v.slot);
     return v.byRef ? static_cast<std::size_t>(values_[at]) : at;
 }
 
@@ -181,7 +190,7 @@ void Machine::Put(std::size_t address, std::int64_t value) {
 // element's, a matrix's cell number, a string's character or 0), its value's type set and its
 // value left to the caller; or nullptr when the step has read it already.
 Access* Machine::Noted(const Variable& v, std::int64_t index, bool written) {
-    int frame = v.local ? static_cast<int>(frames_.size()) - 1 : 0;
+    int frame = v.local ? static_cast<int>(FrameOf(v)) : 0;
     const Variable* at = &v;
     if (v.byRef) { // a var parameter: what it stands for
         at = Owner(Base(v), index, frame);
@@ -237,7 +246,7 @@ std::size_t Machine::AddressOf(const Expr& target, const Variable*& v, std::int6
             return 0;
         if (index < v->low || index > v->high)
             Fail(Fault::Index, target.line, target.column, index, v->low, v->high);
-        std::int64_t& touched = touched_[(v->local ? frames_.back().arrays : 0) +
+        std::int64_t& touched = touched_[(v->local ? frames_[FrameOf(*v)].arrays : 0) +
                                          static_cast<std::size_t>(v->arrayOrdinal)];
         touched = std::max(touched, index);
         if (!v->matrix)
@@ -1294,6 +1303,14 @@ void Machine::Enter(int routine, std::size_t args, int returnTo, bool keepsResul
     }
     Frame f;
     f.routine = routine;
+    // Its static link: the call of the routine it is declared in, which the caller lies
+    // within (or is).
+    if (rc.parent >= 0) {
+        std::size_t link = frames_.size() - 1;
+        while (frames_[link].routine != rc.parent && link > 0)
+            link = static_cast<std::size_t>(frames_[link].link);
+        f.link = static_cast<int>(link);
+    }
     f.base = values_.size();
     f.arrays = touched_.size();
     f.callLine = s.where.line;

@@ -77,6 +77,7 @@ private:
     // A call under way; frames_[0] is the program's own.
     struct Frame {
         int routine = -1;
+        int link = 0;           // the frame of the call of the routine it is declared in
         std::size_t base = 0;   // its values' place in values_
         std::size_t arrays = 0; // its arrays' highest touched indexes' place in touched_
         int callLine = 0;       // the statement that called it
@@ -88,6 +89,7 @@ private:
         int done = 0;               // items of its suspended write or read already done
     };
 
+    std::size_t FrameOf(const Variable& v) const;
     std::size_t Base(const Variable& v) const;
     std::size_t AddressOf(const Expr& target, const Variable*& v, std::int64_t& index);
     const Variable* Owner(std::size_t address, std::int64_t& index, int& frame) const;

@@ -39,7 +39,7 @@ public:
             }
             Expect(Tok::Semicolon);
         }
-        Declarations(tree_.decls, true);
+        Declarations(tree_.decls);
         const Token& begin = Peek();
         if (!Is(Tok::Begin))
             Fail(Problem::Expected, begin, "begin");
@@ -137,8 +137,8 @@ private:
         int& depth_;
     };
 
-    // The declarations of a block: the program's (routines allowed) or a routine's.
-    void Declarations(std::vector<Decl>& order, bool routines) {
+    // The declarations of a block: the program's or a routine's.
+    void Declarations(std::vector<Decl>& order) {
         while (true) {
             if (Accept(Tok::Const)) {
                 do {
@@ -224,8 +224,6 @@ private:
                     Expect(Tok::Semicolon);
                 } while (Is(Tok::Identifier));
             } else if (Is(Tok::Procedure) || Is(Tok::Function)) {
-                if (!routines)
-                    Unsupported(Peek(), "nested procedures and functions");
                 order.push_back({Decl::Routine, static_cast<int>(tree_.routines.size())});
                 RoutineDeclaration();
             } else {
@@ -252,6 +250,7 @@ private:
     }
 
     void RoutineDeclaration() {
+        Deeper deeper(*this, routines_); // routines within routines nest as statements do
         Routine r;
         r.function = Next().kind == Tok::Function;
         const Token& name = Expect(Tok::Identifier);
@@ -301,7 +300,7 @@ private:
         const std::size_t at = tree_.routines.size();
         tree_.routines.push_back(std::move(r));
         std::vector<Decl> decls;
-        Declarations(decls, false);
+        Declarations(decls); // routines within it too
         if (!Is(Tok::Begin)) {
             Refused(Peek());
             Fail(Problem::Expected, Peek(), "begin");
@@ -736,6 +735,7 @@ private:
     const Token* last_ = nullptr;
     const Token* function_ = nullptr; // the name of the function whose body is read
     int statements_ = 0;              // statements around the one being read
+    int routines_ = 0;                // routines around the one being read
     int expressions_ = 0; // parentheses, calls, indices and signs around the expression read
     Tree tree_;
 };

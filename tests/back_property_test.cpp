@@ -100,6 +100,23 @@ std::vector<Case> Programs() {
          "  val(copy(t, 3, 2), n, k); u := concat(u, lowercase(u), t);\n"
          "  writeln(u, ' ', n, ' ', k, ' ', high(u), ' ', rev(u) = u);\n"
          "end.\n"},
+        {"nested routines using their enclosing routines' variables",
+         "var g: integer;\n"
+         "procedure outer(n: integer);\n"
+         "var count: integer; a: array[1..3] of integer;\n"
+         "  procedure bump(k: integer);\n"
+         "  begin count := count + k; a[k] := count; g := g + 1 end;\n"
+         "  function walk(x: integer): integer;\n"
+         "    function inner(y: integer): integer;\n"
+         "    begin inner := y + n + count; if y > 1 then inner := inner + walk(y - 1) end;\n"
+         "  begin walk := inner(x) end;\n"
+         "begin\n"
+         "  count := 0; bump(1); bump(3);\n"
+         "  writeln(walk(2), ' ', a[3]);\n"
+         "  if n > 1 then outer(n - 1);\n"
+         "  bump(2); writeln(count)\n"
+         "end;\n"
+         "begin g := 0; outer(3); writeln(g) end.\n"},
         {"a failing call", "var a: array[1..3] of integer;\n"
                            "function f(i: integer): integer; begin a[i] := i; f := i end;\n"
                            "var k: integer;\n"

@@ -120,6 +120,9 @@ QString Messages::Problem(const pascal::Diagnostic& d) {
             .arg(pascal::kMaxDepth);
     case Problem::CounterChanged:
         return tr("“%1” counts a for loop and cannot be changed inside it").arg(name);
+    case Problem::OuterCounter:
+        return tr("“%1” belongs to an enclosing routine and cannot count a for loop here")
+            .arg(name);
     case Problem::ConstantRange:
         return tr("the value %1 is outside the range from %2 to %3")
             .arg(d.value)
