@@ -657,6 +657,18 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>New random numbers.</translation>
     </message>
     <message>
+        <source>A pause; the tracer does not wait.</source>
+        <translation>A pause; the tracer does not wait.</translation>
+    </message>
+    <message>
+        <source>Text colour changed.</source>
+        <translation>Text colour changed.</translation>
+    </message>
+    <message>
+        <source>Cursor moved.</source>
+        <translation>Cursor moved.</translation>
+    </message>
+    <message>
         <source>Nothing changed.</source>
         <translation>Nothing changed.</translation>
     </message>

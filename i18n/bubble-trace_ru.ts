@@ -657,6 +657,18 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>Новые случайные числа.</translation>
     </message>
     <message>
+        <source>A pause; the tracer does not wait.</source>
+        <translation>Пауза; трассировщик не ждёт.</translation>
+    </message>
+    <message>
+        <source>Text colour changed.</source>
+        <translation>Цвет текста изменён.</translation>
+    </message>
+    <message>
+        <source>Cursor moved.</source>
+        <translation>Курсор перемещён.</translation>
+    </message>
+    <message>
         <source>Nothing changed.</source>
         <translation>Ничего не изменилось.</translation>
     </message>

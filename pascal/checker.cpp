@@ -49,6 +49,12 @@ int Kind(VType t) {
 
 enum class SymbolKind { Constant, Variable, Program, Routine };
 
+// crt's colour constants, in the order of their values 0..15; blink (128) last.
+constexpr std::array<std::string_view, 17> kCrtColors{
+    "black",    "blue",         "green",    "cyan",      "red",        "magenta",
+    "brown",    "lightgray",    "darkgray", "lightblue", "lightgreen", "lightcyan",
+    "lightred", "lightmagenta", "yellow",   "white",     "blink"};
+
 struct Symbol {
     SymbolKind kind = SymbolKind::Constant;
     VType type = VType::Int64;
@@ -64,6 +70,7 @@ public:
         code_.exprs = tree_.exprs;
         code_.args = tree_.args;
         code_.called.assign(tree_.stmts.size(), -1);
+        code_.crt = tree_.crt;
         checked_.assign(code_.exprs.size(), false);
         if (!tree_.name.empty())
             symbols_[Lowered(tree_.name)] = {SymbolKind::Program, VType::Int64, 0, -1};
@@ -442,7 +449,8 @@ private:
         e.calls = calls;
         bool keeps = calls || (e.kind == ExprKind::Call &&
                                (e.op == Op::Odd || e.op == Op::Sqr || e.op == Op::Upcase ||
-                                e.op == Op::Random || e.op == Op::Eof || e.op == Op::Eoln));
+                                e.op == Op::Random || e.op == Op::Eof || e.op == Op::Eoln ||
+                                e.op == Op::ReadKey || e.op == Op::WhereX || e.op == Op::WhereY));
         for (int child : {e.a, e.b})
             if (child >= 0 && e.kind != ExprKind::Constant && e.kind != ExprKind::UserCall &&
                 !(e.kind == ExprKind::Call && e.b < 0))
@@ -603,6 +611,30 @@ private:
             MakeConstant(e, VType::Int32, kInt32High);
             return e.type;
         }
+        if (code_.crt && n == "readkey") { // the next key typed
+            e.kind = ExprKind::Call;
+            e.op = Op::ReadKey;
+            code_.reads = true;
+            e.a = e.b = -1;
+            e.count = 0;
+            e.type = VType::Char;
+            return e.type;
+        }
+        if (code_.crt && (n == "wherex" || n == "wherey")) {
+            e.kind = ExprKind::Call;
+            e.op = n == "wherex" ? Op::WhereX : Op::WhereY;
+            e.a = e.b = -1;
+            e.count = 0;
+            e.type = VType::Int32;
+            return e.type;
+        }
+        if (code_.crt)
+            for (std::size_t k = 0; k < kCrtColors.size(); ++k)
+                if (n == kCrtColors[k]) { // crt's colours: 0..15, and blink 128
+                    MakeConstant(e, VType::Int32,
+                                 k + 1 == kCrtColors.size() ? 128 : static_cast<std::int64_t>(k));
+                    return e.type;
+                }
         if (n == "random")
             Fail(Problem::Unsupported, e.line, e.column, "real numbers");
         if (n == "abs" || n == "sqr" || n == "odd" || n == "ord" || n == "high" || n == "low" ||
@@ -1378,6 +1410,21 @@ private:
                 if (!IsInteger(t))
                     Fail(Problem::WrongType, At(s.args[1]).line, At(s.args[1]).column, {},
                          "integer", TypeName(t));
+            }
+            return;
+        }
+        if (code_.crt && (n == "clrscr" || n == "delay" || n == "textcolor" ||
+                          n == "textbackground" || n == "gotoxy")) {
+            const std::size_t want = n == "clrscr" ? 0 : n == "gotoxy" ? 2 : 1;
+            if (s.args.size() != want)
+                Fail(Problem::Arguments, s.nameLine, s.nameColumn, std::string(s.name));
+            for (int w : s.widths)
+                if (w >= 0)
+                    Fail(Problem::Unexpected, At(w).line, At(w).column);
+            for (int a : s.args) {
+                const VType t = Expression(a);
+                if (!IsInteger(t))
+                    Fail(Problem::WrongType, At(a).line, At(a).column, {}, "integer", TypeName(t));
             }
             return;
         }

@@ -75,6 +75,7 @@ struct Step {
     bool downto = false;
     bool localLimit = false; // ForStart, ForNext: the limit's slot is in the routine's frame
     bool peeks = false;      // it asks eof or eoln: it waits for input as a read does
+    bool keys = false;       // it calls readkey: it waits for a key, not a line
     int limit = 0;           // ForStart, ForNext: the slot keeping the limit
     int first = 0;           // Write*, Read*: its items; Case: its labels
     int count = 0;
@@ -107,6 +108,7 @@ struct Code {
     int globalArrays = 0; // the arrays among the program's own variables
     bool reads = false;   // some step reads input, or asks eof or eoln
     bool strings = false; // some variable is a string
+    bool crt = false;     // uses crt: the output goes through crt's screen (crt.cpp)
     // The variables as the view shows them, one for each of variables, in the same order, and
     // the routines, one for each of routines.
     Shape shape;

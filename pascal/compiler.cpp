@@ -59,7 +59,8 @@ private:
         // Down the left operands in a loop: a long chain a + b + c ... leans left.
         for (; index >= 0;) {
             const Expr& e = code_.exprs[static_cast<std::size_t>(index)];
-            if (e.kind == ExprKind::Call && (e.op == Op::Eof || e.op == Op::Eoln))
+            if (e.kind == ExprKind::Call &&
+                (e.op == Op::Eof || e.op == Op::Eoln || e.op == Op::ReadKey))
                 return true;
             if (e.kind == ExprKind::Constant || e.kind == ExprKind::String)
                 return false;
@@ -80,10 +81,43 @@ private:
         return false;
     }
 
+    // Whether an expression calls readkey (it waits for a key, not a line). Down the left
+    // operands in a loop, as Peeks.
+    bool AsksKey(int index) const {
+        for (; index >= 0;) {
+            const Expr& e = code_.exprs[static_cast<std::size_t>(index)];
+            if (e.kind == ExprKind::Call && e.op == Op::ReadKey)
+                return true;
+            if (e.kind == ExprKind::Constant || e.kind == ExprKind::String)
+                return false;
+            if ((e.kind == ExprKind::Call && e.b < 0) || e.kind == ExprKind::UserCall) {
+                for (int k = 0; k < e.count; ++k)
+                    if (AsksKey(code_.args[static_cast<std::size_t>(e.a + k)]))
+                        return true;
+                return false;
+            }
+            if (e.kind == ExprKind::Call) {
+                index = e.b;
+                continue;
+            }
+            if (AsksKey(e.b))
+                return true;
+            index = e.a;
+        }
+        return false;
+    }
+    bool AsksKey(const Step& s, bool routine) const {
+        bool keys = (!routine && AsksKey(s.a)) || AsksKey(s.b) || AsksKey(s.target);
+        for (int k = 0; k < s.count && s.kind != StepKind::Case && !keys; ++k)
+            keys = AsksKey(code_.items[static_cast<std::size_t>(s.first + k)].expr);
+        return keys;
+    }
+
     int Add(Step s) {
         // (A Call's or Return's a is its routine, not an expression.)
         const bool routine = s.kind == StepKind::Call || s.kind == StepKind::Return;
         s.peeks = (!routine && Peeks(s.a)) || Peeks(s.b) || Peeks(s.target);
+        s.keys = s.peeks && code_.crt && AsksKey(s, routine);
         for (int k = 0; k < s.count && s.kind != StepKind::Case; ++k)
             s.peeks = s.peeks || Peeks(code_.items[static_cast<std::size_t>(s.first + k)].expr) ||
                       Peeks(code_.items[static_cast<std::size_t>(s.first + k)].width);
@@ -240,6 +274,14 @@ private:
         c.next = k;
         if (n == "randomize") {
             c.kind = StepKind::Randomize;
+        } else if (n == "clrscr" || n == "delay" || n == "textcolor" || n == "textbackground" ||
+                   n == "gotoxy") { // crt's (the checker let them through only with uses crt)
+            c.kind = n == "clrscr"   ? StepKind::ClearScreen
+                     : n == "delay"  ? StepKind::Delay
+                     : n == "gotoxy" ? StepKind::GotoXY
+                                     : StepKind::Color;
+            c.a = s.args.empty() ? -1 : s.args[0];
+            c.b = s.args.size() > 1 ? s.args[1] : -1;
         } else if (n == "inc" || n == "dec") {
             c.kind = StepKind::Assign;
             c.op = n == "inc" ? Op::Add : Op::Sub;

@@ -122,6 +122,8 @@ void Machine::Reset() {
     random_.BeginRun();
     inputAt_ = 0;
     error_ = {};
+    crtX_ = 1;
+    crtY_ = 1;
 }
 
 void Machine::Fail(Fault f, int line, int column, std::int64_t value, std::int64_t low,
@@ -365,6 +367,18 @@ std::int64_t Machine::Eval(int index) {
     case ExprKind::Call: {
         if (e.op == Op::Length || e.op == Op::Pos)
             return TextNumber(e);
+        if (e.op == Op::WhereX || e.op == Op::WhereY)
+            return e.op == Op::WhereX ? crtX_ : crtY_;
+        if (e.op == Op::ReadKey) { // the next byte, #0 at the end; read once (memo_)
+            if (memoAt_ < memo_.size())
+                return memo_[memoAt_++];
+            const std::string& in = input_->text;
+            const std::int64_t key =
+                inputAt_ < in.size() ? static_cast<unsigned char>(in[inputAt_++]) : 0;
+            memo_.push_back(key);
+            ++memoAt_;
+            return key;
+        }
         if (e.op == Op::Eof || e.op == Op::Eoln) {
             // What is left of the input: nothing (eof), or a line end next (eoln).
             const std::string& in = input_->text;
@@ -761,6 +775,13 @@ bool Machine::Test(int e, StepReport& r) {
     r.hasOutcome = true;
     r.outcome = v;
     return v;
+}
+
+bool Machine::WantsKey() const {
+    if (!running_ || input_->closed)
+        return false;
+    const pascal::Step& s = code_->steps[static_cast<std::size_t>(next_)];
+    return s.keys && inputAt_ >= input_->text.size();
 }
 
 bool Machine::NeedsInput() const {
@@ -1194,6 +1215,14 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
     case StepKind::Randomize:
         next_ = s.next;
         return;
+    case StepKind::ClearScreen:
+    case StepKind::Delay:
+    case StepKind::Color:
+    case StepKind::GotoXY:
+        CrtStep(s, r);
+        if (!suspended_)
+            next_ = s.next;
+        return;
     case StepKind::Call: {
         const std::size_t start = arguments_.size();
         Arguments(s.a, nullptr, s.count);
@@ -1438,6 +1467,9 @@ void Machine::Step(StepReport& report) {
         report.where = {error_.line, error_.column, error_.line, error_.column};
         running_ = false;
     }
+    // What the program writes goes through crt's screen (gotoxy's own line break has already).
+    if (code_->crt && report.output == Output::Print && s.kind != StepKind::GotoXY)
+        CrtPrint(report.text);
     suspended_ = false;
     report_ = nullptr;
     ++steps_;

@@ -41,6 +41,8 @@ public:
     void End() { running_ = false; }
     // The next step reads, and the input holds too little for it while more may come.
     bool NeedsInput() const;
+    // It needs input for crt's readkey: one key, without waiting for a line.
+    bool WantsKey() const;
     // The listing line of the step that runs next.
     int NextLine() const { return code_->steps[static_cast<std::size_t>(next_)].where.line; }
 
@@ -116,6 +118,9 @@ private:
     // steps of str, val, delete and insert.
     void TextFunction(const Expr& e, std::string& out);
     void TextProcedure(const pascal::Step& s);
+    // crt (crt.cpp): its steps, and the bytes its screen writes of what the program writes.
+    void CrtStep(const pascal::Step& s, StepReport& r);
+    void CrtPrint(std::string& text);
     std::int64_t TextNumber(const Expr& e);
     void TextOperands(const int* exprs, int count, bool inOrder, std::string* texts,
                       std::int64_t* numbers);
@@ -178,6 +183,8 @@ private:
     int current_ = 0;                        // the step running
     StepReport* report_ = nullptr;           // the report of the step running, while it runs
     int indexDepth_ = 0; // > 0 while an index is computed: its reads are not shown
+    int crtX_ = 1;       // crt's cursor, as it counts it (crt.cpp)
+    int crtY_ = 1;
 };
 
 } // namespace bubble::pascal

@@ -39,6 +39,17 @@ public:
             }
             Expect(Tok::Semicolon);
         }
+        if (Is(Tok::Reserved) && Lowered(Peek().text) == "uses") {
+            // uses crt: its screen routines; any other unit is refused by its name.
+            Next();
+            do {
+                const Token& unit = Expect(Tok::Identifier);
+                if (Lowered(unit.text) != "crt")
+                    Unsupported(unit, "the unit " + std::string(unit.text));
+                tree_.crt = true;
+            } while (Accept(Tok::Comma));
+            Expect(Tok::Semicolon);
+        }
         Declarations(tree_.decls);
         const Token& begin = Peek();
         if (!Is(Tok::Begin))

@@ -69,6 +69,9 @@ enum class Op : unsigned char {
     Val,
     Delete,
     Insert,
+    ReadKey, // crt's readkey: the next byte of input, without waiting for a line
+    WhereX,  // crt's cursor
+    WhereY,
 };
 
 // The static type of an expression. Integer expressions are computed in 64 bits; Int32 marks
@@ -108,7 +111,8 @@ struct Expr {
 enum class StmtKind : unsigned char {
     Empty,
     Assign,   // target := a
-    Call,     // name(args): write, writeln, read, readln, randomize, inc, dec, break, continue
+    Call,     // name(args): write, writeln, read, readln, randomize, inc, dec, break, continue,
+              // and crt's clrscr, delay, textcolor, textbackground, gotoxy
     Compound, // begin body end
     If,       // if a then body[0] else body[1] (-1: none)
     While,    // while a do body[0]
@@ -200,6 +204,7 @@ struct Routine {
 
 struct Tree {
     std::string_view name;            // the program's, or empty
+    bool crt = false;                 // uses crt
     std::vector<ConstDecl> constants; // every block's
     std::vector<VarDecl> variables;   // every block's
     std::vector<Routine> routines;

@@ -126,6 +126,14 @@ QString Sentences::FileBody(const StepReport& r, const Shape& shape, const Progr
         return tr("Screen cleared.");
     case StepKind::Randomize:
         return tr("New random numbers.");
+    case StepKind::ClearScreen:
+        return tr("Screen cleared.");
+    case StepKind::Delay:
+        return tr("A pause; the tracer does not wait.");
+    case StepKind::Color:
+        return tr("Text colour changed.");
+    case StepKind::GotoXY:
+        return tr("Cursor moved.");
     case StepKind::Assign:
         if (!wrote)
             return tr("Nothing changed.");

@@ -134,6 +134,7 @@ private:
         std::int64_t step = 0;
         std::uint64_t at = 0;
         std::string line;
+        std::uint64_t wipes = 0; // the screen's Wipes() when typed: a later clrscr hides it
     };
     std::vector<Echo> echoes_;
     QString typed_;
