@@ -18,6 +18,8 @@ __extension__ typedef __int128 Wide;
 struct Failure {
     Diagnostic d;
 };
+struct Silent {}; // a use of a broken declaration: its problem is noted already
+struct Stop {};   // too many problems: checking stops
 
 std::string Lowered(std::string_view s) {
     std::string r(s);
@@ -47,7 +49,7 @@ int Kind(VType t) {
     return t == VType::Int64 ? static_cast<int>(VType::Int32) : static_cast<int>(t);
 }
 
-enum class SymbolKind { Constant, Variable, Program, Routine };
+enum class SymbolKind { Constant, Variable, Program, Routine, Broken };
 
 // crt's colour constants, in the order of their values 0..15; blink (128) last.
 constexpr std::array<std::string_view, 17> kCrtColors{
@@ -74,27 +76,68 @@ public:
         checked_.assign(code_.exprs.size(), false);
         if (!tree_.name.empty())
             symbols_[Lowered(tree_.name)] = {SymbolKind::Program, VType::Int64, 0, -1};
-        for (const Decl& d : tree_.decls) {
-            switch (d.kind) {
-            case Decl::Constant:
-                Constant(tree_.constants[static_cast<std::size_t>(d.index)]);
-                break;
-            case Decl::Variable:
-                DeclareVariable(tree_.variables[static_cast<std::size_t>(d.index)]);
-                break;
-            case Decl::Routine:
-                DeclareRoutine(tree_.routines[static_cast<std::size_t>(d.index)]);
-                break;
-            }
-        }
+        for (std::string_view b : tree_.broken)
+            symbols_.emplace(Lowered(b), Symbol{SymbolKind::Broken, VType::Int64, 0, -1});
+        for (const Decl& d : tree_.decls)
+            Declaration(d);
         code_.valueSlots = static_cast<int>(globals_);
         for (int s : tree_.main)
             Statement(s);
     }
 
+    const std::vector<Diagnostic>& Errors() const { return errors_; }
+
+private:
+    // Runs check, noting its problem and going on: a declaration or statement at a time.
+    template <class F> bool Guard(F check) {
+        try {
+            check();
+            return true;
+        } catch (const Failure& f) {
+            if (errors_.size() >= kMaxErrors)
+                throw Stop{};
+            errors_.push_back(f.d);
+            if (errors_.size() >= kMaxErrors)
+                throw Stop{};
+        } catch (const Silent&) {
+        }
+        return false;
+    }
+
+    // A declaration of the block being checked; one that fails leaves its name broken.
+    void Declaration(const Decl& d) {
+        const auto broken = [&](std::string_view name) {
+            Scope().emplace(Lowered(name), Symbol{SymbolKind::Broken, VType::Int64, 0, -1});
+        };
+        switch (d.kind) {
+        case Decl::Constant: {
+            const ConstDecl& c = tree_.constants[static_cast<std::size_t>(d.index)];
+            if (!Guard([&] { Constant(c); }))
+                broken(c.name);
+            break;
+        }
+        case Decl::Variable: {
+            const VarDecl& v = tree_.variables[static_cast<std::size_t>(d.index)];
+            if (!Guard([&] { DeclareVariable(v); }))
+                broken(v.name);
+            break;
+        }
+        case Decl::Routine:
+            DeclareRoutine(tree_.routines[static_cast<std::size_t>(d.index)]);
+            break;
+        }
+    }
+
+public:
 private:
     // The names of the routine being checked come before the program's.
     const Symbol* Find(const std::string& name) const {
+        const Symbol* s = Lookup(name);
+        if (s && s->kind == SymbolKind::Broken)
+            throw Silent{};
+        return s;
+    }
+    const Symbol* Lookup(const std::string& name) const {
         if (routine_ >= 0) {
             auto it = locals_.find(name);
             if (it != locals_.end())
@@ -215,13 +258,14 @@ private:
     }
 
     void DeclareRoutine(const Routine& r) {
-        Declare(r.name, r.line, r.column);
+        if (!Guard([&] { Declare(r.name, r.line, r.column); }))
+            return; // its name is taken: the routine is not checked
         RoutineCode rc;
         rc.name = Lowered(r.name);
         rc.function = r.function;
         rc.parent = routine_;
         if (r.function)
-            rc.result = TypeOf(r.resultType, r.resultLine, r.resultColumn);
+            Guard([&] { rc.result = TypeOf(r.resultType, r.resultLine, r.resultColumn); });
         const int index = static_cast<int>(code_.routines.size());
         code_.routines.push_back(rc);
         RoutineShape shown;
@@ -246,9 +290,15 @@ private:
             locals_["result"] = {SymbolKind::Variable, rc.result, 0, result};
         }
         for (const Param& p : r.params) {
-            if (locals_.count(Lowered(p.name)) && Lowered(p.name) != "result")
-                Fail(Problem::Redeclared, p.line, p.column, std::string(p.name));
-            const VType type = TypeOf(p.typeName, p.typeLine, p.typeColumn);
+            if (locals_.count(Lowered(p.name)) && Lowered(p.name) != "result") {
+                Guard([&] { Fail(Problem::Redeclared, p.line, p.column, std::string(p.name)); });
+                continue;
+            }
+            VType type = VType::Int32;
+            if (!Guard([&] { type = TypeOf(p.typeName, p.typeLine, p.typeColumn); })) {
+                locals_[Lowered(p.name)] = {SymbolKind::Broken, VType::Int64, 0, -1};
+                continue;
+            }
             const int v = AddVariable(p.name, p.line, p.column, type, false, 0, 0, p.byRef);
             code_.variables[static_cast<std::size_t>(v)].readOnly = p.constant;
             code_.routines[static_cast<std::size_t>(index)].params.push_back(v);
@@ -256,14 +306,8 @@ private:
                 code_.variables[static_cast<std::size_t>(v)].shape);
             locals_[Lowered(p.name)] = {SymbolKind::Variable, type, 0, v};
         }
-        for (const Decl& d : r.decls) {
-            if (d.kind == Decl::Constant)
-                Constant(tree_.constants[static_cast<std::size_t>(d.index)]);
-            else if (d.kind == Decl::Variable)
-                DeclareVariable(tree_.variables[static_cast<std::size_t>(d.index)]);
-            else
-                DeclareRoutine(tree_.routines[static_cast<std::size_t>(d.index)]);
-        }
+        for (const Decl& d : r.decls)
+            Declaration(d);
         const int loops = loops_;
         loops_ = 0;
         for (int s : r.body)
@@ -1246,6 +1290,10 @@ private:
     }
 
     void Statement(int index) {
+        Guard([&] { CheckStatement(index); });
+    }
+
+    void CheckStatement(int index) {
         const Stmt& s = tree_.stmts[static_cast<std::size_t>(index)];
         switch (s.kind) {
         case StmtKind::Empty:
@@ -1452,19 +1500,20 @@ private:
     std::int64_t total_ = 0;    // every variable's values so far
     std::vector<int> counters_; // the for loops' counters around the statement checked
     int loops_ = 0;
-    bool allowBig_ = false;     // the expression typed next may be a constant past int64's top
-    std::vector<bool> checked_; // each expression's: checked (and maybe folded) already
+    bool allowBig_ = false;          // the expression typed next may be a constant past int64's top
+    std::vector<bool> checked_;      // each expression's: checked (and maybe folded) already
+    std::vector<Diagnostic> errors_; // the problems noted, in the order met
 };
 
 } // namespace
 
-Diagnostic Check(const Tree& tree, Code& code) {
+std::vector<Diagnostic> Check(const Tree& tree, Code& code) {
+    Checker checker(tree, code);
     try {
-        Checker(tree, code).Run();
-    } catch (const Failure& f) {
-        return f.d;
+        checker.Run();
+    } catch (const Stop&) {
     }
-    return {};
+    return checker.Errors();
 }
 
 } // namespace bubble::pascal

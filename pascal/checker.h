@@ -8,10 +8,14 @@
 #include "diagnostic.h"
 #include "tree.h"
 
+#include <vector>
+
 namespace bubble::pascal {
 
 // Fills code.variables, code.exprs (the tree's, checked), code.args, code.valueSlots and
-// code.shape.variables; the tree's statements keep referring to code.exprs by place.
-Diagnostic Check(const Tree& tree, Code& code);
+// code.shape.variables; the tree's statements keep referring to code.exprs by place. Returns
+// the problems found, in the order met: a declaration or statement with a problem is noted and
+// checking goes on with the next (at most kMaxErrors); none when the program can run.
+std::vector<Diagnostic> Check(const Tree& tree, Code& code);
 
 } // namespace bubble::pascal

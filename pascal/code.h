@@ -116,7 +116,8 @@ struct Code {
 
 struct Compiled {
     std::shared_ptr<const Code> code; // null when the program cannot run
-    Diagnostic error;
+    Diagnostic error;                 // why: the first problem
+    std::vector<Diagnostic> errors;   // every problem, by place (at most kMaxErrors)
 };
 
 // Scans, parses, checks and compiles a program.

@@ -11,6 +11,7 @@
 #include "parser.h"
 #include "scanner.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace bubble::pascal {
@@ -323,14 +324,29 @@ private:
 Compiled Compile(std::string_view source) {
     Compiled out;
     Parse parse = ParseProgram(source);
-    if (parse.error.problem != Problem::None) {
-        out.error = parse.error;
+    auto code = std::make_shared<Code>();
+    // A program read with problems is checked all the same, so that every problem is listed.
+    out.errors = parse.errors;
+    if (parse.error.problem != Problem::TooLong && parse.error.problem != Problem::TooDeep) {
+        // (What the checker finds on a line the parser could not read whole follows from
+        // what the parser skipped: left out.)
+        for (const Diagnostic& d : Check(parse.tree, *code))
+            if (std::none_of(parse.errors.begin(), parse.errors.end(),
+                             [&](const Diagnostic& p) { return p.line == d.line; }))
+                out.errors.push_back(d);
+    }
+    if (!out.errors.empty()) {
+        // By place (the parser's first where the checker met one at the same place); the
+        // first is the one a single message names.
+        std::stable_sort(out.errors.begin(), out.errors.end(),
+                         [](const Diagnostic& a, const Diagnostic& b) {
+                             return a.line != b.line ? a.line < b.line : a.column < b.column;
+                         });
+        if (out.errors.size() > kMaxErrors)
+            out.errors.resize(kMaxErrors);
+        out.error = out.errors.front();
         return out;
     }
-    auto code = std::make_shared<Code>();
-    out.error = Check(parse.tree, *code);
-    if (out.error.problem != Problem::None)
-        return out;
     Compiler(parse.tree, *code).Run();
     // The listing, line by line, without line breaks.
     for (std::string_view line : Lines(source))

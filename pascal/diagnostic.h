@@ -55,6 +55,7 @@ struct Diagnostic {
 
 // The limits of what a program may be, so that no text can exhaust the machine.
 inline constexpr std::size_t kMaxSourceBytes = 1 << 20; // 1 MiB of program text
+inline constexpr std::size_t kMaxErrors = 20;           // the problems listed of one program
 inline constexpr int kMaxDepth = 200;                   // nesting of statements and expressions
 inline constexpr std::int64_t kMaxArrayCells = 1 << 20; // the cells of one array
 inline constexpr std::int64_t kMaxCells = 1 << 22;      // every variable's values together

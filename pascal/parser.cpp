@@ -12,6 +12,7 @@ namespace {
 struct Failure {
     Diagnostic d;
 };
+struct Stop {}; // too many problems: reading stops
 
 // How many characters a token takes on its line.
 int Width(const Token& t) {
@@ -26,7 +27,7 @@ class Parser {
 public:
     explicit Parser(std::vector<Token>& tokens) : t_(tokens) {}
 
-    Tree Run() {
+    void Run() {
         if (Is(Tok::Program)) {
             Next();
             tree_.name = Expect(Tok::Identifier).text;
@@ -60,10 +61,24 @@ public:
         tree_.endLine = end.line;
         tree_.endColumn = end.column;
         Expect(Tok::Dot);
-        return std::move(tree_);
     }
 
     std::size_t Position() const { return i_; }
+
+    // Reads the program, noting every problem it can read past (Errors()).
+    void Read() {
+        try {
+            Run();
+        } catch (const Failure& f) {
+            try {
+                Note(f.d);
+            } catch (const Stop&) {
+            }
+        } catch (const Stop&) {
+        }
+    }
+    Tree Take() { return std::move(tree_); }
+    const std::vector<Diagnostic>& Errors() const { return errors_; }
 
 private:
     const Token& Peek(int ahead = 0) const {
@@ -153,92 +168,127 @@ private:
         while (true) {
             if (Accept(Tok::Const)) {
                 do {
-                    const Token& name = Expect(Tok::Identifier);
-                    if (Is(Tok::Colon))
-                        Unsupported(Peek(), "typed constants");
-                    Expect(Tok::Equal);
-                    const int value = Expression();
-                    order.push_back({Decl::Constant, static_cast<int>(tree_.constants.size())});
-                    tree_.constants.push_back({name.text, name.line, name.column, value});
-                    Expect(Tok::Semicolon);
+                    const std::size_t kept = order.size();
+                    try {
+                        const Token& name = Expect(Tok::Identifier);
+                        if (Is(Tok::Colon))
+                            Unsupported(Peek(), "typed constants");
+                        Expect(Tok::Equal);
+                        const int value = Expression();
+                        order.push_back({Decl::Constant, static_cast<int>(tree_.constants.size())});
+                        tree_.constants.push_back({name.text, name.line, name.column, value});
+                        Expect(Tok::Semicolon);
+                    } catch (const Failure& f) {
+                        Forget(order, kept, f.d);
+                    }
                 } while (Is(Tok::Identifier));
             } else if (Accept(Tok::Var)) {
                 do {
-                    const std::size_t first = tree_.variables.size();
-                    do {
-                        const Token& name = Expect(Tok::Identifier);
-                        VarDecl v;
-                        v.name = name.text;
-                        v.line = name.line;
-                        v.column = name.column;
-                        order.push_back({Decl::Variable, static_cast<int>(tree_.variables.size())});
-                        tree_.variables.push_back(v);
-                    } while (Accept(Tok::Comma));
-                    Expect(Tok::Colon);
-                    VarDecl type;
-                    if (Accept(Tok::Array)) {
-                        type.array = true;
-                        Expect(Tok::LBracket);
-                        if (Is(Tok::Identifier) && Peek(1).kind == Tok::RBracket)
-                            Unsupported(Peek(), "arrays indexed by a type");
-                        type.low = Expression();
-                        Expect(Tok::DotDot);
-                        type.high = Expression();
-                        // array[a..b, c..d] and array[a..b] of array[c..d]: a matrix
-                        bool second = Accept(Tok::Comma);
-                        if (!second) {
-                            Expect(Tok::RBracket);
-                            Expect(Tok::Of);
-                            second = Accept(Tok::Array);
-                            if (second)
-                                Expect(Tok::LBracket);
-                        }
-                        if (second) {
-                            type.matrix = true;
-                            type.low2 = Expression();
+                    const std::size_t kept = order.size();
+                    try {
+                        const std::size_t first = tree_.variables.size();
+                        do {
+                            const Token& name = Expect(Tok::Identifier);
+                            VarDecl v;
+                            v.name = name.text;
+                            v.line = name.line;
+                            v.column = name.column;
+                            order.push_back(
+                                {Decl::Variable, static_cast<int>(tree_.variables.size())});
+                            tree_.variables.push_back(v);
+                        } while (Accept(Tok::Comma));
+                        Expect(Tok::Colon);
+                        VarDecl type;
+                        if (Accept(Tok::Array)) {
+                            type.array = true;
+                            Expect(Tok::LBracket);
+                            if (Is(Tok::Identifier) && Peek(1).kind == Tok::RBracket)
+                                Unsupported(Peek(), "arrays indexed by a type");
+                            type.low = Expression();
                             Expect(Tok::DotDot);
-                            type.high2 = Expression();
-                            if (Is(Tok::Comma))
+                            type.high = Expression();
+                            // array[a..b, c..d] and array[a..b] of array[c..d]: a matrix
+                            bool second = Accept(Tok::Comma);
+                            if (!second) {
+                                Expect(Tok::RBracket);
+                                Expect(Tok::Of);
+                                second = Accept(Tok::Array);
+                                if (second)
+                                    Expect(Tok::LBracket);
+                            }
+                            if (second) {
+                                type.matrix = true;
+                                type.low2 = Expression();
+                                Expect(Tok::DotDot);
+                                type.high2 = Expression();
+                                if (Is(Tok::Comma))
+                                    Unsupported(Peek(), "arrays of more than two dimensions");
+                                Expect(Tok::RBracket);
+                                Expect(Tok::Of);
+                            }
+                            if (Is(Tok::Array))
                                 Unsupported(Peek(), "arrays of more than two dimensions");
-                            Expect(Tok::RBracket);
-                            Expect(Tok::Of);
                         }
-                        if (Is(Tok::Array))
-                            Unsupported(Peek(), "arrays of more than two dimensions");
+                        // string is a reserved word of Free Pascal's, and a type here.
+                        const bool text = Is(Tok::Reserved) && Lowered(Peek().text) == "string";
+                        if (!text)
+                            Refused(Peek());
+                        const Token& typeName = text ? Next() : Expect(Tok::Identifier);
+                        if (text && Is(Tok::LBracket))
+                            Unsupported(Peek(), "strings of a fixed length");
+                        if (IsUnsupportedName(typeName.text))
+                            Unsupported(typeName, std::string(typeName.text));
+                        type.typeName = typeName.text;
+                        type.typeLine = typeName.line;
+                        type.typeColumn = typeName.column;
+                        for (std::size_t k = first; k < tree_.variables.size(); ++k) {
+                            VarDecl& v = tree_.variables[k];
+                            v.typeName = type.typeName;
+                            v.typeLine = type.typeLine;
+                            v.typeColumn = type.typeColumn;
+                            v.array = type.array;
+                            v.low = type.low;
+                            v.high = type.high;
+                            v.matrix = type.matrix;
+                            v.low2 = type.low2;
+                            v.high2 = type.high2;
+                        }
+                        if (Is(Tok::Equal))
+                            Unsupported(Peek(), "initialized variables");
+                        Expect(Tok::Semicolon);
+                    } catch (const Failure& f) {
+                        Forget(order, kept, f.d);
                     }
-                    // string is a reserved word of Free Pascal's, and a type here.
-                    const bool text = Is(Tok::Reserved) && Lowered(Peek().text) == "string";
-                    if (!text)
-                        Refused(Peek());
-                    const Token& typeName = text ? Next() : Expect(Tok::Identifier);
-                    if (text && Is(Tok::LBracket))
-                        Unsupported(Peek(), "strings of a fixed length");
-                    if (IsUnsupportedName(typeName.text))
-                        Unsupported(typeName, std::string(typeName.text));
-                    type.typeName = typeName.text;
-                    type.typeLine = typeName.line;
-                    type.typeColumn = typeName.column;
-                    for (std::size_t k = first; k < tree_.variables.size(); ++k) {
-                        VarDecl& v = tree_.variables[k];
-                        v.typeName = type.typeName;
-                        v.typeLine = type.typeLine;
-                        v.typeColumn = type.typeColumn;
-                        v.array = type.array;
-                        v.low = type.low;
-                        v.high = type.high;
-                        v.matrix = type.matrix;
-                        v.low2 = type.low2;
-                        v.high2 = type.high2;
-                    }
-                    if (Is(Tok::Equal))
-                        Unsupported(Peek(), "initialized variables");
-                    Expect(Tok::Semicolon);
                 } while (Is(Tok::Identifier));
             } else if (Is(Tok::Procedure) || Is(Tok::Function)) {
+                const std::size_t kept = order.size();
+                const std::size_t routines = tree_.routines.size();
                 order.push_back({Decl::Routine, static_cast<int>(tree_.routines.size())});
-                RoutineDeclaration();
+                try {
+                    RoutineDeclaration();
+                } catch (const Failure& f) {
+                    if (tree_.routines.size() == routines) { // its heading: skipped whole
+                        if (Peek(1).kind == Tok::Identifier)
+                            tree_.broken.push_back(Peek(1).text);
+                        order.resize(kept);
+                        Note(f.d);
+                        SkipRoutine();
+                    } else {
+                        Note(f.d);
+                        SkipDeclaration();
+                    }
+                }
             } else {
-                Refused(Peek());
+                try {
+                    Refused(Peek());
+                } catch (const Failure& f) {
+                    // A part not traced (type, label, ...): noted, and skipped with its items.
+                    Note(f.d);
+                    SkipDeclaration();
+                    while (Is(Tok::Identifier))
+                        SkipDeclaration();
+                    continue;
+                }
                 return;
             }
         }
@@ -334,25 +384,147 @@ private:
     // Statements separated by semicolons, up to the word that closes them.
     std::vector<int> Statements(Tok close) {
         std::vector<int> list;
-        list.push_back(Statement());
+        list.push_back(GuardedStatement());
         while (true) {
             if (Accept(Tok::Semicolon)) {
-                list.push_back(Statement());
+                list.push_back(GuardedStatement());
                 continue;
             }
-            if (Is(close))
+            if (Is(close) || Is(Tok::End))
                 return list;
-            Refused(Peek());
-            if (Is(Tok::Else) && Peek(-1).kind == Tok::Semicolon)
-                Fail(Problem::SemicolonBeforeElse, Peek());
-            // Two statements side by side: the ';' between them is missing.
-            const Token& t = Peek();
-            if (t.kind == Tok::Identifier || t.kind == Tok::Begin || t.kind == Tok::If ||
-                t.kind == Tok::While || t.kind == Tok::For || t.kind == Tok::Repeat ||
-                t.kind == Tok::Case)
-                Fail(Problem::Expected, t, ";");
-            Fail(Problem::Expected, t, std::string(Spelling(close)));
+            const std::size_t at = i_;
+            try {
+                Refused(Peek());
+                if (Is(Tok::Else) && Peek(-1).kind == Tok::Semicolon)
+                    Fail(Problem::SemicolonBeforeElse, Peek());
+                // Two statements side by side: the ';' between them is missing.
+                const Token& t = Peek();
+                if (t.kind == Tok::Identifier || t.kind == Tok::Begin || t.kind == Tok::If ||
+                    t.kind == Tok::While || t.kind == Tok::For || t.kind == Tok::Repeat ||
+                    t.kind == Tok::Case)
+                    Fail(Problem::Expected, t, ";");
+                Fail(Problem::Expected, t, std::string(Spelling(close)));
+            } catch (const Failure& f) {
+                // Noted, and read on: from the next statement, or past what stands there.
+                Note(f.d);
+                const Token& t = Peek();
+                if (f.d.problem == Problem::Expected && f.d.expected == ";") {
+                    list.push_back(GuardedStatement());
+                    continue;
+                }
+                if (t.kind == Tok::EndWord || t.kind == Tok::Until)
+                    return list; // the wrong closing word: the caller expects its own
+                SkipStatement(at);
+            }
         }
+    }
+
+    // A statement; one that cannot be read is noted and skipped up to the ';' or the word that
+    // ends its list, and stands as an empty statement, so that the rest is read too.
+    int GuardedStatement() {
+        const std::size_t start = i_;
+        try {
+            return Statement();
+        } catch (const Failure& f) {
+            Note(f.d);
+            SkipStatement(start);
+            Stmt s;
+            s.kind = StmtKind::Empty;
+            return Add(std::move(s));
+        }
+    }
+
+    // From a statement's first token, past it: begin, case and repeat open, end and until
+    // close; it stops before a ';' or a closing word outside them, and moves one token at
+    // least.
+    void SkipStatement(std::size_t start) {
+        i_ = std::max(start, std::size_t{0});
+        int depth = 0;
+        const std::size_t from = i_;
+        while (!Is(Tok::End)) {
+            const Tok k = Peek().kind;
+            if (k == Tok::Begin || k == Tok::Case || k == Tok::Repeat ||
+                (k == Tok::Reserved &&
+                 (Lowered(Peek().text) == "record" || Lowered(Peek().text) == "try" ||
+                  Lowered(Peek().text) == "asm"))) {
+                ++depth;
+            } else if (k == Tok::EndWord || k == Tok::Until) {
+                if (depth == 0)
+                    break;
+                --depth;
+            } else if (k == Tok::Semicolon && depth == 0) {
+                break;
+            }
+            Next();
+        }
+        if (i_ == from && !Is(Tok::End) && !Is(Tok::Semicolon) && !Is(Tok::EndWord) &&
+            !Is(Tok::Until))
+            Next();
+    }
+
+    // Past the ';' that ends a declaration (a record's end inside it skipped whole).
+    void SkipDeclaration() {
+        int depth = 0;
+        while (!Is(Tok::End)) {
+            const Tok k = Peek().kind;
+            if (k == Tok::Begin || k == Tok::Case ||
+                (k == Tok::Reserved &&
+                 (Lowered(Peek().text) == "record" || Lowered(Peek().text) == "object" ||
+                  Lowered(Peek().text) == "class")))
+                ++depth;
+            else if (k == Tok::EndWord && depth > 0)
+                --depth;
+            else if (k == Tok::Semicolon && depth == 0) {
+                Next();
+                return;
+            }
+            Next();
+        }
+    }
+
+    // A declaration that cannot be read: noted, its names kept as broken (the checker says
+    // nothing more of them), and skipped.
+    void Forget(std::vector<Decl>& order, std::size_t kept, const Diagnostic& d) {
+        for (std::size_t k = kept; k < order.size(); ++k)
+            tree_.broken.push_back(
+                order[k].kind == Decl::Constant
+                    ? tree_.constants[static_cast<std::size_t>(order[k].index)].name
+                    : tree_.variables[static_cast<std::size_t>(order[k].index)].name);
+        order.resize(kept);
+        Note(d);
+        SkipDeclaration();
+    }
+
+    // A routine whose heading cannot be read, skipped whole: up to its body's begin, past the
+    // matching end and its ';'.
+    void SkipRoutine() {
+        int depth = 0;
+        bool body = false;
+        while (!Is(Tok::End)) {
+            const Tok k = Peek().kind;
+            if (k == Tok::Begin || k == Tok::Case || k == Tok::Repeat ||
+                (k == Tok::Reserved && Lowered(Peek().text) == "record")) {
+                body = body || k == Tok::Begin;
+                ++depth;
+            } else if ((k == Tok::EndWord || k == Tok::Until) && depth > 0) {
+                --depth;
+                if (depth == 0 && body) {
+                    Next();
+                    Accept(Tok::Semicolon);
+                    return;
+                }
+            }
+            Next();
+        }
+    }
+
+    // A problem noted; reading goes on, up to kMaxErrors of them.
+    void Note(const Diagnostic& d) {
+        if (!errors_.empty() && errors_.back().line == d.line && errors_.back().column == d.column)
+            return; // the same place twice
+        errors_.push_back(d);
+        if (d.problem == Problem::TooDeep || errors_.size() >= kMaxErrors)
+            throw Stop{};
     }
 
     int Add(Stmt s) {
@@ -743,6 +915,7 @@ private:
 
     std::vector<Token>& t_;
     std::size_t i_ = 0;
+    std::vector<Diagnostic> errors_; // the problems noted so far, in the order met
     const Token* last_ = nullptr;
     const Token* function_ = nullptr; // the name of the function whose body is read
     int statements_ = 0;              // statements around the one being read
@@ -757,23 +930,28 @@ Parse ParseProgram(std::string_view source) {
     Parse out;
     Scan scan = Tokens(source);
     Parser parser(scan.tokens);
-    try {
-        out.tree = parser.Run();
-    } catch (const Failure& f) {
-        out.error = f.d;
-    }
+    parser.Read();
+    out.tree = parser.Take();
+    out.errors = parser.Errors();
     // The tokens stop at a scanner problem. Where the parser, reading up to it, found nothing
     // wrong before, the problem is the scanner's. Free Pascal reads one token after the final
     // "end.": a stray character, an open string or comment there is still a problem (a
     // character code or a number out of range is not), what follows it is never read.
-    if (scan.error.problem != Problem::None && out.error.problem != Problem::None &&
-        (out.error.line > scan.error.line ||
-         (out.error.line == scan.error.line && out.error.column >= scan.error.column)))
-        out.error = scan.error;
-    if (scan.error.problem != Problem::None && out.error.problem == Problem::None &&
+    const auto atOrAfter = [&](const Diagnostic& d) {
+        return d.line > scan.error.line ||
+               (d.line == scan.error.line && d.column >= scan.error.column);
+    };
+    if (scan.error.problem != Problem::None &&
+        std::any_of(out.errors.begin(), out.errors.end(), atOrAfter)) {
+        std::erase_if(out.errors, atOrAfter);
+        out.errors.push_back(scan.error);
+    }
+    if (scan.error.problem != Problem::None && out.errors.empty() &&
         parser.Position() + 1 == scan.tokens.size() &&
         scan.error.problem != Problem::NumberTooLarge && scan.error.found != "#")
-        out.error = scan.error;
+        out.errors.push_back(scan.error);
+    if (!out.errors.empty())
+        out.error = out.errors.front();
     return out;
 }
 

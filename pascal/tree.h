@@ -203,8 +203,10 @@ struct Routine {
 };
 
 struct Tree {
-    std::string_view name;            // the program's, or empty
-    bool crt = false;                 // uses crt
+    std::string_view name; // the program's, or empty
+    bool crt = false;      // uses crt
+    // The names of declarations that could not be read (their problems are noted already).
+    std::vector<std::string_view> broken;
     std::vector<ConstDecl> constants; // every block's
     std::vector<VarDecl> variables;   // every block's
     std::vector<Routine> routines;
