@@ -271,6 +271,10 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>The program cannot run: %1.</translation>
     </message>
     <message>
+        <source>Problems that keep the program from running (%1):</source>
+        <translation>Problems that keep the program from running (%1):</translation>
+    </message>
+    <message>
         <source>Line %1, column %2: %3.</source>
         <translation>Line %1, column %2: %3.</translation>
     </message>

@@ -271,6 +271,10 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>Программу нельзя запустить: %1.</translation>
     </message>
     <message>
+        <source>Problems that keep the program from running (%1):</source>
+        <translation>Ошибки, из-за которых программа не может работать (%1):</translation>
+    </message>
+    <message>
         <source>Line %1, column %2: %3.</source>
         <translation>Строка %1, позиция %2: %3.</translation>
     </message>

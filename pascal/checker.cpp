@@ -408,6 +408,8 @@ private:
         }
         if (IsUnsupportedName(t))
             Fail(Problem::Unsupported, line, column, std::string(name));
+        if (const Symbol* s = Lookup(t); s && s->kind == SymbolKind::Broken)
+            throw Silent{}; // a type that could not be read: said already
         Fail(Problem::NotDeclared, line, column, std::string(name));
     }
 

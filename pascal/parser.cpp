@@ -279,14 +279,21 @@ private:
                     }
                 }
             } else {
+                // A type section's names: broken, where they are used.
+                const bool types = Is(Tok::Reserved) && Lowered(Peek().text) == "type";
                 try {
                     Refused(Peek());
                 } catch (const Failure& f) {
                     // A part not traced (type, label, ...): noted, and skipped with its items.
                     Note(f.d);
+                    if (types && Peek(1).kind == Tok::Identifier)
+                        tree_.broken.push_back(Peek(1).text);
                     SkipDeclaration();
-                    while (Is(Tok::Identifier))
+                    while (Is(Tok::Identifier)) {
+                        if (types)
+                            tree_.broken.push_back(Peek().text);
                         SkipDeclaration();
+                    }
                     continue;
                 }
                 return;
@@ -648,6 +655,8 @@ private:
                 Unsupported(first, "labels");
             if (Peek(1).kind == Tok::Equal) // x = 5: an assignment written as a comparison
                 Fail(Problem::Expected, Peek(1), ":=");
+            if (Peek(1).kind == Tok::Dot && Peek(2).kind == Tok::Identifier)
+                Unsupported(Peek(1), "records");
             if (Peek(1).kind == Tok::Assign || Peek(1).kind == Tok::LBracket) {
                 s.kind = StmtKind::Assign;
                 s.target = Designator();

@@ -241,6 +241,35 @@ TEST_F(SessionTest, BackOverAReadShowsTheSameScreenForwardAgain) {
     EXPECT_EQ(Screen(), "");
 }
 
+// A program with several problems opens as its listing with every problem listed, by place,
+// and every line concerned marked.
+TEST_F(SessionTest, AProgramThatCannotRunListsEveryProblemAndMarksTheirLines) {
+    QString why;
+    ASSERT_TRUE(session_.Open(Write("many.pas", "program many;\n"       // 1
+                                                "var x: real;\n"        // 2
+                                                "    n: integer;\n"     // 3
+                                                "begin\n"               // 4
+                                                "  n := 1;\n"           // 5
+                                                "  writeln(sqrt(n));\n" // 6
+                                                "  x := 2;\n"           // 7
+                                                "  n := 'a';\n"         // 8
+                                                "  writeln(n)\n"        // 9
+                                                "end.\n"),
+                              why));
+    ASSERT_TRUE(session_.CompileError());
+    std::vector<std::pair<int, int>> places;
+    for (const pascal::Diagnostic& d : session_.CompileErrors())
+        places.emplace_back(d.line, d.column);
+    // x's declaration is refused; its use on line 7 is not said again.
+    const std::vector<std::pair<int, int>> expected = {{2, 8}, {6, 11}, {8, 8}};
+    EXPECT_EQ(places, expected);
+    EXPECT_EQ(session_.CompileError()->line, 2) << "the first stays the one error";
+    const View& view = session_.Program().GetView();
+    for (int line = 1; line <= 10; ++line)
+        EXPECT_EQ(view.IsErrorLine(line), line == 2 || line == 6 || line == 8) << line;
+    EXPECT_EQ(view.ErrorLine(), 2);
+}
+
 // crt's readkey takes one key at once, unseen, without Enter; clrscr empties the screen without
 // the note of a cut, and a line typed after it still stands where it was typed.
 TEST_F(SessionTest, ReadkeyTakesOneKeyAndClrscrEmptiesTheScreen) {

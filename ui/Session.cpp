@@ -14,11 +14,14 @@ namespace {
 // line.
 class Unrunnable final : public ValueProgram<Unrunnable> {
 public:
-    Unrunnable(std::string_view text, int errorLine) {
+    Unrunnable(std::string_view text, const std::vector<pascal::Diagnostic>& errors) {
         for (std::string_view line : pascal::Lines(text))
             shape_.lines.push_back({std::string(line), FontGroup::Black});
         view_ = View(shape_);
-        view_.MarkError(std::min(errorLine, shape_.Lines()));
+        std::vector<int> lines; // every problem's, the first first
+        for (const pascal::Diagnostic& d : errors)
+            lines.push_back(std::min(d.line, shape_.Lines()));
+        view_.MarkErrors(lines);
     }
     const Shape& GetShape() const override { return shape_; }
     void Begin() override {}
@@ -70,13 +73,14 @@ void Session::Load(const QString& path, const QByteArray& text, const FileStamp&
     path_ = QFileInfo(path).absoluteFilePath();
     stamp_ = stamp;
     if (!compiled.code) {
-        auto listing = std::make_unique<Unrunnable>(source, compiled.error.line);
+        auto listing = std::make_unique<Unrunnable>(source, compiled.errors);
         Drive(*listing, false);
         unrunnable_ = std::move(listing);
         program_ = unrunnable_.get();
         file_.reset();
         code_.reset();
         compileError_ = compiled.error;
+        compileErrors_ = compiled.errors;
         return;
     }
     auto program = std::make_unique<pascal::Program>(
@@ -86,6 +90,7 @@ void Session::Load(const QString& path, const QByteArray& text, const FileStamp&
     program_ = file_.get();
     code_ = compiled.code;
     compileError_.reset();
+    compileErrors_.clear();
     unrunnable_.reset();
 }
 
