@@ -263,13 +263,14 @@ private:
             } else if (Is(Tok::Procedure) || Is(Tok::Function)) {
                 const std::size_t kept = order.size();
                 const std::size_t routines = tree_.routines.size();
+                const Token& name = Peek(1);
                 order.push_back({Decl::Routine, static_cast<int>(tree_.routines.size())});
                 try {
                     RoutineDeclaration();
                 } catch (const Failure& f) {
                     if (tree_.routines.size() == routines) { // its heading: skipped whole
-                        if (Peek(1).kind == Tok::Identifier)
-                            tree_.broken.push_back(Peek(1).text);
+                        if (name.kind == Tok::Identifier)
+                            tree_.broken.push_back(name.text);
                         order.resize(kept);
                         Note(f.d);
                         SkipRoutine();

@@ -675,6 +675,115 @@ const RefusalCase kRefusals[] = {
 
 INSTANTIATE_TEST_SUITE_P(Pascal, Refusals, testing::ValuesIn(kRefusals));
 
+struct ProblemsCase {
+    const char* what;
+    std::string source;
+    std::vector<std::pair<int, int>> places; // every problem's line and column, in order
+};
+
+void PrintTo(const ProblemsCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class Problems : public testing::TestWithParam<ProblemsCase> {};
+
+// Every problem is listed, by place, and the first is the one error; what follows from a
+// declaration that could not be read is not said again.
+TEST_P(Problems, AreAllListedByPlace) {
+    const ProblemsCase& c = GetParam();
+    const Compiled compiled = Compile(c.source);
+    EXPECT_FALSE(compiled.code);
+    std::vector<std::pair<int, int>> places;
+    for (const Diagnostic& d : compiled.errors)
+        places.emplace_back(d.line, d.column);
+    EXPECT_EQ(places, c.places);
+    ASSERT_FALSE(compiled.errors.empty());
+    EXPECT_EQ(compiled.error.line, compiled.errors.front().line);
+    EXPECT_EQ(compiled.error.column, compiled.errors.front().column);
+}
+
+std::string ManyUndeclared(int count) {
+    std::string s = "begin\n";
+    for (int i = 0; i < count; ++i)
+        s += "  x" + std::to_string(i) + " := 1;\n";
+    return s + "end.\n";
+}
+
+std::vector<std::pair<int, int>> Column3(int from, int count) {
+    std::vector<std::pair<int, int>> places;
+    for (int i = 0; i < count; ++i)
+        places.emplace_back(from + i, 3);
+    return places;
+}
+
+const ProblemsCase kProblems[] = {
+    {"statements: refused constructs and a wrong type, each once",
+     "var n: integer;\n"
+     "begin\n"
+     "  n := 10 / 2;\n"
+     "  if n in [1, 2] then\n"
+     "    n := 1\n"
+     "  n := 2;\n"
+     "  n := 'a';\n"
+     "  goto 5\n"
+     "end.\n",
+     // (the if is skipped up to the next ';', the missing one before line 6 with it)
+     {{3, 11}, {4, 8}, {7, 8}, {8, 3}}},
+    {"declarations: a refused type, a type section and its names, a routine's heading",
+     "type\n"
+     "  TPoint = record x, y: integer end;\n"
+     "  TList = array[1..3] of integer;\n"
+     "var r: real;\n"
+     "    p: TPoint;\n"
+     "    n: integer;\n"
+     "procedure show(a: array of integer);\n"
+     "begin\n"
+     "  writeln(a[0])\n"
+     "end;\n"
+     "begin\n"
+     "  r := 1;\n"
+     "  p := p;\n"
+     "  show(n);\n"
+     "  n := m\n"
+     "end.\n",
+     {{1, 1}, {4, 8}, {7, 19}, {15, 8}}},
+    {"a statement inside a block, a loop and a case goes on after it",
+     "var i, n: integer;\n"
+     "begin\n"
+     "  for i := 1 to 3 do\n"
+     "  begin\n"
+     "    n := n + 1.5;\n"
+     "    case n of\n"
+     "      1: n := x;\n"
+     "      2: repeat n := y until true\n"
+     "    end;\n"
+     "    n := z\n"
+     "  end;\n"
+     "  writeln(q)\n"
+     "end.\n",
+     {{5, 14}, {7, 15}, {8, 22}, {10, 10}, {12, 11}}},
+    {"a missing ';' between two statements: noted, and the next statement read",
+     "var n: integer;\n"
+     "begin\n"
+     "  n := 1\n"
+     "  n := 2;\n"
+     "  n := y\n"
+     "end.\n",
+     {{4, 3}, {5, 8}}},
+    {"a routine's body is checked, and the program's after it",
+     "function f(k: integer): integer;\n"
+     "begin\n"
+     "  f := k + missing\n"
+     "end;\n"
+     "begin\n"
+     "  writeln(f('x'))\n"
+     "end.\n",
+     {{3, 12}, {6, 13}}},
+    {"at most twenty", ManyUndeclared(30), Column3(2, static_cast<int>(kMaxErrors))},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pascal, Problems, testing::ValuesIn(kProblems));
+
 TEST(PascalProgram, ShapeListsTheLinesAndVariablesAsDeclared) {
     auto code = Compiles("program p;\r\nconst n = 3;\r\nvar A: array[-n..n] of boolean;\r\n"
                          "  i, Big: integer;\r\nbegin\r\nend.");
