@@ -673,6 +673,10 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>Cursor moved.</translation>
     </message>
     <message>
+        <source>%1 is %2, %3 is %4.</source>
+        <translation>%1 is %2, %3 is %4.</translation>
+    </message>
+    <message>
         <source>Nothing changed.</source>
         <translation>Nothing changed.</translation>
     </message>

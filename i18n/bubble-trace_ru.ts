@@ -673,6 +673,10 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>Курсор перемещён.</translation>
     </message>
     <message>
+        <source>%1 is %2, %3 is %4.</source>
+        <translation>%1 равно %2, %3 равно %4.</translation>
+    </message>
+    <message>
         <source>Nothing changed.</source>
         <translation>Ничего не изменилось.</translation>
     </message>

@@ -117,6 +117,17 @@ std::vector<Case> Programs() {
          "  bump(2); writeln(count)\n"
          "end;\n"
          "begin g := 0; outer(3); writeln(g) end.\n"},
+        {"crt: readkey, clrscr, gotoxy and lines broken at 80 columns",
+         "uses crt;\n"
+         "var c: char; i: integer;\n"
+         "function key: char; begin key := readkey end;\n"
+         "begin\n"
+         "  for i := 1 to 100 do write(i mod 10);\n"
+         "  c := readkey; writeln(ord(c), ' ', ord(key) + ord(readkey));\n"
+         "  clrscr; gotoxy(5, 2); write('x'#9'y');\n"
+         "  for i := 1 to 30 do writeln(i, ' ', wherey);\n"
+         "  c := key; writeln(c)\n"
+         "end.\n"},
         {"a failing call", "var a: array[1..3] of integer;\n"
                            "function f(i: integer): integer; begin a[i] := i; f := i end;\n"
                            "var k: integer;\n"
