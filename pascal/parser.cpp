@@ -163,140 +163,156 @@ private:
         int& depth_;
     };
 
-    // The declarations of a block: the program's or a routine's.
+    // Where reading resumes after a declaration that could not be read.
+    struct Resume {
+        Tok section = Tok::End; // Const, Var, Procedure, or Reserved: a part not traced
+        std::size_t item = 0;   // the failing item's first place in the order
+        std::size_t routines = 0;
+        const Token* name = nullptr; // a routine's name
+        bool types = false;          // a type section
+        bool resumes = false;
+    };
+
     void Declarations(std::vector<Decl>& order) {
+        Resume at;
         while (true) {
-            if (Accept(Tok::Const)) {
-                do {
-                    const std::size_t kept = order.size();
-                    try {
-                        const Token& name = Expect(Tok::Identifier);
-                        if (Is(Tok::Colon))
-                            Unsupported(Peek(), "typed constants");
-                        Expect(Tok::Equal);
-                        const int value = Expression();
-                        order.push_back({Decl::Constant, static_cast<int>(tree_.constants.size())});
-                        tree_.constants.push_back({name.text, name.line, name.column, value});
-                        Expect(Tok::Semicolon);
-                    } catch (const Failure& f) {
-                        Forget(order, kept, f.d);
-                    }
-                } while (Is(Tok::Identifier));
-            } else if (Accept(Tok::Var)) {
-                do {
-                    const std::size_t kept = order.size();
-                    try {
-                        const std::size_t first = tree_.variables.size();
-                        do {
-                            const Token& name = Expect(Tok::Identifier);
-                            VarDecl v;
-                            v.name = name.text;
-                            v.line = name.line;
-                            v.column = name.column;
-                            order.push_back(
-                                {Decl::Variable, static_cast<int>(tree_.variables.size())});
-                            tree_.variables.push_back(v);
-                        } while (Accept(Tok::Comma));
-                        Expect(Tok::Colon);
-                        VarDecl type;
-                        if (Accept(Tok::Array)) {
-                            type.array = true;
-                            Expect(Tok::LBracket);
-                            if (Is(Tok::Identifier) && Peek(1).kind == Tok::RBracket)
-                                Unsupported(Peek(), "arrays indexed by a type");
-                            type.low = Expression();
-                            Expect(Tok::DotDot);
-                            type.high = Expression();
-                            // array[a..b, c..d] and array[a..b] of array[c..d]: a matrix
-                            bool second = Accept(Tok::Comma);
-                            if (!second) {
-                                Expect(Tok::RBracket);
-                                Expect(Tok::Of);
-                                second = Accept(Tok::Array);
-                                if (second)
-                                    Expect(Tok::LBracket);
-                            }
-                            if (second) {
-                                type.matrix = true;
-                                type.low2 = Expression();
-                                Expect(Tok::DotDot);
-                                type.high2 = Expression();
-                                if (Is(Tok::Comma))
-                                    Unsupported(Peek(), "arrays of more than two dimensions");
-                                Expect(Tok::RBracket);
-                                Expect(Tok::Of);
-                            }
-                            if (Is(Tok::Array))
-                                Unsupported(Peek(), "arrays of more than two dimensions");
-                        }
-                        // string is a reserved word of Free Pascal's, and a type here.
-                        const bool text = Is(Tok::Reserved) && Lowered(Peek().text) == "string";
-                        if (!text)
-                            Refused(Peek());
-                        const Token& typeName = text ? Next() : Expect(Tok::Identifier);
-                        if (text && Is(Tok::LBracket))
-                            Unsupported(Peek(), "strings of a fixed length");
-                        if (IsUnsupportedName(typeName.text))
-                            Unsupported(typeName, std::string(typeName.text));
-                        type.typeName = typeName.text;
-                        type.typeLine = typeName.line;
-                        type.typeColumn = typeName.column;
-                        for (std::size_t k = first; k < tree_.variables.size(); ++k) {
-                            VarDecl& v = tree_.variables[k];
-                            v.typeName = type.typeName;
-                            v.typeLine = type.typeLine;
-                            v.typeColumn = type.typeColumn;
-                            v.array = type.array;
-                            v.low = type.low;
-                            v.high = type.high;
-                            v.matrix = type.matrix;
-                            v.low2 = type.low2;
-                            v.high2 = type.high2;
-                        }
-                        if (Is(Tok::Equal))
-                            Unsupported(Peek(), "initialized variables");
-                        Expect(Tok::Semicolon);
-                    } catch (const Failure& f) {
-                        Forget(order, kept, f.d);
-                    }
-                } while (Is(Tok::Identifier));
-            } else if (Is(Tok::Procedure) || Is(Tok::Function)) {
-                const std::size_t kept = order.size();
-                const std::size_t routines = tree_.routines.size();
-                const Token& name = Peek(1);
-                order.push_back({Decl::Routine, static_cast<int>(tree_.routines.size())});
-                try {
-                    RoutineDeclaration();
-                } catch (const Failure& f) {
-                    if (tree_.routines.size() == routines) { // its heading: skipped whole
-                        if (name.kind == Tok::Identifier)
-                            tree_.broken.push_back(name.text);
-                        order.resize(kept);
-                        Note(f.d);
-                        SkipRoutine();
-                    } else {
-                        Note(f.d);
-                        SkipDeclaration();
-                    }
-                }
-            } else {
-                // A type section's names: broken, where they are used.
-                const bool types = Is(Tok::Reserved) && Lowered(Peek().text) == "type";
-                try {
-                    Refused(Peek());
-                } catch (const Failure& f) {
-                    // A part not traced (type, label, ...): noted, and skipped with its items.
+            try {
+                DeclarationList(order, at);
+                return;
+            } catch (const Failure& f) {
+                if (at.section == Tok::Reserved) {
+                    // A part not traced (type, label, ...): noted, and skipped with its items;
+                    // a type section's names are broken where they are used.
                     Note(f.d);
-                    if (types && Peek(1).kind == Tok::Identifier)
+                    if (at.types && Peek(1).kind == Tok::Identifier)
                         tree_.broken.push_back(Peek(1).text);
                     SkipDeclaration();
                     while (Is(Tok::Identifier)) {
-                        if (types)
+                        if (at.types)
                             tree_.broken.push_back(Peek().text);
                         SkipDeclaration();
                     }
-                    continue;
+                } else if (at.section == Tok::Procedure && tree_.routines.size() == at.routines) {
+                    // Its heading: the routine is skipped whole.
+                    if (at.name->kind == Tok::Identifier)
+                        tree_.broken.push_back(at.name->text);
+                    order.resize(at.item);
+                    Note(f.d);
+                    SkipRoutine();
+                } else if (at.section == Tok::Procedure) {
+                    Note(f.d);
+                    SkipDeclaration();
+                } else {
+                    Forget(order, at.item, f.d);
                 }
+                at.resumes = true;
+            }
+        }
+    }
+
+    // The declarations of a block: the program's or a routine's. Where one cannot be read, the
+    // problem is noted (Declarations) and the reading resumes after it, in the same section.
+    void DeclarationList(std::vector<Decl>& order, Resume& at) {
+        while (true) {
+            const bool resumes = std::exchange(at.resumes, false) && Is(Tok::Identifier);
+            if (Accept(Tok::Const) || (resumes && at.section == Tok::Const)) {
+                at.section = Tok::Const;
+                do {
+                    at.item = order.size();
+                    const Token& name = Expect(Tok::Identifier);
+                    if (Is(Tok::Colon))
+                        Unsupported(Peek(), "typed constants");
+                    Expect(Tok::Equal);
+                    const int value = Expression();
+                    order.push_back({Decl::Constant, static_cast<int>(tree_.constants.size())});
+                    tree_.constants.push_back({name.text, name.line, name.column, value});
+                    Expect(Tok::Semicolon);
+                } while (Is(Tok::Identifier));
+            } else if (Accept(Tok::Var) || (resumes && at.section == Tok::Var)) {
+                at.section = Tok::Var;
+                do {
+                    at.item = order.size();
+                    const std::size_t first = tree_.variables.size();
+                    do {
+                        const Token& name = Expect(Tok::Identifier);
+                        VarDecl v;
+                        v.name = name.text;
+                        v.line = name.line;
+                        v.column = name.column;
+                        order.push_back({Decl::Variable, static_cast<int>(tree_.variables.size())});
+                        tree_.variables.push_back(v);
+                    } while (Accept(Tok::Comma));
+                    Expect(Tok::Colon);
+                    VarDecl type;
+                    if (Accept(Tok::Array)) {
+                        type.array = true;
+                        Expect(Tok::LBracket);
+                        if (Is(Tok::Identifier) && Peek(1).kind == Tok::RBracket)
+                            Unsupported(Peek(), "arrays indexed by a type");
+                        type.low = Expression();
+                        Expect(Tok::DotDot);
+                        type.high = Expression();
+                        // array[a..b, c..d] and array[a..b] of array[c..d]: a matrix
+                        bool second = Accept(Tok::Comma);
+                        if (!second) {
+                            Expect(Tok::RBracket);
+                            Expect(Tok::Of);
+                            second = Accept(Tok::Array);
+                            if (second)
+                                Expect(Tok::LBracket);
+                        }
+                        if (second) {
+                            type.matrix = true;
+                            type.low2 = Expression();
+                            Expect(Tok::DotDot);
+                            type.high2 = Expression();
+                            if (Is(Tok::Comma))
+                                Unsupported(Peek(), "arrays of more than two dimensions");
+                            Expect(Tok::RBracket);
+                            Expect(Tok::Of);
+                        }
+                        if (Is(Tok::Array))
+                            Unsupported(Peek(), "arrays of more than two dimensions");
+                    }
+                    // string is a reserved word of Free Pascal's, and a type here.
+                    const bool text = Is(Tok::Reserved) && Lowered(Peek().text) == "string";
+                    if (!text)
+                        Refused(Peek());
+                    const Token& typeName = text ? Next() : Expect(Tok::Identifier);
+                    if (text && Is(Tok::LBracket))
+                        Unsupported(Peek(), "strings of a fixed length");
+                    if (IsUnsupportedName(typeName.text))
+                        Unsupported(typeName, std::string(typeName.text));
+                    type.typeName = typeName.text;
+                    type.typeLine = typeName.line;
+                    type.typeColumn = typeName.column;
+                    for (std::size_t k = first; k < tree_.variables.size(); ++k) {
+                        VarDecl& v = tree_.variables[k];
+                        v.typeName = type.typeName;
+                        v.typeLine = type.typeLine;
+                        v.typeColumn = type.typeColumn;
+                        v.array = type.array;
+                        v.low = type.low;
+                        v.high = type.high;
+                        v.matrix = type.matrix;
+                        v.low2 = type.low2;
+                        v.high2 = type.high2;
+                    }
+                    if (Is(Tok::Equal))
+                        Unsupported(Peek(), "initialized variables");
+                    Expect(Tok::Semicolon);
+                } while (Is(Tok::Identifier));
+            } else if (Is(Tok::Procedure) || Is(Tok::Function)) {
+                at.section = Tok::Procedure;
+                at.item = order.size();
+                at.routines = tree_.routines.size();
+                at.name = &Peek(1);
+                order.push_back({Decl::Routine, static_cast<int>(tree_.routines.size())});
+                RoutineDeclaration();
+            } else {
+                at.section = Tok::Reserved;
+                at.types = Is(Tok::Reserved) && Lowered(Peek().text) == "type";
+                Refused(Peek());
                 return;
             }
         }
@@ -446,7 +462,7 @@ private:
     // close; it stops before a ';' or a closing word outside them, and moves one token at
     // least.
     void SkipStatement(std::size_t start) {
-        i_ = std::max(start, std::size_t{0});
+        i_ = start;
         int depth = 0;
         const std::size_t from = i_;
         while (!Is(Tok::End)) {
