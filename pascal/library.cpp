@@ -131,9 +131,17 @@ void Machine::TextProcedure(const pascal::Step& s) {
         const std::int64_t v = Eval(item(0).expr);
         if (suspended_)
             return;
-        const std::int64_t w = Width(item(0), {});
-        if (suspended_)
-            return;
+        // Its width is an integer (a wider one fails the range check); any width pads at most
+        // 255 spaces, so it takes no bound of write's.
+        std::int64_t w = 0;
+        if (item(0).width >= 0) {
+            w = Eval(item(0).width);
+            if (suspended_)
+                return;
+            const Expr& at = code_->exprs[static_cast<std::size_t>(item(0).width)];
+            if (!Fits(VType::Int32, w))
+                Fail(Fault::Range, at.line, at.column, w, kInt32Low, kInt32High);
+        }
         std::string digits;
         if (x.big)
             digits = std::to_string(static_cast<std::uint64_t>(v));

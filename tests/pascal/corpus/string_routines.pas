@@ -81,5 +81,8 @@ begin
   str(-123:1000, t);
   write(length(t), ' ');
   str(false:65539, t);
+  write(length(t), ' ');
+  n := 100000000;
+  str(n:n, t);
   writeln(length(t));
 end.
