@@ -1511,11 +1511,17 @@ private:
 
 std::vector<Diagnostic> Check(const Tree& tree, Code& code) {
     Checker checker(tree, code);
+    std::vector<Diagnostic> last; // a problem outside every declaration and statement ends it
     try {
         checker.Run();
     } catch (const Stop&) {
+    } catch (const Silent&) {
+    } catch (const Failure& f) {
+        last.push_back(f.d);
     }
-    return checker.Errors();
+    std::vector<Diagnostic> errors = checker.Errors();
+    errors.insert(errors.end(), last.begin(), last.end());
+    return errors;
 }
 
 } // namespace bubble::pascal
