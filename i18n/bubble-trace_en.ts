@@ -271,6 +271,10 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>The program cannot run: %1.</translation>
     </message>
     <message>
+        <source>Problems that keep the program from running (%1):</source>
+        <translation>Problems that keep the program from running (%1):</translation>
+    </message>
+    <message>
         <source>Line %1, column %2: %3.</source>
         <translation>Line %1, column %2: %3.</translation>
     </message>
@@ -381,6 +385,10 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     <message>
         <source>statements or brackets are nested more than %1 deep here</source>
         <translation>statements or brackets are nested more than %1 deep here</translation>
+    </message>
+    <message>
+        <source>“%1” belongs to an enclosing routine and cannot count a for loop here</source>
+        <translation>“%1” belongs to an enclosing routine and cannot count a for loop here</translation>
     </message>
     <message>
         <source>“%1” counts a for loop and cannot be changed inside it</source>
@@ -719,6 +727,22 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     <message>
         <source>New random numbers.</source>
         <translation>New random numbers.</translation>
+    </message>
+    <message>
+        <source>A pause; the tracer does not wait.</source>
+        <translation>A pause; the tracer does not wait.</translation>
+    </message>
+    <message>
+        <source>Text colour changed.</source>
+        <translation>Text colour changed.</translation>
+    </message>
+    <message>
+        <source>Cursor moved.</source>
+        <translation>Cursor moved.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, %3 is %4.</source>
+        <translation>%1 is %2, %3 is %4.</translation>
     </message>
     <message>
         <source>Nothing changed.</source>

@@ -271,6 +271,10 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>Программу нельзя запустить: %1.</translation>
     </message>
     <message>
+        <source>Problems that keep the program from running (%1):</source>
+        <translation>Ошибки, из-за которых программа не может работать (%1):</translation>
+    </message>
+    <message>
         <source>Line %1, column %2: %3.</source>
         <translation>Строка %1, позиция %2: %3.</translation>
     </message>
@@ -381,6 +385,10 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     <message>
         <source>statements or brackets are nested more than %1 deep here</source>
         <translation>операторы или скобки здесь вложены глубже %1 уровней</translation>
+    </message>
+    <message>
+        <source>“%1” belongs to an enclosing routine and cannot count a for loop here</source>
+        <translation>«%1» — переменная внешней подпрограммы, она не может быть счётчиком цикла for здесь</translation>
     </message>
     <message>
         <source>“%1” counts a for loop and cannot be changed inside it</source>
@@ -719,6 +727,22 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
     <message>
         <source>New random numbers.</source>
         <translation>Новые случайные числа.</translation>
+    </message>
+    <message>
+        <source>A pause; the tracer does not wait.</source>
+        <translation>Пауза; трассировщик не ждёт.</translation>
+    </message>
+    <message>
+        <source>Text colour changed.</source>
+        <translation>Цвет текста изменён.</translation>
+    </message>
+    <message>
+        <source>Cursor moved.</source>
+        <translation>Курсор перемещён.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, %3 is %4.</source>
+        <translation>%1 равно %2, %3 равно %4.</translation>
     </message>
     <message>
         <source>Nothing changed.</source>

@@ -20,6 +20,8 @@ __extension__ typedef __int128 Wide;
 struct Failure {
     Diagnostic d;
 };
+struct Silent {}; // a use of a broken declaration: its problem is noted already
+struct Stop {};   // too many problems: checking stops
 
 std::string Lowered(std::string_view s) {
     std::string r(s);
@@ -63,7 +65,13 @@ int Kind(VType t) {
     return t == VType::Int64 ? static_cast<int>(VType::Int32) : static_cast<int>(t);
 }
 
-enum class SymbolKind { Constant, Variable, Program, Routine, Type, Record };
+enum class SymbolKind { Constant, Variable, Program, Routine, Type, Record, Broken };
+
+// crt's colour constants, in the order of their values 0..15; blink (128) last.
+constexpr std::array<std::string_view, 17> kCrtColors{
+    "black",    "blue",         "green",    "cyan",      "red",        "magenta",
+    "brown",    "lightgray",    "darkgray", "lightblue", "lightgreen", "lightcyan",
+    "lightred", "lightmagenta", "yellow",   "white",     "blink"};
 
 struct Symbol {
     SymbolKind kind = SymbolKind::Constant;
@@ -144,43 +152,105 @@ public:
         for (const auto& r : tree_.records)
             fields = std::max(fields, r.size());
         spareExprs_ = tree_.args.size() * fields;
+        code_.called.assign(tree_.stmts.size(), -1);
+        code_.crt = tree_.crt;
         checked_.assign(code_.exprs.size(), false);
         if (!tree_.name.empty())
             symbols_[Lowered(tree_.name)] = {SymbolKind::Program, VType::Int64, 0, -1};
-        for (const Decl& d : tree_.decls) {
-            switch (d.kind) {
-            case Decl::Constant:
-                Constant(tree_.constants[static_cast<std::size_t>(d.index)]);
-                break;
-            case Decl::Variable:
-                DeclareVariable(tree_.variables[static_cast<std::size_t>(d.index)]);
-                break;
-            case Decl::Routine:
-                DeclareRoutine(tree_.routines[static_cast<std::size_t>(d.index)]);
-                break;
-            case Decl::Type:
-                DeclareType(tree_.types[static_cast<std::size_t>(d.index)]);
-                break;
-            case Decl::TypedConstant:
-                DeclareTypedConstant(tree_.typedConstants[static_cast<std::size_t>(d.index)]);
-                break;
-            }
-        }
+        for (std::string_view b : tree_.broken)
+            symbols_.emplace(Lowered(b), Symbol{SymbolKind::Broken, VType::Int64, 0, -1});
+        for (const Decl& d : tree_.decls)
+            Declaration(d);
         code_.valueSlots = static_cast<int>(globals_);
         for (int s : tree_.main)
             Statement(s);
     }
 
+    const std::vector<Diagnostic>& Errors() const { return errors_; }
+
+private:
+    // Runs check, noting its problem and going on: a declaration or statement at a time.
+    template <class F> bool Guard(F check) {
+        try {
+            check();
+            return true;
+        } catch (const Failure& f) {
+            if (errors_.size() >= kMaxErrors)
+                throw Stop{};
+            errors_.push_back(f.d);
+            if (errors_.size() >= kMaxErrors)
+                throw Stop{};
+        } catch (const Silent&) {
+        }
+        return false;
+    }
+
+    // A declaration of the block being checked; one that fails leaves its name broken.
+    void Declaration(const Decl& d) {
+        const auto broken = [&](std::string_view name) {
+            Scope().emplace(Lowered(name), Symbol{SymbolKind::Broken, VType::Int64, 0, -1});
+        };
+        switch (d.kind) {
+        case Decl::Constant: {
+            const ConstDecl& c = tree_.constants[static_cast<std::size_t>(d.index)];
+            if (!Guard([&] { Constant(c); }))
+                broken(c.name);
+            break;
+        }
+        case Decl::Variable: {
+            const VarDecl& v = tree_.variables[static_cast<std::size_t>(d.index)];
+            if (!Guard([&] { DeclareVariable(v); }))
+                broken(v.name);
+            break;
+        }
+        case Decl::Routine:
+            DeclareRoutine(tree_.routines[static_cast<std::size_t>(d.index)]);
+            break;
+        case Decl::Type: {
+            const TypeDecl& t = tree_.types[static_cast<std::size_t>(d.index)];
+            if (!Guard([&] { DeclareType(t); }))
+                broken(t.name);
+            break;
+        }
+        case Decl::TypedConstant: {
+            const TypedConstDecl& c = tree_.typedConstants[static_cast<std::size_t>(d.index)];
+            if (!Guard([&] { DeclareTypedConstant(c); }))
+                broken(tree_.variables[static_cast<std::size_t>(c.variable)].name);
+            break;
+        }
+        }
+    }
+
+public:
 private:
     // The names of the routine being checked come before the program's.
     const Symbol* Find(const std::string& name) const {
+        const Symbol* s = Lookup(name);
+        if (s && s->kind == SymbolKind::Broken)
+            throw Silent{};
+        return s;
+    }
+    const Symbol* Lookup(const std::string& name) const {
         if (routine_ >= 0) {
             auto it = locals_.find(name);
             if (it != locals_.end())
                 return &it->second;
+            // A nested routine sees its enclosing routines' names, the nearest first.
+            for (auto outer = outerLocals_.rbegin(); outer != outerLocals_.rend(); ++outer) {
+                auto found = outer->find(name);
+                if (found != outer->end())
+                    return &found->second;
+            }
         }
         auto it = symbols_.find(name);
         return it == symbols_.end() ? nullptr : &it->second;
+    }
+    // Whether routine is the one being checked or one it lies within.
+    bool Encloses(int routine) const {
+        for (int r = routine_; r >= 0; r = code_.routines[static_cast<std::size_t>(r)].parent)
+            if (r == routine)
+                return true;
+        return false;
     }
     std::unordered_map<std::string, Symbol>& Scope() { return routine_ >= 0 ? locals_ : symbols_; }
 
@@ -215,6 +285,7 @@ private:
         var.low = low;
         var.high = high;
         var.local = routine_ >= 0;
+        var.routine = routine_;
         var.byRef = byRef;
         var.matrix = matrix;
         var.low2 = low2;
@@ -853,24 +924,24 @@ private:
     }
 
     void DeclareRoutine(const Routine& r) {
-        Declare(r.name, r.line, r.column);
+        if (!Guard([&] { Declare(r.name, r.line, r.column); }))
+            return; // its name is taken: the routine is not checked
         RoutineCode rc;
         rc.name = Lowered(r.name);
         rc.function = r.function;
+        rc.parent = routine_;
         TypeInfo resultType;
-        if (r.function) {
-            resultType = Named(r.resultType, r.resultLine, r.resultColumn);
-            if (resultType.record >= 0)
-                Fail(Problem::Unsupported, r.resultLine, r.resultColumn, "whole records");
-            if (resultType.type == VType::Set)
-                Fail(Problem::Unsupported, r.resultLine, r.resultColumn, "set parameters");
-            if (resultType.array)
-                Fail(Problem::Unsupported, r.resultLine, r.resultColumn, "whole arrays");
-            if (resultType.type == VType::String)
-                Fail(Problem::Unsupported, r.resultLine, r.resultColumn,
-                     "string parameters and results");
-            rc.result = resultType.type;
-        }
+        if (r.function)
+            Guard([&] {
+                resultType = Named(r.resultType, r.resultLine, r.resultColumn);
+                if (resultType.record >= 0)
+                    Fail(Problem::Unsupported, r.resultLine, r.resultColumn, "whole records");
+                if (resultType.type == VType::Set)
+                    Fail(Problem::Unsupported, r.resultLine, r.resultColumn, "set parameters");
+                if (resultType.array)
+                    Fail(Problem::Unsupported, r.resultLine, r.resultColumn, "whole arrays");
+                rc.result = resultType.type;
+            });
         const int index = static_cast<int>(code_.routines.size());
         code_.routines.push_back(rc);
         paramGroups_.emplace_back();
@@ -878,8 +949,13 @@ private:
         shown.name = std::string(r.name);
         shown.function = r.function;
         code_.shape.routines.push_back(std::move(shown));
-        symbols_[rc.name] = {SymbolKind::Routine, rc.result, 0, index};
+        Scope()[rc.name] = {SymbolKind::Routine, rc.result, 0, index};
 
+        // A routine inside another: the enclosing one's names and frame wait until it is done.
+        const int outer = routine_;
+        const std::int64_t outerFrame = frame_;
+        if (outer >= 0)
+            outerLocals_.push_back(std::move(locals_));
         routine_ = index;
         frame_ = 0;
         locals_.clear();
@@ -891,13 +967,19 @@ private:
             locals_["result"] = {SymbolKind::Variable, rc.result, 0, result};
         }
         for (const Param& p : r.params) {
-            if (locals_.count(Lowered(p.name)) && Lowered(p.name) != "result")
-                Fail(Problem::Redeclared, p.line, p.column, std::string(p.name));
-            const TypeInfo t = Named(p.typeName, p.typeLine, p.typeColumn);
+            if (locals_.count(Lowered(p.name)) && Lowered(p.name) != "result") {
+                Guard([&] { Fail(Problem::Redeclared, p.line, p.column, std::string(p.name)); });
+                continue;
+            }
+            TypeInfo t;
+            if (!Guard([&] { t = Named(p.typeName, p.typeLine, p.typeColumn); })) {
+                locals_[Lowered(p.name)] = {SymbolKind::Broken, VType::Int64, 0, -1};
+                continue;
+            }
             std::vector<ParamGroup>& groups = paramGroups_[static_cast<std::size_t>(index)];
             if (t.record >= 0) { // a record: a parameter for each field
-                const bool byRef = p.byRef || p.isConst;
-                const int rv = DeclareRecord(p.name, p.line, p.column, t, byRef, p.isConst);
+                const bool byRef = p.byRef || p.constant;
+                const int rv = DeclareRecord(p.name, p.line, p.column, t, byRef, p.constant);
                 RoutineCode& rcode = code_.routines[static_cast<std::size_t>(index)];
                 groups.push_back(
                     {static_cast<int>(rcode.params.size()),
@@ -913,30 +995,24 @@ private:
             groups.push_back(
                 {static_cast<int>(code_.routines[static_cast<std::size_t>(index)].params.size()), 1,
                  -1});
-            if (t.type == VType::String)
-                Fail(Problem::Unsupported, p.typeLine, p.typeColumn,
-                     "string parameters and results");
-            if (t.type == VType::Set)
-                Fail(Problem::Unsupported, p.typeLine, p.typeColumn, "set parameters");
+            if (t.type == VType::Set) {
+                Guard([&] {
+                    Fail(Problem::Unsupported, p.typeLine, p.typeColumn, "set parameters");
+                });
+                locals_[Lowered(p.name)] = {SymbolKind::Broken, VType::Int64, 0, -1};
+                continue;
+            }
             const VType type = t.type;
             // Free Pascal passes a const array by reference: it sees what the call changes.
-            const int v = AddTyped(p.name, p.line, p.column, t, p.byRef || (p.isConst && t.array));
-            code_.variables[static_cast<std::size_t>(v)].readOnly = p.isConst;
+            const int v = AddTyped(p.name, p.line, p.column, t, p.byRef || (p.constant && t.array));
+            code_.variables[static_cast<std::size_t>(v)].readOnly = p.constant;
             code_.routines[static_cast<std::size_t>(index)].params.push_back(v);
             code_.shape.routines[static_cast<std::size_t>(index)].params.push_back(
                 code_.variables[static_cast<std::size_t>(v)].shape);
             locals_[Lowered(p.name)] = {SymbolKind::Variable, type, 0, v};
         }
-        for (const Decl& d : r.decls) {
-            if (d.kind == Decl::Constant)
-                Constant(tree_.constants[static_cast<std::size_t>(d.index)]);
-            else if (d.kind == Decl::Type)
-                DeclareType(tree_.types[static_cast<std::size_t>(d.index)]);
-            else if (d.kind == Decl::TypedConstant)
-                DeclareTypedConstant(tree_.typedConstants[static_cast<std::size_t>(d.index)]);
-            else
-                DeclareVariable(tree_.variables[static_cast<std::size_t>(d.index)]);
-        }
+        for (const Decl& d : r.decls)
+            Declaration(d);
         const int loops = loops_;
         loops_ = 0;
         for (int s : r.body)
@@ -947,15 +1023,23 @@ private:
         std::int64_t bytes = 0; // its frame's, as Free Pascal lays it out
         for (int k : done.locals) {
             const Variable& v = code_.variables[static_cast<std::size_t>(k)];
-            bytes += v.byRef                                           ? 8
-                     : v.type == VType::String                         ? 256 * v.Cells()
-                     : v.type == VType::Int64 || v.type == VType::Real ? 8 * v.Cells()
-                     : v.type == VType::Int32                          ? 4 * v.Cells()
-                                                                       : v.Cells();
+            // (Free Pascal passes a const string by its place.)
+            bytes += v.byRef || (v.readOnly && v.type == VType::String) ? 8
+                     : v.type == VType::String                          ? 256 * v.Cells()
+                     : v.type == VType::Int64 || v.type == VType::Real  ? 8 * v.Cells()
+                     : v.type == VType::Int32                           ? 4 * v.Cells()
+                                                                        : v.Cells();
         }
-        done.stackBytes = 16 + (bytes + 15) / 16 * 16 + (r.function ? 16 : 0);
-        routine_ = -1;
+        // (A nested routine takes its enclosing call's frame as a hidden parameter.)
+        done.stackBytes =
+            16 + (bytes + (outer >= 0 ? 8 : 0) + 15) / 16 * 16 + (r.function ? 16 : 0);
+        routine_ = outer;
+        frame_ = outerFrame;
         locals_.clear();
+        if (outer >= 0) {
+            locals_ = std::move(outerLocals_.back());
+            outerLocals_.pop_back();
+        }
     }
 
     // The arguments of a call of routine, checked against its parameters.
@@ -977,6 +1061,9 @@ private:
             }
             // A var parameter takes a variable of exactly its type.
             const Variable& v = Target(args[k]);
+            if (At(args[k]).kind == ExprKind::CharAt)
+                Fail(Problem::Unsupported, At(args[k]).line, At(args[k]).column,
+                     "a character of a string as a var argument");
             if (v.type != p.type || v.ranged != p.ranged ||
                 (p.ranged && (v.rangeLow != p.rangeLow || v.rangeHigh != p.rangeHigh)))
                 Fail(Problem::WrongType, At(args[k]).line, At(args[k]).column, {}, TypeName(p.type),
@@ -1033,6 +1120,8 @@ private:
         }
         if (IsUnsupportedName(t))
             Fail(Problem::Unsupported, line, column, std::string(name));
+        if (const Symbol* s = Lookup(t); s && s->kind == SymbolKind::Broken)
+            throw Silent{}; // a type that could not be read: said already
         Fail(Problem::NotDeclared, line, column, std::string(name));
     }
 
@@ -1139,7 +1228,8 @@ private:
         e.calls = calls;
         bool keeps = calls || (e.kind == ExprKind::Call &&
                                (e.op == Op::Odd || e.op == Op::Sqr || e.op == Op::Upcase ||
-                                e.op == Op::Random || e.op == Op::Eof || e.op == Op::Eoln));
+                                e.op == Op::Random || e.op == Op::Eof || e.op == Op::Eoln ||
+                                e.op == Op::ReadKey || e.op == Op::WhereX || e.op == Op::WhereY));
         for (int child : {e.a, e.b})
             if (child >= 0 && e.kind != ExprKind::Constant && e.kind != ExprKind::UserCall &&
                 !(e.kind == ExprKind::Call && e.b < 0) && e.kind != ExprKind::SetOf)
@@ -1287,11 +1377,11 @@ private:
             const Symbol& s = *found;
             if (s.kind == SymbolKind::Record)
                 Fail(Problem::Unsupported, e.line, e.column, "whole records");
-            if (s.kind == SymbolKind::Routine && s.variable == routine_ &&
-                code_.routines[static_cast<std::size_t>(routine_)].function) {
-                // A function's own name inside it, without arguments: its result so far (to
-                // call itself it needs its parentheses).
-                const RoutineCode& rc = code_.routines[static_cast<std::size_t>(routine_)];
+            if (s.kind == SymbolKind::Routine && Encloses(s.variable) &&
+                code_.routines[static_cast<std::size_t>(s.variable)].function) {
+                // A function's own name inside it (or inside a routine within it), without
+                // arguments: its result so far (to call itself it needs its parentheses).
+                const RoutineCode& rc = code_.routines[static_cast<std::size_t>(s.variable)];
                 e.kind = ExprKind::Variable;
                 e.symbol = rc.resultVariable;
                 e.type = rc.result;
@@ -1354,9 +1444,34 @@ private:
             MakeConstant(e, VType::Int32, kInt32High);
             return e.type;
         }
+        if (code_.crt && n == "readkey") { // the next key typed
+            e.kind = ExprKind::Call;
+            e.op = Op::ReadKey;
+            code_.reads = true;
+            e.a = e.b = -1;
+            e.count = 0;
+            e.type = VType::Char;
+            return e.type;
+        }
+        if (code_.crt && (n == "wherex" || n == "wherey")) {
+            e.kind = ExprKind::Call;
+            e.op = n == "wherex" ? Op::WhereX : Op::WhereY;
+            e.a = e.b = -1;
+            e.count = 0;
+            e.type = VType::Int32;
+            return e.type;
+        }
+        if (code_.crt)
+            for (std::size_t k = 0; k < kCrtColors.size(); ++k)
+                if (n == kCrtColors[k]) { // crt's colours: 0..15, and blink 128
+                    MakeConstant(e, VType::Int32,
+                                 k + 1 == kCrtColors.size() ? 128 : static_cast<std::int64_t>(k));
+                    return e.type;
+                }
         if (n == "random")
             Fail(Problem::Unsupported, e.line, e.column, "random without an argument");
-        if (n == "abs" || n == "sqr" || n == "odd" || n == "ord")
+        if (n == "abs" || n == "sqr" || n == "odd" || n == "ord" || n == "high" || n == "low" ||
+            n == "concat" || n == "lowercase")
             Fail(Problem::Arguments, e.line, e.column, std::string(e.name));
         Unknown(e.name, e.line, e.column);
     }
@@ -1426,6 +1541,12 @@ private:
         }
         if (n == "length" || n == "copy" || n == "pos")
             return TextCall(e, n);
+        if (n == "high" || n == "low")
+            return Bounds(e, n == "high");
+        if (n == "concat" || n == "lowercase" ||
+            (n == "upcase" && e.count == 1 &&
+             Expression(code_.args[static_cast<std::size_t>(e.a)]) == VType::String))
+            return TextFunction(e, n);
         if (n == "eof" || n == "eoln")
             Fail(Problem::Unsupported, e.line, e.column, "files");
         if (n == "sqrt" || n == "sin" || n == "cos" || n == "arctan" || n == "exp" || n == "ln" ||
@@ -1601,6 +1722,123 @@ private:
         else if (e.op == Op::Length && text.kind == ExprKind::Constant)
             MakeConstant(e, VType::Int32, 1);
         return e.type;
+    }
+
+    // high(x) and low(x): an array's bounds (a matrix's rows), a string's 0..255, a type's or a
+    // variable's type's ends. Known before the run: a constant.
+    VType Bounds(Expr& e, bool high) {
+        if (e.count != 1)
+            Fail(Problem::Arguments, e.line, e.column, std::string(e.name));
+        const int arg = code_.args[static_cast<std::size_t>(e.a)];
+        const Expr& x = At(arg);
+        VType t = VType::Int64;
+        if (x.kind == ExprKind::Name) {
+            const std::string n = Lowered(x.name);
+            const Symbol* s = Find(n);
+            if (s && s->kind == SymbolKind::Variable) {
+                const Variable& v = code_.variables[static_cast<std::size_t>(s->variable)];
+                if (v.array) {
+                    MakeConstant(e, VType::Int32, high ? v.high : v.low);
+                    return e.type;
+                }
+                if (v.type == VType::String) {
+                    MakeConstant(e, VType::Int32,
+                                 high ? static_cast<std::int64_t>(Code::kMaxString) : 0);
+                    return e.type;
+                }
+                t = v.type;
+            } else if (!s && (n == "integer" || n == "longint" || n == "int64" || n == "char" ||
+                              n == "boolean")) {
+                t = TypeOf(x.name, x.line, x.column);
+            } else {
+                t = Expression(arg);
+            }
+        } else {
+            t = Expression(arg);
+        }
+        if (t == VType::String)
+            Fail(Problem::WrongType, x.line, x.column, {}, "integer", TypeName(t));
+        MakeConstant(e, t, high ? HighOf(t) : LowOf(t));
+        return e.type;
+    }
+
+    // concat(a, b, ...), lowercase(s or c), upcase(s): texts made in the run.
+    VType TextFunction(Expr& e, const std::string& n) {
+        if (e.count < 1 || (n != "concat" && e.count != 1))
+            Fail(Problem::Arguments, e.line, e.column, std::string(e.name));
+        VType t = VType::String;
+        for (int k = 0; k < e.count; ++k) {
+            const int arg = code_.args[static_cast<std::size_t>(e.a + k)];
+            t = Expression(arg);
+            if (t != VType::String && t != VType::Char)
+                Fail(Problem::WrongType, At(arg).line, At(arg).column, {}, "string", TypeName(t));
+        }
+        e.op = n == "concat" ? Op::Concat : n == "lowercase" ? Op::Lowercase : Op::Upcase;
+        // lowercase of a character is a character; concat of one is a string.
+        e.type = n == "lowercase" && t == VType::Char ? VType::Char : VType::String;
+        e.b = e.op == Op::Concat ? -1 : code_.args[static_cast<std::size_t>(e.a)];
+        return e.type;
+    }
+
+    // str(x[:width], s), val(s, x, code), delete(s, index, count), insert(text, s, index).
+    void TextProcedure(const Stmt& s, const std::string& n) {
+        const auto count = s.args.size();
+        if (count != (n == "str" ? 2U : 3U))
+            Fail(Problem::Arguments, s.nameLine, s.nameColumn, std::string(s.name));
+        for (std::size_t k = 0; k < s.widths.size(); ++k) // only str's value takes a width
+            if (s.widths[k] >= 0 && !(n == "str" && k == 0))
+                Fail(Problem::Unexpected, At(s.widths[k]).line, At(s.widths[k]).column);
+        const auto text = [&](int k) { // a string or character value
+            const VType t = Expression(s.args[static_cast<std::size_t>(k)]);
+            const Expr& x = At(s.args[static_cast<std::size_t>(k)]);
+            if (t != VType::String && t != VType::Char)
+                Fail(Problem::WrongType, x.line, x.column, {}, "string", TypeName(t));
+        };
+        const auto number = [&](int k) { // an integer value
+            const VType t = Expression(s.args[static_cast<std::size_t>(k)]);
+            const Expr& x = At(s.args[static_cast<std::size_t>(k)]);
+            if (!IsInteger(t))
+                Fail(Problem::WrongType, x.line, x.column, {}, "integer", TypeName(t));
+        };
+        // A variable it writes: a string, or an integer.
+        const auto target = [&](int k, bool isText) {
+            const int a = s.args[static_cast<std::size_t>(k)];
+            const Variable& v = Target(a);
+            const Expr& x = At(a);
+            if (x.kind == ExprKind::CharAt)
+                Fail(Problem::Unsupported, x.line, x.column,
+                     "a character of a string as a var argument");
+            if (isText ? v.type != VType::String : !IsInteger(v.type))
+                Fail(Problem::WrongType, x.line, x.column, {}, isText ? "string" : "integer",
+                     TypeName(v.type));
+        };
+        if (n == "str") {
+            const VType t = Expression(s.args[0]);
+            const Expr& x = At(s.args[0]);
+            if (!IsInteger(t) && t != VType::Boolean)
+                Fail(Problem::WrongType, x.line, x.column, {}, "integer", TypeName(t));
+            if (s.widths[0] >= 0) {
+                const VType w = Expression(s.widths[0]);
+                const Expr& wx = At(s.widths[0]);
+                if (!IsInteger(w))
+                    Fail(Problem::WrongType, wx.line, wx.column, {}, "integer", TypeName(w));
+                if (wx.kind == ExprKind::Constant && !Fits(VType::Int32, wx.number))
+                    FailRange(Problem::ConstantRange, wx, wx.number, kInt32Low, kInt32High);
+            }
+            target(1, true);
+        } else if (n == "val") {
+            text(0);
+            target(1, false);
+            target(2, false);
+        } else if (n == "delete") {
+            target(0, true);
+            number(1);
+            number(2);
+        } else {
+            text(0);
+            target(1, true);
+            number(2);
+        }
     }
 
     // A call of the program's own function routine (a procedure gives no value).
@@ -1937,10 +2175,11 @@ private:
         Expr& e = At(index);
         if (e.kind == ExprKind::Name && WithFieldOf(Lowered(e.name)).record < 0) {
             const Symbol* s = Find(Lowered(e.name));
-            if (s && s->kind == SymbolKind::Routine && s->variable == routine_ &&
-                code_.routines[static_cast<std::size_t>(routine_)].function) {
-                // A function's name, assigned in its own body: its result.
-                const RoutineCode& rc = code_.routines[static_cast<std::size_t>(routine_)];
+            if (s && s->kind == SymbolKind::Routine && Encloses(s->variable) &&
+                code_.routines[static_cast<std::size_t>(s->variable)].function) {
+                // A function's name, assigned in its own body (or a routine within it): its
+                // result.
+                const RoutineCode& rc = code_.routines[static_cast<std::size_t>(s->variable)];
                 e.kind = ExprKind::Variable;
                 e.symbol = rc.resultVariable;
                 e.type = rc.result;
@@ -2019,6 +2258,10 @@ private:
     }
 
     void Statement(int index) {
+        Guard([&] { CheckStatement(index); });
+    }
+
+    void CheckStatement(int index) {
         Stmt& s = tree_.stmts[static_cast<std::size_t>(index)];
         if (code_.exprs.capacity() - code_.exprs.size() < spareExprs_)
             code_.exprs.reserve(code_.exprs.size() + spareExprs_);
@@ -2089,10 +2332,11 @@ private:
         case StmtKind::For: {
             const Variable& v = Target(s.target, true);
             const Expr& c = At(s.target);
-            if (v.type == VType::Boolean && c.kind == ExprKind::Variable)
-                Fail(Problem::Unsupported, c.line, c.column, "boolean counters");
+            if (v.local && v.routine != routine_) // Free Pascal's "illegal counter variable"
+                Fail(Problem::OuterCounter, c.line, c.column, std::string(c.name));
             if (v.array || c.kind != ExprKind::Variable ||
-                !(IsInteger(v.type) || v.type == VType::Char || v.type == VType::Enum))
+                !(IsInteger(v.type) || v.type == VType::Char || v.type == VType::Boolean ||
+                  v.type == VType::Enum))
                 Fail(Problem::WrongType, c.line, c.column, {}, "integer", TypeName(v.type));
             for (int counter : counters_)
                 if (counter == c.symbol)
@@ -2149,6 +2393,7 @@ private:
                 s.widths.resize(s.args.size(), -1);
                 CheckArguments(found->variable, s.args.data(), static_cast<int>(s.args.size()),
                                s.name, s.nameLine, s.nameColumn);
+                code_.called[static_cast<std::size_t>(&s - tree_.stmts.data())] = found->variable;
                 for (int w : s.widths)
                     if (w >= 0)
                         Fail(Problem::Unexpected, At(w).line, At(w).column);
@@ -2159,8 +2404,19 @@ private:
             Fail(Problem::NotARoutine, s.nameLine, s.nameColumn, std::string(s.name));
         }
         if (n == "exit") {
-            if (count != 0)
-                Fail(Problem::Unsupported, s.nameLine, s.nameColumn, "exit with a value");
+            if (count > 1 || (count == 1 && s.target < 0))
+                Fail(Problem::Arguments, s.nameLine, s.nameColumn, std::string(s.name));
+            if (count == 1) { // exit(value): the function's result is value, and it returns
+                Target(s.target);
+                Assignable(At(s.target).type, s.args[0]);
+            }
+            for (int w : s.widths)
+                if (w >= 0)
+                    Fail(Problem::Unexpected, At(w).line, At(w).column);
+            return;
+        }
+        if (n == "str" || n == "val" || n == "delete" || n == "insert") {
+            TextProcedure(s, n);
             return;
         }
         for (std::size_t k = 0; k < s.widths.size(); ++k)
@@ -2228,6 +2484,21 @@ private:
             }
             return;
         }
+        if (code_.crt && (n == "clrscr" || n == "delay" || n == "textcolor" ||
+                          n == "textbackground" || n == "gotoxy")) {
+            const std::size_t want = n == "clrscr" ? 0 : n == "gotoxy" ? 2 : 1;
+            if (s.args.size() != want)
+                Fail(Problem::Arguments, s.nameLine, s.nameColumn, std::string(s.name));
+            for (int w : s.widths)
+                if (w >= 0)
+                    Fail(Problem::Unexpected, At(w).line, At(w).column);
+            for (int a : s.args) {
+                const VType t = Expression(a);
+                if (!IsInteger(t))
+                    Fail(Problem::WrongType, At(a).line, At(a).column, {}, "integer", TypeName(t));
+            }
+            return;
+        }
         if (n == "randomize" || n == "break" || n == "continue") {
             if (count != 0)
                 Fail(Problem::Arguments, s.nameLine, s.nameColumn, std::string(s.name));
@@ -2244,7 +2515,9 @@ private:
     Code& code_;
     std::unordered_map<std::string, Symbol> symbols_; // the program's names
     std::unordered_map<std::string, Symbol> locals_;  // the routine's being checked
-    std::vector<TypeInfo> types_;                     // every type declared, in order
+    // The names of the routines it lies within, the outermost first.
+    std::vector<std::unordered_map<std::string, Symbol>> outerLocals_;
+    std::vector<TypeInfo> types_;               // every type declared, in order
     std::unordered_map<int, int> enumerations_; // Tree::enumerations made already: Code::enums
     int routine_ = -1;                          // the routine being checked, in Code::routines
     std::int64_t globals_ = 0;                  // the program's values so far
@@ -2258,19 +2531,26 @@ private:
     std::vector<RecordRef> withs_;                     // the records of the with statements around
     std::vector<std::vector<ParamGroup>> paramGroups_; // each routine's
     int loops_ = 0;
-    bool allowBig_ = false;     // the expression typed next may be a constant past int64's top
-    std::vector<bool> checked_; // each expression's: checked (and maybe folded) already
+    bool allowBig_ = false;          // the expression typed next may be a constant past int64's top
+    std::vector<bool> checked_;      // each expression's: checked (and maybe folded) already
+    std::vector<Diagnostic> errors_; // the problems noted, in the order met
 };
 
 } // namespace
 
-Diagnostic Check(Tree& tree, Code& code) {
+std::vector<Diagnostic> Check(Tree& tree, Code& code) {
+    Checker checker(tree, code);
+    std::vector<Diagnostic> last; // a problem outside every declaration and statement ends it
     try {
-        Checker(tree, code).Run();
+        checker.Run();
+    } catch (const Stop&) {
+    } catch (const Silent&) {
     } catch (const Failure& f) {
-        return f.d;
+        last.push_back(f.d);
     }
-    return {};
+    std::vector<Diagnostic> errors = checker.Errors();
+    errors.insert(errors.end(), last.begin(), last.end());
+    return errors;
 }
 
 } // namespace bubble::pascal

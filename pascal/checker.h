@@ -8,12 +8,16 @@
 #include "diagnostic.h"
 #include "tree.h"
 
+#include <vector>
+
 namespace bubble::pascal {
 
 // Fills code.variables, code.exprs (the tree's, checked), code.args, code.valueSlots and
 // code.shape.variables; the tree's statements keep referring to code.exprs by place. A whole
 // record, given as an argument or assigned, becomes its fields in the tree's statements (each a
-// new expression of code.exprs).
-Diagnostic Check(Tree& tree, Code& code);
+// new expression of code.exprs). Returns the problems found, in the order met: a declaration or
+// statement with a problem is noted and checking goes on with the next (at most kMaxErrors);
+// none when the program can run.
+std::vector<Diagnostic> Check(Tree& tree, Code& code);
 
 } // namespace bubble::pascal

@@ -24,8 +24,10 @@ struct Variable {
     std::int64_t high = 0;
     int slot = 0;  // its first value's place: in the machine's values, or a local's in its frame
     int shape = 0; // its place in the shape's variables
-    bool local = false; // a routine's parameter, variable or result: in the routine's frame
-    bool byRef = false; // a var parameter: its slot holds the place of the variable passed
+    bool local = false;    // a routine's parameter, variable or result: in the routine's frame
+    bool byRef = false;    // a var parameter: its slot holds the place of the variable passed
+    bool readOnly = false; // a const parameter: never assigned
+    int routine = -1;      // the routine whose frame holds it (a local), in Code::routines
     // An array's place among the arrays of its frame (the globals, or its routine's locals),
     // where the machine keeps the highest index the run has touched.
     int arrayOrdinal = -1;
@@ -39,7 +41,6 @@ struct Variable {
     std::int64_t rangeLow = 0;
     std::int64_t rangeHigh = 0;
     std::int64_t maxLength = 255; // a string's: string[N] holds N characters at most
-    bool readOnly = false;        // a const parameter
     int named = -1;               // an array of a named type: the type (only it is passed for it)
     int enumType = -1;            // of type Enum (or a set of one): its enumeration
     // A set: the type of its elements and the values they may take (its bits are kept as 32
@@ -63,6 +64,7 @@ struct RoutineCode {
     std::string name; // lower case
     bool function = false;
     VType result = VType::Int32;
+    int parent = -1;             // the routine it is declared in, whose variables it may use, or -1
     int resultVariable = -1;     // a function's result, in Code::variables
     std::vector<int> params;     // in Code::variables, in order
     std::vector<int> locals;     // every variable of its frame (result, parameters, variables)
@@ -81,7 +83,8 @@ struct Item {
 
 struct Step {
     StepKind kind = StepKind::None;
-    Op op = Op::None;  // Assign: Add or Sub for inc and dec
+    Op op = Op::None;  // Assign: Add or Sub for inc and dec; Str, Val, Delete, Insert for
+                       // those procedures (their arguments are the items first..first+count)
     SourceRange where; // the statement, or a loop's header
     int target = -1;   // Assign, For*, Read: a Variable or Element expression
     int a = -1;        // Assign: the value; If, While, Until, Case: the test; ForStart: the start
@@ -89,6 +92,7 @@ struct Step {
     bool downto = false;
     bool localLimit = false; // ForStart, ForNext: the limit's slot is in the routine's frame
     bool peeks = false;      // it asks eof or eoln: it waits for input as a read does
+    bool keys = false;       // it calls readkey: it waits for a key, not a line
     int limit = 0;           // ForStart, ForNext: the slot keeping the limit
     int first = 0;           // Write*, Read*: its items; Case: its labels
     int count = 0;
@@ -123,6 +127,9 @@ struct Code {
     // Each enumeration's names as the program declares them: write and the view show a value
     // by its name.
     std::vector<std::vector<std::string>> enums;
+    // For each statement of the tree, the routine a call statement calls (-1: none, or a
+    // standard one): a nested routine's name may stand for others elsewhere.
+    std::vector<int> called;
     // The longest string: Free Pascal's string here is its short string.
     static constexpr std::size_t kMaxString = 255;
     int entry = 0;        // the first step
@@ -130,6 +137,7 @@ struct Code {
     int globalArrays = 0; // the arrays among the program's own variables
     bool reads = false;   // some step reads input, or asks eof or eoln
     bool strings = false; // some variable is a string
+    bool crt = false;     // uses crt: the output goes through crt's screen (crt.cpp)
     // The variables as the view shows them, one for each of variables, in the same order, and
     // the routines, one for each of routines.
     Shape shape;
@@ -137,7 +145,8 @@ struct Code {
 
 struct Compiled {
     std::shared_ptr<const Code> code; // null when the program cannot run
-    Diagnostic error;
+    Diagnostic error;                 // why: the first problem
+    std::vector<Diagnostic> errors;   // every problem, by place (at most kMaxErrors)
 };
 
 // Scans, parses, checks and compiles a program.

@@ -11,6 +11,7 @@
 #include "parser.h"
 #include "scanner.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace bubble::pascal {
@@ -59,7 +60,8 @@ private:
         // Down the left operands in a loop: a long chain a + b + c ... leans left.
         for (; index >= 0;) {
             const Expr& e = code_.exprs[static_cast<std::size_t>(index)];
-            if (e.kind == ExprKind::Call && (e.op == Op::Eof || e.op == Op::Eoln))
+            if (e.kind == ExprKind::Call &&
+                (e.op == Op::Eof || e.op == Op::Eoln || e.op == Op::ReadKey))
                 return true;
             if (e.kind == ExprKind::Constant || e.kind == ExprKind::String)
                 return false;
@@ -86,10 +88,43 @@ private:
         return false;
     }
 
+    // Whether an expression calls readkey (it waits for a key, not a line). Down the left
+    // operands in a loop, as Peeks.
+    bool AsksKey(int index) const {
+        for (; index >= 0;) {
+            const Expr& e = code_.exprs[static_cast<std::size_t>(index)];
+            if (e.kind == ExprKind::Call && e.op == Op::ReadKey)
+                return true;
+            if (e.kind == ExprKind::Constant || e.kind == ExprKind::String)
+                return false;
+            if ((e.kind == ExprKind::Call && e.b < 0) || e.kind == ExprKind::UserCall) {
+                for (int k = 0; k < e.count; ++k)
+                    if (AsksKey(code_.args[static_cast<std::size_t>(e.a + k)]))
+                        return true;
+                return false;
+            }
+            if (e.kind == ExprKind::Call) {
+                index = e.b;
+                continue;
+            }
+            if (AsksKey(e.b))
+                return true;
+            index = e.a;
+        }
+        return false;
+    }
+    bool AsksKey(const Step& s, bool routine) const {
+        bool keys = (!routine && AsksKey(s.a)) || AsksKey(s.b) || AsksKey(s.target);
+        for (int k = 0; k < s.count && s.kind != StepKind::Case && !keys; ++k)
+            keys = AsksKey(code_.items[static_cast<std::size_t>(s.first + k)].expr);
+        return keys;
+    }
+
     int Add(Step s) {
         // (A Call's or Return's a is its routine, not an expression.)
         const bool routine = s.kind == StepKind::Call || s.kind == StepKind::Return;
         s.peeks = (!routine && Peeks(s.a)) || Peeks(s.b) || Peeks(s.target);
+        s.keys = s.peeks && code_.crt && AsksKey(s, routine);
         for (int k = 0; k < s.count && s.kind != StepKind::Case; ++k)
             s.peeks = s.peeks || Peeks(code_.items[static_cast<std::size_t>(s.first + k)].expr) ||
                       Peeks(code_.items[static_cast<std::size_t>(s.first + k)].width);
@@ -222,21 +257,30 @@ private:
 
     int Call(const Stmt& s, int k) {
         const std::string n = Lowered(s.name);
-        for (std::size_t r = 0; r < code_.routines.size(); ++r)
-            if (code_.routines[r].name == n) {
-                Step c;
-                c.kind = StepKind::Call;
-                c.where = Range(s);
-                c.a = static_cast<int>(r);
-                c.next = k;
-                c.first = static_cast<int>(code_.items.size());
-                c.count = static_cast<int>(s.args.size());
-                for (int a : s.args)
-                    code_.items.push_back({a, -1});
-                return Add(c);
-            }
-        if (n == "exit")
+        const int routine = code_.called[static_cast<std::size_t>(&s - tree_.stmts.data())];
+        if (routine >= 0) {
+            Step c;
+            c.kind = StepKind::Call;
+            c.where = Range(s);
+            c.a = routine;
+            c.next = k;
+            c.first = static_cast<int>(code_.items.size());
+            c.count = static_cast<int>(s.args.size());
+            for (int a : s.args)
+                code_.items.push_back({a, -1});
+            return Add(c);
+        }
+        if (n == "exit" && s.args.empty())
             return exit_;
+        if (n == "exit") { // exit(value): the result is set, and the routine returns
+            Step c;
+            c.kind = StepKind::Assign;
+            c.where = Range(s);
+            c.target = s.target;
+            c.a = s.args[0];
+            c.next = exit_;
+            return Add(c);
+        }
         if (n == "break")
             return loops_.back().exit;
         if (n == "continue")
@@ -246,11 +290,30 @@ private:
         c.next = k;
         if (n == "randomize") {
             c.kind = StepKind::Randomize;
+        } else if (n == "clrscr" || n == "delay" || n == "textcolor" || n == "textbackground" ||
+                   n == "gotoxy") { // crt's (the checker let them through only with uses crt)
+            c.kind = n == "clrscr"   ? StepKind::ClearScreen
+                     : n == "delay"  ? StepKind::Delay
+                     : n == "gotoxy" ? StepKind::GotoXY
+                                     : StepKind::Color;
+            c.a = s.args.empty() ? -1 : s.args[0];
+            c.b = s.args.size() > 1 ? s.args[1] : -1;
         } else if (n == "inc" || n == "dec") {
             c.kind = StepKind::Assign;
             c.op = n == "inc" ? Op::Add : Op::Sub;
             c.target = s.args[0];
             c.b = s.args.size() > 1 ? s.args[1] : -1;
+        } else if (n == "str" || n == "val" || n == "delete" || n == "insert") {
+            // A step that assigns: its arguments are items, str's with its width.
+            c.kind = StepKind::Assign;
+            c.op = n == "str"      ? Op::Str
+                   : n == "val"    ? Op::Val
+                   : n == "delete" ? Op::Delete
+                                   : Op::Insert;
+            c.first = static_cast<int>(code_.items.size());
+            c.count = static_cast<int>(s.args.size());
+            for (std::size_t i = 0; i < s.args.size(); ++i)
+                code_.items.push_back({s.args[i], i < s.widths.size() ? s.widths[i] : -1});
         } else {
             c.kind = n == "write"     ? StepKind::Write
                      : n == "writeln" ? StepKind::Writeln
@@ -277,14 +340,29 @@ private:
 Compiled Compile(std::string_view source) {
     Compiled out;
     Parse parse = ParseProgram(source);
-    if (parse.error.problem != Problem::None) {
-        out.error = parse.error;
+    auto code = std::make_shared<Code>();
+    // A program read with problems is checked all the same, so that every problem is listed.
+    out.errors = parse.errors;
+    if (parse.error.problem != Problem::TooLong && parse.error.problem != Problem::TooDeep) {
+        // (What the checker finds on a line the parser could not read whole follows from
+        // what the parser skipped: left out.)
+        for (const Diagnostic& d : Check(parse.tree, *code))
+            if (std::none_of(parse.errors.begin(), parse.errors.end(),
+                             [&](const Diagnostic& p) { return p.line == d.line; }))
+                out.errors.push_back(d);
+    }
+    if (!out.errors.empty()) {
+        // By place (the parser's first where the checker met one at the same place); the
+        // first is the one a single message names.
+        std::stable_sort(out.errors.begin(), out.errors.end(),
+                         [](const Diagnostic& a, const Diagnostic& b) {
+                             return a.line != b.line ? a.line < b.line : a.column < b.column;
+                         });
+        if (out.errors.size() > kMaxErrors)
+            out.errors.resize(kMaxErrors);
+        out.error = out.errors.front();
         return out;
     }
-    auto code = std::make_shared<Code>();
-    out.error = Check(parse.tree, *code);
-    if (out.error.problem != Problem::None)
-        return out;
     Compiler(parse.tree, *code).Run();
     // The listing, line by line, without line breaks.
     for (std::string_view line : Lines(source))

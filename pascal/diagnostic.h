@@ -39,6 +39,7 @@ enum class Problem : unsigned char {
     NotARoutine,         // name: called, but not a procedure or function
     NoValue,             // name: a procedure used where a value is needed
     DuplicateElement,    // value: a set constructor's constant element given twice
+    OuterCounter,        // name: a for loop's counter that is a variable of an enclosing routine
 };
 
 struct Diagnostic {
@@ -55,6 +56,7 @@ struct Diagnostic {
 
 // The limits of what a program may be, so that no text can exhaust the machine.
 inline constexpr std::size_t kMaxSourceBytes = 1 << 20; // 1 MiB of program text
+inline constexpr std::size_t kMaxErrors = 20;           // the problems listed of one program
 inline constexpr int kMaxDepth = 200;                   // nesting of statements and expressions
 inline constexpr std::int64_t kMaxArrayCells = 1 << 20; // the cells of one array
 inline constexpr std::int64_t kMaxCells = 1 << 22;      // every variable's values together

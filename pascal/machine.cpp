@@ -139,6 +139,8 @@ void Machine::Reset() {
     random_.BeginRun();
     inputAt_ = 0;
     error_ = {};
+    crtX_ = 1;
+    crtY_ = 1;
 }
 
 void Machine::Fail(Fault f, int line, int column, std::int64_t value, std::int64_t low,
@@ -152,10 +154,19 @@ void Machine::Fail(Fault f, int line, int column, std::int64_t value, std::int64
     throw Stopped{};
 }
 
+// The frame that holds a local v for the routine running: its own, or for a variable of a
+// routine it lies within, that routine's call, found along the static links.
+std::size_t Machine::FrameOf(const Variable& v) const {
+    std::size_t f = frames_.size() - 1;
+    while (frames_[f].routine != v.routine && f > 0)
+        f = static_cast<std::size_t>(frames_[f].link);
+    return f;
+}
+
 std::size_t Machine::Base(const Variable& v) const {
     if (!v.local)
         return static_cast<std::size_t>(v.slot);
-    const std::size_t at = frames_.back().base + static_cast<std::size_t>(v.slot);
+    const std::size_t at = frames_[FrameOf(v)].base + static_cast<std::size_t>(v.slot);
     return v.byRef ? static_cast<std::size_t>(values_[at]) : at;
 }
 
@@ -198,7 +209,7 @@ void Machine::Put(std::size_t address, std::int64_t value) {
 // element's, a matrix's cell number, a string's character or 0), its value's type set and its
 // value left to the caller; or nullptr when the step has read it already.
 Access* Machine::Noted(const Variable& v, std::int64_t index, bool written) {
-    int frame = v.local ? static_cast<int>(frames_.size()) - 1 : 0;
+    int frame = v.local ? static_cast<int>(FrameOf(v)) : 0;
     const Variable* at = &v;
     if (v.byRef) { // a var parameter: what it stands for (an array's: its element)
         const std::int64_t cell = !v.array ? 0 : v.matrix ? index : index - v.low;
@@ -284,7 +295,7 @@ std::size_t Machine::AddressOf(const Expr& target, const Variable*& v, std::int6
                                    owner->matrix ? owner->low + named / owner->Columns() : named);
             }
         } else {
-            std::int64_t& touched = touched_[(v->local ? frames_.back().arrays : 0) +
+            std::int64_t& touched = touched_[(v->local ? frames_[FrameOf(*v)].arrays : 0) +
                                              static_cast<std::size_t>(v->arrayOrdinal)];
             touched = std::max(touched, index);
         }
@@ -447,6 +458,18 @@ std::int64_t Machine::Eval(int index) {
     case ExprKind::Call: {
         if (e.op == Op::Length || e.op == Op::Pos)
             return TextNumber(e);
+        if (e.op == Op::WhereX || e.op == Op::WhereY)
+            return e.op == Op::WhereX ? crtX_ : crtY_;
+        if (e.op == Op::ReadKey) { // the next byte, #0 at the end; read once (memo_)
+            if (memoAt_ < memo_.size())
+                return memo_[memoAt_++];
+            const std::string& in = input_->text;
+            const std::int64_t key =
+                inputAt_ < in.size() ? static_cast<unsigned char>(in[inputAt_++]) : 0;
+            memo_.push_back(key);
+            ++memoAt_;
+            return key;
+        }
         if (e.op == Op::Eof || e.op == Op::Eoln) {
             // What is left of the input: nothing (eof), or a line end next (eoln).
             const std::string& in = input_->text;
@@ -491,6 +514,8 @@ std::int64_t Machine::Eval(int index) {
         }
         case Op::Upcase:
             return x >= 'a' && x <= 'z' ? x - 'a' + 'A' : x;
+        case Op::Lowercase:
+            return x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x;
         case Op::Random: {
             // random(n) for n < 0 answers from n + 1 to -1, as Free Pascal's does; random(0)
             // and random(-1) are 0. A script gives every call's answer as it stands.
@@ -812,7 +837,28 @@ void Machine::EvalText(int index, std::string& out) {
             return;
         }
         break;
+    case ExprKind::UserCall:
+        if (e.type == VType::String) { // a function's text, as Eval takes a number's
+            const std::size_t start = arguments_.size();
+            Arguments(e.symbol, code_->args.data() + e.a, e.count);
+            if (suspended_)
+                return;
+            if (textMemoAt_ < textMemo_.size()) {
+                arguments_.resize(start);
+                out += textMemo_[textMemoAt_++];
+                return;
+            }
+            Enter(e.symbol, start, current_, true, *report_);
+            suspended_ = true;
+            return;
+        }
+        break;
     case ExprKind::Call:
+        if (e.op == Op::Concat ||
+            (e.type == VType::String && (e.op == Op::Upcase || e.op == Op::Lowercase))) {
+            TextFunction(e, out);
+            return;
+        }
         if (e.op == Op::Copy) {
             // Free Pascal's copy: an index below 1 starts at the first character; a
             // character's copy is itself from index 1 on, and empty from any other.
@@ -930,6 +976,13 @@ bool Machine::Test(int e, StepReport& r) {
     r.hasOutcome = true;
     r.outcome = v;
     return v;
+}
+
+bool Machine::WantsKey() const {
+    if (!running_ || input_->closed)
+        return false;
+    const pascal::Step& s = code_->steps[static_cast<std::size_t>(next_)];
+    return s.keys && inputAt_ >= input_->text.size();
 }
 
 bool Machine::NeedsInput() const {
@@ -1361,6 +1414,12 @@ void Machine::AssignRecord(const pascal::Step& s) {
 void Machine::Run(const pascal::Step& s, StepReport& r) {
     switch (s.kind) {
     case StepKind::Assign: {
+        if (s.op == Op::Str || s.op == Op::Val || s.op == Op::Delete || s.op == Op::Insert) {
+            TextProcedure(s);
+            if (!suspended_)
+                next_ = s.next;
+            return;
+        }
         if (s.target < 0) { // a whole record
             AssignRecord(s);
             if (!suspended_)
@@ -1607,6 +1666,14 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
     case StepKind::Randomize:
         next_ = s.next;
         return;
+    case StepKind::ClearScreen:
+    case StepKind::Delay:
+    case StepKind::Color:
+    case StepKind::GotoXY:
+        CrtStep(s, r);
+        if (!suspended_)
+            next_ = s.next;
+        return;
     case StepKind::Call: {
         const std::size_t start = arguments_.size();
         Arguments(s.a, nullptr, s.count);
@@ -1678,6 +1745,17 @@ void Machine::Arguments(int routine, const int* args, int count) {
             arguments_[start + static_cast<std::size_t>(k)] = static_cast<std::int64_t>(address);
             continue;
         }
+        if (p.type == VType::String) { // its text, kept beside the numbers
+            std::string text;
+            EvalText(arg, text);
+            if (suspended_)
+                return;
+            const std::size_t at = start + static_cast<std::size_t>(k);
+            if (argumentTexts_.size() <= at)
+                argumentTexts_.resize(at + 1);
+            argumentTexts_[at] = std::move(text);
+            continue;
+        }
         const std::int64_t v = Converted(p.type, x, Eval(arg));
         if (suspended_)
             return;
@@ -1705,6 +1783,14 @@ void Machine::Enter(int routine, std::size_t args, int returnTo, bool keepsResul
     }
     Frame f;
     f.routine = routine;
+    // Its static link: the call of the routine it is declared in, which the caller lies
+    // within (or is).
+    if (rc.parent >= 0) {
+        std::size_t link = frames_.size() - 1;
+        while (frames_[link].routine != rc.parent && link > 0)
+            link = static_cast<std::size_t>(frames_[link].link);
+        f.link = static_cast<int>(link);
+    }
     f.base = values_.size();
     f.arrays = touched_.size();
     f.callLine = s.where.line;
@@ -1758,12 +1844,20 @@ void Machine::Enter(int routine, std::size_t args, int returnTo, bool keepsResul
             a->value.known = known_[named] != 0;
             if (p.type == VType::Enum)
                 a->value.text = EnumName(p.enumType, values_[named]);
+            if (p.type == VType::String && a->value.known)
+                a->value.text = Text(named);
         }
     }
     for (std::size_t k = 0; k < rc.params.size(); ++k) {
         const Variable& p = code_->variables[static_cast<std::size_t>(rc.params[k])];
         if (p.byRef || p.array)
             continue;
+        if (p.type == VType::String) {
+            const std::string& text = argumentTexts_[args + k];
+            SetText(f.base + static_cast<std::size_t>(p.slot), text);
+            NoteText(p, 0, true, text);
+            continue;
+        }
         const std::int64_t value = arguments_[args + k];
         Put(f.base + static_cast<std::size_t>(p.slot), value);
         Note(p, 0, true, value);
@@ -1779,7 +1873,13 @@ void Machine::Return(const pascal::Step& s, StepReport& r) {
     const RoutineCode& rc = code_->routines[static_cast<std::size_t>(s.a)];
     r.routine = s.a;
     std::int64_t result = 0;
-    if (rc.function) {
+    std::string text;
+    const bool isText = rc.function && rc.result == VType::String;
+    if (isText) {
+        const Variable& v = code_->variables[static_cast<std::size_t>(rc.resultVariable)];
+        text = Text(Base(v));
+        NoteText(v, 0, false, text);
+    } else if (rc.function) {
         const Variable& v = code_->variables[static_cast<std::size_t>(rc.resultVariable)];
         result = values_[Base(v)];
         Note(v, 0, false, result);
@@ -1787,7 +1887,9 @@ void Machine::Return(const pascal::Step& s, StepReport& r) {
     stack_ -= rc.stackBytes;
     memo_.resize(f.memoStart);
     textMemo_.resize(f.textsStart);
-    if (f.keepsResult)
+    if (f.keepsResult && isText)
+        textMemo_.push_back(std::move(text));
+    else if (f.keepsResult)
         memo_.push_back(result);
     next_ = f.returnTo;
     leaving_ = true;
@@ -1836,6 +1938,9 @@ void Machine::Step(StepReport& report) {
         report.where = {error_.line, error_.column, error_.line, error_.column};
         running_ = false;
     }
+    // What the program writes goes through crt's screen (gotoxy's own line break has already).
+    if (code_->crt && report.output == Output::Print && s.kind != StepKind::GotoXY)
+        CrtPrint(report.text);
     suspended_ = false;
     report_ = nullptr;
     ++steps_;

@@ -42,6 +42,8 @@ public:
     void End() { running_ = false; }
     // The next step reads, and the input holds too little for it while more may come.
     bool NeedsInput() const;
+    // It needs input for crt's readkey: one key, without waiting for a line.
+    bool WantsKey() const;
     // The listing line of the step that runs next.
     int NextLine() const { return code_->steps[static_cast<std::size_t>(next_)].where.line; }
 
@@ -78,6 +80,7 @@ private:
     // A call under way; frames_[0] is the program's own.
     struct Frame {
         int routine = -1;
+        int link = 0;           // the frame of the call of the routine it is declared in
         std::size_t base = 0;   // its values' place in values_
         std::size_t arrays = 0; // its arrays' highest touched indexes' place in touched_
         int callLine = 0;       // the statement that called it
@@ -89,6 +92,7 @@ private:
         int done = 0;               // items of its suspended write or read already done
     };
 
+    std::size_t FrameOf(const Variable& v) const;
     std::size_t Base(const Variable& v) const;
     std::size_t AddressOf(const Expr& target, const Variable*& v, std::int64_t& index);
     const Variable* Owner(std::size_t address, std::int64_t& index, int& frame) const;
@@ -119,6 +123,13 @@ private:
     std::int64_t Remembered(std::int64_t value);
     const std::string& RememberedText(const std::string& value);
     void EvalText(int e, std::string& out);
+    // The string routines (library.cpp): concat, lowercase and upcase of a text, and the
+    // steps of str, val, delete and insert.
+    void TextFunction(const Expr& e, std::string& out);
+    void TextProcedure(const pascal::Step& s);
+    // crt (crt.cpp): its steps, and the bytes its screen writes of what the program writes.
+    void CrtStep(const pascal::Step& s, StepReport& r);
+    void CrtPrint(std::string& text);
     std::int64_t TextNumber(const Expr& e);
     void TextOperands(const int* exprs, int count, bool inOrder, std::string* texts,
                       std::int64_t* numbers);
@@ -186,11 +197,14 @@ private:
     std::size_t memoAt_ = 0;
     std::vector<std::string> textMemo_; // the same for the strings read
     std::size_t textMemoAt_ = 0;
-    std::vector<std::int64_t> arguments_; // calls' arguments being computed, nested
-    std::vector<int> chain_;              // the operators of left-leaning chains being computed
-    int current_ = 0;                     // the step running
-    StepReport* report_ = nullptr;        // the report of the step running, while it runs
-    int indexDepth_ = 0;                  // > 0 while an index is computed: its reads are not shown
+    std::vector<std::int64_t> arguments_;    // calls' arguments being computed, nested
+    std::vector<std::string> argumentTexts_; // string arguments, at their places in arguments_
+    std::vector<int> chain_;                 // the operators of left-leaning chains being computed
+    int current_ = 0;                        // the step running
+    StepReport* report_ = nullptr;           // the report of the step running, while it runs
+    int indexDepth_ = 0; // > 0 while an index is computed: its reads are not shown
+    int crtX_ = 1;       // crt's cursor, as it counts it (crt.cpp)
+    int crtY_ = 1;
 };
 
 } // namespace bubble::pascal

@@ -12,6 +12,7 @@ namespace {
 struct Failure {
     Diagnostic d;
 };
+struct Stop {}; // too many problems: reading stops
 
 // How many characters a token takes on its line.
 int Width(const Token& t) {
@@ -26,7 +27,7 @@ class Parser {
 public:
     explicit Parser(std::vector<Token>& tokens) : t_(tokens) {}
 
-    Tree Run() {
+    void Run() {
         if (Is(Tok::Program)) {
             Next();
             tree_.name = Expect(Tok::Identifier).text;
@@ -39,7 +40,18 @@ public:
             }
             Expect(Tok::Semicolon);
         }
-        Declarations(tree_.decls, true);
+        if (Is(Tok::Reserved) && Lowered(Peek().text) == "uses") {
+            // uses crt: its screen routines; any other unit is refused by its name.
+            Next();
+            do {
+                const Token& unit = Expect(Tok::Identifier);
+                if (Lowered(unit.text) != "crt")
+                    Unsupported(unit, "the unit " + std::string(unit.text));
+                tree_.crt = true;
+            } while (Accept(Tok::Comma));
+            Expect(Tok::Semicolon);
+        }
+        Declarations(tree_.decls);
         const Token& begin = Peek();
         if (!Is(Tok::Begin))
             Fail(Problem::Expected, begin, "begin");
@@ -49,10 +61,24 @@ public:
         tree_.endLine = end.line;
         tree_.endColumn = end.column;
         Expect(Tok::Dot);
-        return std::move(tree_);
     }
 
     std::size_t Position() const { return i_; }
+
+    // Reads the program, noting every problem it can read past (Errors()).
+    void Read() {
+        try {
+            Run();
+        } catch (const Failure& f) {
+            try {
+                Note(f.d);
+            } catch (const Stop&) {
+            }
+        } catch (const Stop&) {
+        }
+    }
+    Tree Take() { return std::move(tree_); }
+    const std::vector<Diagnostic>& Errors() const { return errors_; }
 
 private:
     const Token& Peek(int ahead = 0) const {
@@ -135,11 +161,75 @@ private:
         int& depth_;
     };
 
-    // The declarations of a block: the program's (routines allowed) or a routine's.
-    void Declarations(std::vector<Decl>& order, bool routines) {
+    // Where reading resumes after a declaration that could not be read.
+    struct Resume {
+        Tok section = Tok::End; // Const, Var, Procedure, or Reserved: a part not traced
+        std::size_t item = 0;   // the failing item's first place in the order
+        std::size_t routines = 0;
+        const Token* name = nullptr; // a routine's name
+        bool types = false;          // a type section
+        bool resumes = false;
+        // In a type section read: where the declaration being read begins, and its name.
+        bool inTypes = false;
+        std::size_t typeStart = 0;
+        const Token* typeName = nullptr;
+    };
+
+    void Declarations(std::vector<Decl>& order) {
+        Resume at;
         while (true) {
-            if (Accept(Tok::Const)) {
+            try {
+                DeclarationList(order, at);
+                return;
+            } catch (const Failure& f) {
+                if (at.inTypes) {
+                    // A type that cannot be read: noted, its name broken where it is used, and
+                    // skipped whole (a record to its end); the section goes on after it.
+                    Note(f.d);
+                    if (at.typeName)
+                        tree_.broken.push_back(at.typeName->text);
+                    i_ = at.typeStart;
+                    SkipDeclaration();
+                } else if (at.section == Tok::Reserved) {
+                    // A part not traced (type, label, ...): noted, and skipped with its items;
+                    // a type section's names are broken where they are used.
+                    Note(f.d);
+                    if (at.types && Peek(1).kind == Tok::Identifier)
+                        tree_.broken.push_back(Peek(1).text);
+                    SkipDeclaration();
+                    while (Is(Tok::Identifier)) {
+                        if (at.types)
+                            tree_.broken.push_back(Peek().text);
+                        SkipDeclaration();
+                    }
+                } else if (at.section == Tok::Procedure && tree_.routines.size() == at.routines) {
+                    // Its heading: the routine is skipped whole.
+                    if (at.name->kind == Tok::Identifier)
+                        tree_.broken.push_back(at.name->text);
+                    order.resize(at.item);
+                    Note(f.d);
+                    SkipRoutine();
+                } else if (at.section == Tok::Procedure) {
+                    Note(f.d);
+                    SkipDeclaration();
+                } else {
+                    Forget(order, at.item, f.d);
+                }
+                at.resumes = true;
+            }
+        }
+    }
+
+    // The declarations of a block: the program's or a routine's. Where one cannot be read, the
+    // problem is noted (Declarations) and the reading resumes after it, in the same section.
+    void DeclarationList(std::vector<Decl>& order, Resume& at) {
+        while (true) {
+            const bool resumes = std::exchange(at.resumes, false) && Is(Tok::Identifier);
+            const bool inTypes = std::exchange(at.inTypes, false);
+            if (Accept(Tok::Const) || (resumes && at.section == Tok::Const)) {
+                at.section = Tok::Const;
                 do {
+                    at.item = order.size();
                     const Token& name = Expect(Tok::Identifier);
                     if (Accept(Tok::Colon)) {
                         TypedConstant(order, name);
@@ -151,10 +241,17 @@ private:
                     tree_.constants.push_back({name.text, name.line, name.column, value});
                     Expect(Tok::Semicolon);
                 } while (Is(Tok::Identifier));
-            } else if (IsWord("type")) {
-                Next();
+            } else if (IsWord("type") || (resumes && inTypes)) {
+                if (!resumes || !inTypes)
+                    Next(); // "type"
+                at.section = Tok::End;
+                at.inTypes = true;
                 do {
+                    at.item = order.size();
+                    at.typeStart = i_;
+                    at.typeName = nullptr;
                     const Token& name = Expect(Tok::Identifier);
+                    at.typeName = &name;
                     Expect(Tok::Equal);
                     TypeDecl t;
                     t.name = name.text;
@@ -165,8 +262,11 @@ private:
                     tree_.types.push_back(t);
                     Expect(Tok::Semicolon);
                 } while (Is(Tok::Identifier));
-            } else if (Accept(Tok::Var)) {
+                at.inTypes = false;
+            } else if (Accept(Tok::Var) || (resumes && at.section == Tok::Var)) {
+                at.section = Tok::Var;
                 do {
+                    at.item = order.size();
                     const std::size_t first = tree_.variables.size();
                     do {
                         const Token& name = Expect(Tok::Identifier);
@@ -209,11 +309,15 @@ private:
                     Expect(Tok::Semicolon);
                 } while (Is(Tok::Identifier));
             } else if (Is(Tok::Procedure) || Is(Tok::Function)) {
-                if (!routines)
-                    Unsupported(Peek(), "nested procedures and functions");
+                at.section = Tok::Procedure;
+                at.item = order.size();
+                at.routines = tree_.routines.size();
+                at.name = &Peek(1);
                 order.push_back({Decl::Routine, static_cast<int>(tree_.routines.size())});
                 RoutineDeclaration();
             } else {
+                at.section = Tok::Reserved;
+                at.types = Is(Tok::Reserved) && Lowered(Peek().text) == "type";
                 Refused(Peek());
                 return;
             }
@@ -394,8 +498,11 @@ private:
     const Token& TypeName() {
         if (Is(Tok::Array))
             Unsupported(Peek(), "array parameters");
-        if (Is(Tok::Reserved) && Lowered(Peek().text) == "string")
-            Unsupported(Peek(), "string parameters and results");
+        if (Is(Tok::Reserved) && Lowered(Peek().text) == "string") {
+            if (Peek(1).kind == Tok::LBracket)
+                Unsupported(Peek(1), "strings of a fixed length");
+            return Next(); // string is a reserved word of Free Pascal's, and a type here
+        }
         Refused(Peek());
         const Token& t = Expect(Tok::Identifier);
         if (IsUnsupportedName(t.text))
@@ -404,6 +511,7 @@ private:
     }
 
     void RoutineDeclaration() {
+        Deeper deeper(*this, routines_); // routines within routines nest as statements do
         Routine r;
         r.function = Next().kind == Tok::Function;
         const Token& name = Expect(Tok::Identifier);
@@ -413,7 +521,7 @@ private:
         if (Accept(Tok::LParen)) {
             do {
                 const bool byRef = Accept(Tok::Var);
-                const bool isConst = !byRef && Accept(Tok::Const);
+                const bool constant = !byRef && Accept(Tok::Const);
                 if (Is(Tok::Reserved) && Lowered(Peek().text) == "out")
                     Unsupported(Peek(), "out parameters");
                 const std::size_t first = r.params.size();
@@ -424,7 +532,7 @@ private:
                     param.line = p.line;
                     param.column = p.column;
                     param.byRef = byRef;
-                    param.isConst = isConst;
+                    param.constant = constant;
                     r.params.push_back(param);
                 } while (Accept(Tok::Comma));
                 Expect(Tok::Colon);
@@ -453,13 +561,17 @@ private:
         const std::size_t at = tree_.routines.size();
         tree_.routines.push_back(std::move(r));
         std::vector<Decl> decls;
-        Declarations(decls, false);
+        Declarations(decls); // routines within it too
         if (!Is(Tok::Begin)) {
             Refused(Peek());
             Fail(Problem::Expected, Peek(), "begin");
         }
         Next();
+        // exit(value) in its body assigns its result, named as the function's name.
+        const Token* const outer = function_;
+        function_ = tree_.routines[at].function ? &name : nullptr;
         std::vector<int> body = Statements(Tok::EndWord);
+        function_ = outer;
         const Token& end = Expect(Tok::EndWord);
         Routine& done = tree_.routines[at];
         done.decls = std::move(decls);
@@ -472,25 +584,147 @@ private:
     // Statements separated by semicolons, up to the word that closes them.
     std::vector<int> Statements(Tok close) {
         std::vector<int> list;
-        list.push_back(Statement());
+        list.push_back(GuardedStatement());
         while (true) {
             if (Accept(Tok::Semicolon)) {
-                list.push_back(Statement());
+                list.push_back(GuardedStatement());
                 continue;
             }
-            if (Is(close))
+            if (Is(close) || Is(Tok::End))
                 return list;
-            Refused(Peek());
-            if (Is(Tok::Else) && Peek(-1).kind == Tok::Semicolon)
-                Fail(Problem::SemicolonBeforeElse, Peek());
-            // Two statements side by side: the ';' between them is missing.
-            const Token& t = Peek();
-            if (t.kind == Tok::Identifier || t.kind == Tok::Begin || t.kind == Tok::If ||
-                t.kind == Tok::While || t.kind == Tok::For || t.kind == Tok::Repeat ||
-                t.kind == Tok::Case)
-                Fail(Problem::Expected, t, ";");
-            Fail(Problem::Expected, t, std::string(Spelling(close)));
+            const std::size_t at = i_;
+            try {
+                Refused(Peek());
+                if (Is(Tok::Else) && Peek(-1).kind == Tok::Semicolon)
+                    Fail(Problem::SemicolonBeforeElse, Peek());
+                // Two statements side by side: the ';' between them is missing.
+                const Token& t = Peek();
+                if (t.kind == Tok::Identifier || t.kind == Tok::Begin || t.kind == Tok::If ||
+                    t.kind == Tok::While || t.kind == Tok::For || t.kind == Tok::Repeat ||
+                    t.kind == Tok::Case)
+                    Fail(Problem::Expected, t, ";");
+                Fail(Problem::Expected, t, std::string(Spelling(close)));
+            } catch (const Failure& f) {
+                // Noted, and read on: from the next statement, or past what stands there.
+                Note(f.d);
+                const Token& t = Peek();
+                if (f.d.problem == Problem::Expected && f.d.expected == ";") {
+                    list.push_back(GuardedStatement());
+                    continue;
+                }
+                if (t.kind == Tok::EndWord || t.kind == Tok::Until)
+                    return list; // the wrong closing word: the caller expects its own
+                SkipStatement(at);
+            }
         }
+    }
+
+    // A statement; one that cannot be read is noted and skipped up to the ';' or the word that
+    // ends its list, and stands as an empty statement, so that the rest is read too.
+    int GuardedStatement() {
+        const std::size_t start = i_;
+        try {
+            return Statement();
+        } catch (const Failure& f) {
+            Note(f.d);
+            SkipStatement(start);
+            Stmt s;
+            s.kind = StmtKind::Empty;
+            return Add(std::move(s));
+        }
+    }
+
+    // From a statement's first token, past it: begin, case and repeat open, end and until
+    // close; it stops before a ';' or a closing word outside them, and moves one token at
+    // least.
+    void SkipStatement(std::size_t start) {
+        i_ = start;
+        int depth = 0;
+        const std::size_t from = i_;
+        while (!Is(Tok::End)) {
+            const Tok k = Peek().kind;
+            if (k == Tok::Begin || k == Tok::Case || k == Tok::Repeat ||
+                (k == Tok::Reserved &&
+                 (Lowered(Peek().text) == "record" || Lowered(Peek().text) == "try" ||
+                  Lowered(Peek().text) == "asm"))) {
+                ++depth;
+            } else if (k == Tok::EndWord || k == Tok::Until) {
+                if (depth == 0)
+                    break;
+                --depth;
+            } else if (k == Tok::Semicolon && depth == 0) {
+                break;
+            }
+            Next();
+        }
+        if (i_ == from && !Is(Tok::End) && !Is(Tok::Semicolon) && !Is(Tok::EndWord) &&
+            !Is(Tok::Until))
+            Next();
+    }
+
+    // Past the ';' that ends a declaration (a record's end inside it skipped whole).
+    void SkipDeclaration() {
+        int depth = 0;
+        while (!Is(Tok::End)) {
+            const Tok k = Peek().kind;
+            if (k == Tok::Begin || k == Tok::Case ||
+                (k == Tok::Reserved &&
+                 (Lowered(Peek().text) == "record" || Lowered(Peek().text) == "object" ||
+                  Lowered(Peek().text) == "class")))
+                ++depth;
+            else if (k == Tok::EndWord && depth > 0)
+                --depth;
+            else if (k == Tok::Semicolon && depth == 0) {
+                Next();
+                return;
+            }
+            Next();
+        }
+    }
+
+    // A declaration that cannot be read: noted, its names kept as broken (the checker says
+    // nothing more of them), and skipped.
+    void Forget(std::vector<Decl>& order, std::size_t kept, const Diagnostic& d) {
+        for (std::size_t k = kept; k < order.size(); ++k)
+            tree_.broken.push_back(
+                order[k].kind == Decl::Constant
+                    ? tree_.constants[static_cast<std::size_t>(order[k].index)].name
+                    : tree_.variables[static_cast<std::size_t>(order[k].index)].name);
+        order.resize(kept);
+        Note(d);
+        SkipDeclaration();
+    }
+
+    // A routine whose heading cannot be read, skipped whole: up to its body's begin, past the
+    // matching end and its ';'.
+    void SkipRoutine() {
+        int depth = 0;
+        bool body = false;
+        while (!Is(Tok::End)) {
+            const Tok k = Peek().kind;
+            if (k == Tok::Begin || k == Tok::Case || k == Tok::Repeat ||
+                (k == Tok::Reserved && Lowered(Peek().text) == "record")) {
+                body = body || k == Tok::Begin;
+                ++depth;
+            } else if ((k == Tok::EndWord || k == Tok::Until) && depth > 0) {
+                --depth;
+                if (depth == 0 && body) {
+                    Next();
+                    Accept(Tok::Semicolon);
+                    return;
+                }
+            }
+            Next();
+        }
+    }
+
+    // A problem noted; reading goes on, up to kMaxErrors of them.
+    void Note(const Diagnostic& d) {
+        if (!errors_.empty() && errors_.back().line == d.line && errors_.back().column == d.column)
+            return; // the same place twice
+        errors_.push_back(d);
+        if (d.problem == Problem::TooDeep || errors_.size() >= kMaxErrors)
+            throw Stop{};
     }
 
     int Add(Stmt s) {
@@ -646,6 +880,15 @@ private:
                     } while (Accept(Tok::Comma));
                 }
                 Expect(Tok::RParen);
+            }
+            if (Lowered(s.name) == "exit" && s.args.size() == 1 && function_) {
+                // exit(value): the value goes to the function's result, which its name names.
+                Expr result;
+                result.kind = ExprKind::Name;
+                result.name = function_->text;
+                result.line = first.line;
+                result.column = first.column;
+                s.target = AddExpr(std::move(result));
             }
             EndAt(s);
             return Add(std::move(s));
@@ -927,10 +1170,13 @@ private:
 
     std::vector<Token>& t_;
     std::size_t i_ = 0;
+    std::vector<Diagnostic> errors_; // the problems noted so far, in the order met
     const Token* last_ = nullptr;
-    int statements_ = 0;    // statements around the one being read
-    bool inRecord_ = false; // the fields of a record are being read
-    int expressions_ = 0;   // parentheses, calls, indices and signs around the expression read
+    const Token* function_ = nullptr; // the name of the function whose body is read
+    int statements_ = 0;              // statements around the one being read
+    int routines_ = 0;                // routines around the one being read
+    bool inRecord_ = false;           // the fields of a record are being read
+    int expressions_ = 0; // parentheses, calls, indices and signs around the expression read
     Tree tree_;
 };
 
@@ -940,23 +1186,28 @@ Parse ParseProgram(std::string_view source) {
     Parse out;
     Scan scan = Tokens(source);
     Parser parser(scan.tokens);
-    try {
-        out.tree = parser.Run();
-    } catch (const Failure& f) {
-        out.error = f.d;
-    }
+    parser.Read();
+    out.tree = parser.Take();
+    out.errors = parser.Errors();
     // The tokens stop at a scanner problem. Where the parser, reading up to it, found nothing
     // wrong before, the problem is the scanner's. Free Pascal reads one token after the final
     // "end.": a stray character, an open string or comment there is still a problem (a
     // character code or a number out of range is not), what follows it is never read.
-    if (scan.error.problem != Problem::None && out.error.problem != Problem::None &&
-        (out.error.line > scan.error.line ||
-         (out.error.line == scan.error.line && out.error.column >= scan.error.column)))
-        out.error = scan.error;
-    if (scan.error.problem != Problem::None && out.error.problem == Problem::None &&
+    const auto atOrAfter = [&](const Diagnostic& d) {
+        return d.line > scan.error.line ||
+               (d.line == scan.error.line && d.column >= scan.error.column);
+    };
+    if (scan.error.problem != Problem::None &&
+        std::any_of(out.errors.begin(), out.errors.end(), atOrAfter)) {
+        std::erase_if(out.errors, atOrAfter);
+        out.errors.push_back(scan.error);
+    }
+    if (scan.error.problem != Problem::None && out.errors.empty() &&
         parser.Position() + 1 == scan.tokens.size() &&
         scan.error.problem != Problem::NumberTooLarge && scan.error.found != "#")
-        out.error = scan.error;
+        out.errors.push_back(scan.error);
+    if (!out.errors.empty())
+        out.error = out.errors.front();
     return out;
 }
 

@@ -11,8 +11,9 @@
 namespace bubble::pascal {
 
 struct Parse {
-    Tree tree;
-    Diagnostic error; // problem None when the program was read whole
+    Tree tree;                      // what could be read, also of a program with problems
+    Diagnostic error;               // problem None when the program was read whole; the first
+    std::vector<Diagnostic> errors; // every problem, in the order met (at most kMaxErrors)
 };
 
 // The tree refers to the source text: keep it alive while the tree is used.

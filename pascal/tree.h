@@ -78,6 +78,16 @@ enum class Op : unsigned char {
     Trunc,
     Round,
     In, // x in s
+    // string routines (library.cpp): functions, and procedures made into steps that assign
+    Concat,
+    Lowercase,
+    Str,
+    Val,
+    Delete,
+    Insert,
+    ReadKey, // crt's readkey: the next byte of input, without waiting for a line
+    WhereX,  // crt's cursor
+    WhereY,
 };
 
 // The static type of an expression. Integer expressions are computed in 64 bits; Int32 marks
@@ -129,7 +139,8 @@ struct Expr {
 enum class StmtKind : unsigned char {
     Empty,
     Assign,   // target := a
-    Call,     // name(args): write, writeln, read, readln, randomize, inc, dec, break, continue
+    Call,     // name(args): write, writeln, read, readln, randomize, inc, dec, break, continue,
+              // and crt's clrscr, delay, textcolor, textbackground, gotoxy
     Compound, // begin body end
     If,       // if a then body[0] else body[1] (-1: none)
     While,    // while a do body[0]
@@ -235,8 +246,8 @@ struct Param {
     std::string_view typeName;
     int typeLine = 0;
     int typeColumn = 0;
-    bool byRef = false;   // var
-    bool isConst = false; // const
+    bool byRef = false;    // var
+    bool constant = false; // const: read only (an array is passed by reference, others as a value)
 };
 
 struct Routine {
@@ -255,7 +266,10 @@ struct Routine {
 };
 
 struct Tree {
-    std::string_view name;            // the program's, or empty
+    std::string_view name; // the program's, or empty
+    bool crt = false;      // uses crt
+    // The names of declarations that could not be read (their problems are noted already).
+    std::vector<std::string_view> broken;
     std::vector<ConstDecl> constants; // every block's
     std::vector<VarDecl> variables;   // every block's
     std::vector<Routine> routines;

@@ -34,6 +34,11 @@ enum class StepKind : unsigned char {
     Call,      // a procedure or function is entered
     Return,    // it returns
     Stop,      // the run ends: it reached its end, was stopped, or failed
+    // crt's routines in a program from a file:
+    ClearScreen, // clrscr
+    Delay,       // delay: a pause the tracer does not wait
+    Color,       // textcolor or textbackground: nothing the output shows changes
+    GotoXY,      // gotoxy: the cursor moves (one row down: a line break)
 };
 
 // How a test compared its two sides, when it is one comparison.
@@ -78,6 +83,8 @@ enum class Output : unsigned char {
     NewLine, // the fixed listing's writeln: the memo adds an empty line
     Message, // the end of a run adds its message as a memo line
     Print,   // a program from a file writes text, exactly as it writes it ("\n" included)
+    Wipe,    // a program from a file clears its screen (crt's clrscr); the bytes written so far
+             // are still counted (Screen::Wipe)
 };
 
 // Why a run stopped.

@@ -56,9 +56,22 @@ public:
     void Clear() {
         text_.clear();
         cut_ = 0;
+        wiped_ = 0;
+        wipes_ = 0;
         breaks_ = 0;
     }
     void Add(std::string_view s);
+    // crt's clrscr: the text goes, as if cut, but without the note of a cut (Wiped()).
+    void Wipe() {
+        ++wipes_;
+        cut_ += text_.size();
+        wiped_ = cut_;
+        text_.clear();
+        breaks_ = 0;
+    }
+    // The bytes written before the last Wipe, which Cut() counts too, and the Wipes so far.
+    std::uint64_t Wiped() const { return wiped_; }
+    std::uint64_t Wipes() const { return wipes_; }
 
     // The traced program's write(t): appends t to the last line.
     void Write(std::string_view t);
@@ -76,6 +89,8 @@ private:
 
     std::string text_;
     std::uint64_t cut_ = 0;
+    std::uint64_t wiped_ = 0;
+    std::uint64_t wipes_ = 0;
     std::size_t breaks_ = 0; // the '\n' in text_
 };
 

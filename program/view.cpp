@@ -31,6 +31,9 @@ void Show(const StepReport& r, Screen& screen) {
     case Output::Print:
         screen.Print(r.text);
         break;
+    case Output::Wipe:
+        screen.Wipe();
+        break;
     }
 }
 

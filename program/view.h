@@ -21,6 +21,7 @@
 #include "shape.h"
 #include "value.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -81,13 +82,23 @@ public:
 
     // The current listing line, counted from 1; 0 when none is.
     int CurrentLine() const { return line_; }
-    TColor LineColor(int k) const { return LineBackground(k == line_, k == errorLine_); }
+    TColor LineColor(int k) const { return LineBackground(k == line_, IsErrorLine(k)); }
+    // Whether line k is marked as an error's: the run's, or one of a program's that cannot run.
+    bool IsErrorLine(int k) const {
+        return k > 0 && (k == errorLine_ ||
+                         std::find(errorLines_.begin(), errorLines_.end(), k) != errorLines_.end());
+    }
     // The line of the error that ended the run or keeps the program from running; 0: none.
     int ErrorLine() const { return errorLine_; }
     // A program that cannot run: its error's line is marked, no line is current.
     void MarkError(int line) {
         line_ = 0;
         errorLine_ = line;
+    }
+    // And every line of its problems (the first is ErrorLine()).
+    void MarkErrors(const std::vector<int>& lines) {
+        MarkError(lines.empty() ? 0 : lines.front());
+        errorLines_ = lines;
     }
     // A read that waits for its input: its line is current, and no box takes part yet.
     void MarkWaiting(int line) {
@@ -140,6 +151,7 @@ private:
     };
     int line_ = 0;
     int errorLine_ = 0;
+    std::vector<int> errorLines_; // MarkErrors
     bool blank_ = true;
     std::vector<Box> boxes_;
     std::vector<Marked> marks_;

@@ -470,6 +470,24 @@ private slots:
              "6. Вызов swap с a это x, b это m 2."},
             {"ru", Report(StepKind::Assign, 10, -1, {Wrote(1, calls::kFactN, Value::Integer(3))}),
              nullptr, "10. N из fact равно 3."},
+            // val writes two variables; crt's steps.
+            {"",
+             Report(StepKind::Assign, 5, -1,
+                    {Wrote(1, calls::kT, five), Wrote(0, calls::kN, Value::Integer(0))}),
+             nullptr, "Line 5. t is 5, n is 0."},
+            {"ru",
+             Report(StepKind::Assign, 5, -1,
+                    {Wrote(1, calls::kT, five), Wrote(0, calls::kN, Value::Integer(0))}),
+             nullptr, "5. t равно 5, n равно 0."},
+            {"", Report(StepKind::ClearScreen, 3, -1, {}), nullptr, "Line 3. Screen cleared."},
+            {"", Report(StepKind::Delay, 4, -1, {}), nullptr,
+             "Line 4. A pause; the tracer does not wait."},
+            {"", Report(StepKind::Color, 5, -1, {}), nullptr, "Line 5. Text colour changed."},
+            {"", Report(StepKind::GotoXY, 6, -1, {}), nullptr, "Line 6. Cursor moved."},
+            {"ru", Report(StepKind::ClearScreen, 3, -1, {}), nullptr, "3. Экран очищен."},
+            {"ru", Report(StepKind::Delay, 4, -1, {}), nullptr, "4. Пауза; трассировщик не ждёт."},
+            {"ru", Report(StepKind::Color, 5, -1, {}), nullptr, "5. Цвет текста изменён."},
+            {"ru", Report(StepKind::GotoXY, 6, -1, {}), nullptr, "6. Курсор перемещён."},
         };
         for (const Case& c : cases) {
             const Catalog catalog(QString::fromLatin1(c.language));

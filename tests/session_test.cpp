@@ -241,6 +241,84 @@ TEST_F(SessionTest, BackOverAReadShowsTheSameScreenForwardAgain) {
     EXPECT_EQ(Screen(), "");
 }
 
+// A program with several problems opens as its listing with every problem listed, by place,
+// and every line concerned marked.
+TEST_F(SessionTest, AProgramThatCannotRunListsEveryProblemAndMarksTheirLines) {
+    QString why;
+    ASSERT_TRUE(session_.Open(Write("many.pas", "program many;\n"       // 1
+                                                "var x: real;\n"        // 2
+                                                "    n: integer;\n"     // 3
+                                                "begin\n"               // 4
+                                                "  n := 1;\n"           // 5
+                                                "  writeln(sqrt(n));\n" // 6
+                                                "  x := 2;\n"           // 7
+                                                "  n := 'a';\n"         // 8
+                                                "  writeln(n)\n"        // 9
+                                                "end.\n"),
+                              why));
+    ASSERT_TRUE(session_.CompileError());
+    std::vector<std::pair<int, int>> places;
+    for (const pascal::Diagnostic& d : session_.CompileErrors())
+        places.emplace_back(d.line, d.column);
+    // x's declaration is refused; its use on line 7 is not said again.
+    const std::vector<std::pair<int, int>> expected = {{2, 8}, {6, 11}, {8, 8}};
+    EXPECT_EQ(places, expected);
+    EXPECT_EQ(session_.CompileError()->line, 2) << "the first stays the one error";
+    const View& view = session_.Program().GetView();
+    for (int line = 1; line <= 10; ++line)
+        EXPECT_EQ(view.IsErrorLine(line), line == 2 || line == 6 || line == 8) << line;
+    EXPECT_EQ(view.ErrorLine(), 2);
+}
+
+// crt's readkey takes one key at once, unseen, without Enter; clrscr empties the screen without
+// the note of a cut, and a line typed after it still stands where it was typed.
+TEST_F(SessionTest, ReadkeyTakesOneKeyAndClrscrEmptiesTheScreen) {
+    QString why;
+    ASSERT_TRUE(session_.Open(Write("keys.pas", "program keys;\nuses crt;\n"
+                                                "var c, d: char; n: integer;\nbegin\n"
+                                                "  readln(n);\n"
+                                                "  c := readkey;\n"
+                                                "  clrscr;\n"
+                                                "  d := readkey;\n"
+                                                "  writeln(n, c, ord(d));\n"
+                                                "  readln(n);\n"
+                                                "  write(n)\nend.\n"),
+                              why))
+        << why.toStdString();
+    session_.FreshInput();
+    session_.Program().Begin();
+    const auto stepUntilWaiting = [&] {
+        for (int i = 0; i < 10 && !session_.Waiting(); ++i)
+            session_.Program().DoStep();
+        ASSERT_TRUE(session_.Waiting());
+    };
+    stepUntilWaiting();
+    Type(QStringLiteral("7"));
+    ASSERT_EQ(Press(Qt::Key_Return), Typing::Entered);
+    stepUntilWaiting(); // readkey
+    EXPECT_EQ(session_.Program().GetView().CurrentLine(), 6);
+    EXPECT_EQ(Screen(), "7\n");
+    EXPECT_EQ(Press(Qt::Key_Control), Typing::Ignored) << "no text: not a key readkey takes";
+    EXPECT_EQ(Type(QStringLiteral("x")), Typing::Entered) << "one key, no Enter";
+    EXPECT_EQ(Screen(), "7\n") << "readkey does not echo";
+    EXPECT_FALSE(session_.Waiting());
+    session_.Program().DoStep(); // c := readkey
+    session_.Program().DoStep(); // clrscr
+    EXPECT_EQ(Screen(), "");
+    EXPECT_FALSE(session_.ScreenText("").cut) << "clrscr is no cut";
+    stepUntilWaiting(); // readkey again
+    EXPECT_EQ(Press(Qt::Key_Return), Typing::Entered) << "Enter is a key too";
+    session_.Program().DoStep();
+    session_.Program().DoStep();
+    EXPECT_EQ(Screen(), "7x13\n");
+    stepUntilWaiting();
+    Type(QStringLiteral("5"));
+    ASSERT_EQ(Press(Qt::Key_Return), Typing::Entered);
+    session_.Program().DoStep();
+    session_.Program().DoStep();
+    EXPECT_EQ(Screen(), "7x13\n5\n5");
+}
+
 TEST_F(SessionTest, AFailedRunIsDataAndItsWordsFollowTheOutput) {
     QString why;
     ASSERT_TRUE(

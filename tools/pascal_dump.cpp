@@ -264,9 +264,10 @@ int PascalDump(int argc, char** argv) {
         std::fclose(f);
     }
     pascal::Compiled compiled = pascal::Compile(source);
-    if (!compiled.code) {
-        const pascal::Diagnostic& d = compiled.error;
-        std::fprintf(stderr, "%s:%d:%d: %s\n", file, d.line, d.column, pascal::Describe(d).c_str());
+    if (!compiled.code) { // every problem, the first first
+        for (const pascal::Diagnostic& d : compiled.errors)
+            std::fprintf(stderr, "%s:%d:%d: %s\n", file, d.line, d.column,
+                         pascal::Describe(d).c_str());
         return 2;
     }
     Random random = script.empty() ? Random::FromDevice() : Random::Script(std::move(script));

@@ -80,6 +80,8 @@ std::string Describe(const Diagnostic& d) {
                " deep here";
     case Problem::CounterChanged:
         return Quote(d.name) + " counts a for loop and cannot be changed inside it";
+    case Problem::OuterCounter:
+        return Quote(d.name) + " belongs to an enclosing routine and cannot count a for loop here";
     case Problem::ConstantRange:
         return "the value " + std::to_string(d.value) + " is outside " + Range(d.low, d.high);
     case Problem::DivisionByZero:

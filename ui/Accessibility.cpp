@@ -205,7 +205,7 @@ WindowAccessibility::WindowAccessibility(QWidget& form, const Controls& controls
 
 void WindowAccessibility::Update(const View& d) {
     for (const LineView& line : controls_.lines)
-        SetDescription(line.label, line.line == d.ErrorLine()     ? Messages::ErrorLine()
+        SetDescription(line.label, d.IsErrorLine(line.line)       ? Messages::ErrorLine()
                                    : line.line == d.CurrentLine() ? Sentences::CurrentLine()
                                                                   : QString());
     for (std::size_t i = 0; i < controls_.boxes.size(); ++i) {

@@ -62,6 +62,15 @@ QString Messages::CannotRun(const pascal::Diagnostic& d) {
     return tr("Line %1, column %2: %3.").arg(d.line).arg(d.column).arg(Problem(d));
 }
 
+QString Messages::CannotRun(const std::vector<pascal::Diagnostic>& all) {
+    if (all.size() == 1)
+        return CannotRun(all.front());
+    QString s = tr("Problems that keep the program from running (%1):").arg(all.size());
+    for (const pascal::Diagnostic& d : all)
+        s += QLatin1Char('\n') + CannotRun(d);
+    return s;
+}
+
 QString Messages::Failed(const pascal::RuntimeError& e) {
     return tr("Runtime error %1 on line %2: %3.")
         .arg(pascal::ErrorCode(e.fault))
@@ -132,6 +141,9 @@ QString Messages::Problem(const pascal::Diagnostic& d) {
             .arg(pascal::kMaxDepth);
     case Problem::CounterChanged:
         return tr("“%1” counts a for loop and cannot be changed inside it").arg(name);
+    case Problem::OuterCounter:
+        return tr("“%1” belongs to an enclosing routine and cannot count a for loop here")
+            .arg(name);
     case Problem::ConstantRange:
         return tr("the value %1 is outside the range from %2 to %3")
             .arg(d.value)

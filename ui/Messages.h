@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <vector>
 
 namespace bubble {
 
@@ -17,6 +18,8 @@ class Messages {
 public:
     // "Line 7, column 3: “summ” is not declared."
     static QString CannotRun(const pascal::Diagnostic& d);
+    // Every problem of a program that cannot run, a line each (one: as CannotRun).
+    static QString CannotRun(const std::vector<pascal::Diagnostic>& all);
     // "Runtime error 200 on line 9: division by zero."
     static QString Failed(const pascal::RuntimeError& e);
     // The description of the listing line with the error, where another says "current line".

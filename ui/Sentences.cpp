@@ -126,9 +126,20 @@ QString Sentences::FileBody(const StepReport& r, const Shape& shape, const Progr
         return tr("Screen cleared.");
     case StepKind::Randomize:
         return tr("New random numbers.");
+    case StepKind::ClearScreen:
+        return tr("Screen cleared.");
+    case StepKind::Delay:
+        return tr("A pause; the tracer does not wait.");
+    case StepKind::Color:
+        return tr("Text colour changed.");
+    case StepKind::GotoXY:
+        return tr("Cursor moved.");
     case StepKind::Assign:
         if (!wrote)
             return tr("Nothing changed.");
+        if (const Access* also = r.First(true, 1)) // val: the number and the code
+            return tr("%1 is %2, %3 is %4.")
+                .arg(name(wrote), FileValue(wrote->value), name(also), FileValue(also->value));
         if (!read && wrote->value.type == Type::Boolean && wrote->value.known)
             return wrote->value.boolean() ? tr("%1 is true.").arg(name(wrote))
                                           : tr("%1 is false.").arg(name(wrote));

@@ -14,11 +14,14 @@ namespace {
 // line.
 class Unrunnable final : public ValueProgram<Unrunnable> {
 public:
-    Unrunnable(std::string_view text, int errorLine) {
+    Unrunnable(std::string_view text, const std::vector<pascal::Diagnostic>& errors) {
         for (std::string_view line : pascal::Lines(text))
             shape_.lines.push_back({std::string(line), FontGroup::Black});
         view_ = View(shape_);
-        view_.MarkError(std::min(errorLine, shape_.Lines()));
+        std::vector<int> lines; // every problem's, the first first
+        for (const pascal::Diagnostic& d : errors)
+            lines.push_back(std::min(d.line, shape_.Lines()));
+        view_.MarkErrors(lines);
     }
     const Shape& GetShape() const override { return shape_; }
     void Begin() override {}
@@ -70,13 +73,14 @@ void Session::Load(const QString& path, const QByteArray& text, const FileStamp&
     path_ = QFileInfo(path).absoluteFilePath();
     stamp_ = stamp;
     if (!compiled.code) {
-        auto listing = std::make_unique<Unrunnable>(source, compiled.error.line);
+        auto listing = std::make_unique<Unrunnable>(source, compiled.errors);
         Drive(*listing, false);
         unrunnable_ = std::move(listing);
         program_ = unrunnable_.get();
         file_.reset();
         code_.reset();
         compileError_ = compiled.error;
+        compileErrors_ = compiled.errors;
         return;
     }
     auto program = std::make_unique<pascal::Program>(
@@ -86,6 +90,7 @@ void Session::Load(const QString& path, const QByteArray& text, const FileStamp&
     program_ = file_.get();
     code_ = compiled.code;
     compileError_.reset();
+    compileErrors_.clear();
     unrunnable_.reset();
 }
 
@@ -126,11 +131,24 @@ Typing Session::Key(int key, Qt::KeyboardModifiers modifiers, const QString& tex
     if (!Waiting())
         return Typing::Ignored;
     const Qt::KeyboardModifiers mods = modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (file_->GetMachine().WantsKey() && typed_.isEmpty()) {
+        // crt's readkey: the key itself, at once and unseen (Enter is #13, as a terminal's).
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        const bool typing =
+            !(mods & ~Qt::GroupSwitchModifier) && !text.isEmpty() &&
+            std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+        if (!enter && !typing)
+            return Typing::Ignored;
+        if (press)
+            file_->AddInput(enter ? std::string("\r") : text.toStdString());
+        return press ? Typing::Entered : Typing::Taken;
+    }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (!press)
             return Typing::Taken;
         const std::string line = typed_.toStdString() + "\n";
-        echoes_.push_back({file_->GetMachine().Steps(), file_->GetView().Memo1().Written(), line});
+        echoes_.push_back({file_->GetMachine().Steps(), file_->GetView().Memo1().Written(), line,
+                           file_->GetView().Memo1().Wipes()});
         typed_.clear();
         file_->AddInput(line);
         return Typing::Entered;
@@ -168,7 +186,7 @@ ScreenShown Session::ScreenText(std::string_view errorWords) const {
     }
     const std::string& kept = screen.Text();
     const std::uint64_t cut = screen.Cut();
-    shown.cut = cut > 0;
+    shown.cut = cut > screen.Wiped(); // a clrscr cut nothing the note should tell of
     shown.from = cut;
     std::string& out = shown.text;
     out.reserve(kept.size());
@@ -176,7 +194,8 @@ ScreenShown Session::ScreenText(std::string_view errorWords) const {
     const std::int64_t steps = file_->GetMachine().Steps();
     const bool waiting = Waiting();
     for (const Echo& e : echoes_) {
-        if (!(e.step < steps || (e.step == steps && waiting)) || e.at > screen.Written())
+        if (!(e.step < steps || (e.step == steps && waiting)) || e.at > screen.Written() ||
+            e.wipes != screen.Wipes())
             continue;
         if (e.at < cut) {
             shown.from += e.line.size(); // typed before the part the screen keeps

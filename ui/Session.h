@@ -96,6 +96,8 @@ public:
     const QString& FilePath() const { return path_; }
     // Why the file's text cannot run, when it did not compile.
     const std::optional<pascal::Diagnostic>& CompileError() const { return compileError_; }
+    // Every problem that keeps it from running, by place (CompileError() is the first).
+    const std::vector<pascal::Diagnostic>& CompileErrors() const { return compileErrors_; }
     // Why the run of the file's program failed, when its last step failed; else nullptr.
     const pascal::RuntimeError* Failure() const;
 
@@ -134,12 +136,14 @@ private:
         std::int64_t step = 0;
         std::uint64_t at = 0;
         std::string line;
+        std::uint64_t wipes = 0; // the screen's Wipes() when typed: a later clrscr hides it
     };
     std::vector<Echo> echoes_;
     QString typed_;
     QString path_;
     FileStamp stamp_; // the file as it was read
     std::optional<pascal::Diagnostic> compileError_;
+    std::vector<pascal::Diagnostic> compileErrors_;
     std::optional<Random> fileRandom_;
     Driver driver_;
 };

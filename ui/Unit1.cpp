@@ -166,7 +166,7 @@ void TForm1::Loaded() {
     RebuildControls(GeneratedPlan(session_.Program().GetShape()));
     Render();
     if (session_.CompileError())
-        a11y_->Say(Messages::CannotRun(*session_.CompileError()));
+        a11y_->Say(Messages::CannotRun(session_.CompileErrors()));
 }
 
 void TForm1::OpenShowingErrors(const QString& path) {
@@ -441,7 +441,7 @@ bool TForm1::TypeKey(const QKeyEvent& key, bool press) {
 
 QString TForm1::ErrorWords() const {
     if (session_.CompileError())
-        return Messages::CannotRun(*session_.CompileError());
+        return Messages::CannotRun(session_.CompileErrors());
     if (const pascal::RuntimeError* failure = session_.Failure())
         return Messages::Failed(*failure);
     return {};

@@ -64,6 +64,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const pascal::Compiled compiled = pascal::Compile(source);
     if (!compiled.code) {
         Require(compiled.error.problem != pascal::Problem::None, "a refusal says why");
+        Require(!compiled.errors.empty() && compiled.errors.size() <= pascal::kMaxErrors,
+                "a refusal lists its problems, at most kMaxErrors");
+        Require(compiled.errors.front().line == compiled.error.line &&
+                    compiled.errors.front().column == compiled.error.column,
+                "the one error is the first listed");
+        for (std::size_t k = 1; k < compiled.errors.size(); ++k)
+            Require(compiled.errors[k - 1].line <= compiled.errors[k].line,
+                    "the problems are listed by place");
         return 0;
     }
     pascal::Program p(compiled.code, Random::Seeded(size));

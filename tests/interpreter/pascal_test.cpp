@@ -319,6 +319,49 @@ const StepCase kStepCases[] = {
      "end.\n",
      {"3 w:x=0.333333 w:y=-12.75", "4 r:x r:y out:'-1.2416666666999999E+001\n'", "5 end"},
      ".333333333 -12.75"},
+    {"exit(value) is one step: it writes the result and leads to the return",
+     "function f(x: integer): integer;\n"
+     "begin\n"
+     "  exit(x * 2);\n"
+     "  f := 0\n"
+     "end;\n"
+     "begin\n"
+     "  writeln(f(4))\n"
+     "end.\n",
+     {"7 w:x@1=4", "3 r:x@1 w:f@1=8", "5 r:f@1", "7 out:'8\n'", "8 end"}},
+    {"a string parameter is given in the call, a string result read at the return",
+     "function twice(s: string): string;\n"
+     "begin\n"
+     "  twice := s + s\n"
+     "end;\n"
+     "var t: string;\n"
+     "begin\n"
+     "  t := 'ab';\n"
+     "  t := twice(t)\n"
+     "end.\n",
+     {"7 w:t=ab", "8 r:t w:s@1=ab", "3 r:s@1 w:twice@1=abab", "4 r:twice@1", "8 r:t w:t=abab",
+      "9 end"}},
+    {"a var string parameter names its variable, which the routine changes",
+     "procedure add(var s: string);\n"
+     "begin\n"
+     "  s := s + '!'\n"
+     "end;\n"
+     "var t: string;\n"
+     "begin\n"
+     "  t := 'hi';\n"
+     "  add(t)\n"
+     "end.\n",
+     {"7 w:t=hi", "8 r:t", "3 r:t w:t=hi!", "4", "9 end"}},
+    {"val reads its text and writes the number, then the code; str, insert and delete write "
+     "their string",
+     "var s: string; n, k: integer;\n"
+     "begin\n"
+     "  val('12a', n, k);\n"
+     "  str(n + 40:3, s);\n"
+     "  insert('x', s, 2);\n"
+     "  delete(s, 1, 2)\n"
+     "end.\n",
+     {"3 w:n=0 w:k=3", "4 r:n w:s= 40", "5 r:s w:s= x40", "6 r:s w:s=40", "7 end"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pascal, StepRule, testing::ValuesIn(kStepCases));
@@ -360,6 +403,29 @@ TEST_P(RuntimeErrors, EndTheRunOnTheFailingStep) {
 }
 
 const FailureCase kFailures[] = {
+    {"val of a decimal number beyond integer into an integer",
+     "var n, k: integer;\n"
+     "begin\n"
+     "  val('2147483647', n, k); write(n);\n"
+     "  val('2147483648', n, k)\n"
+     "end.\n",
+     201, 4, "2147483647"},
+    {"inc of a character past #255",
+     "var c: char;\n"
+     "begin\n"
+     "  c := #255;\n"
+     "  inc(c)\n"
+     "end.\n",
+     201, 4, ""},
+    {"exit(value) outside the function's result type",
+     "function f(x: int64): integer;\n"
+     "begin\n"
+     "  exit(x)\n"
+     "end;\n"
+     "begin\n"
+     "  writeln(f(3000000000))\n"
+     "end.\n",
+     201, 3, ""},
     {"an index outside the array",
      "var m: array[-3..3] of integer; i: integer;\n"
      "begin\n"
@@ -554,7 +620,6 @@ const RefusalCase kRefusals[] = {
      4, 3, ";"},
     {"an undeclared name", "var sum: integer;\nbegin\n  writeln(summ)\nend.\n",
      Problem::NotDeclared, 3, 11, "summ"},
-    {"uses", "program p;\nuses crt;\nbegin\nend.\n", Problem::Unsupported, 2, 1, "uses"},
     {"records in records", "type r = record a: record b: integer end end;\nbegin\nend.\n",
      Problem::Unsupported, 1, 20, "records in records"},
     {"a const parameter assigned",
@@ -583,14 +648,9 @@ const RefusalCase kRefusals[] = {
      Problem::Unsupported, 3, 8, "random without an argument"},
     {"a string longer than 255", "var s: string[256];\nbegin\nend.\n", Problem::ConstantRange, 1,
      15},
-    {"string parameters", "procedure p(s: string);\nbegin\nend;\nbegin\nend.\n",
-     Problem::Unsupported, 1, 16, "string parameters and results"},
     {"goto", "begin\n  goto 1\nend.\n", Problem::Unsupported, 2, 3, "goto"},
     {"three dimensions", "var a: array[1..2, 1..2, 1..2] of integer;\nbegin\nend.\n",
      Problem::Unsupported, 1, 24, "arrays of more than two dimensions"},
-    {"nested procedures",
-     "procedure p;\n  procedure q;\n  begin\n  end;\nbegin\nend;\nbegin\nend.\n",
-     Problem::Unsupported, 2, 3, "nested procedures and functions"},
     {"real division stored into an integer", "var x: integer;\nbegin\n  x := 1 / 2\nend.\n",
      Problem::WrongType, 3, 10},
     {"div of a real", "var x: real; n: integer;\nbegin\n  n := x div 2\nend.\n", Problem::Mismatch,
@@ -615,6 +675,60 @@ const RefusalCase kRefusals[] = {
      Problem::Unsupported, 3, 8, "real constants that are not finite numbers"},
     {"trunc of a constant beyond int64", "var n: int64;\nbegin\n  n := trunc(1e19)\nend.\n",
      Problem::ConstantRange, 3, 8},
+    {"a unit other than crt", "program p;\nuses crt, math;\nbegin\nend.\n", Problem::Unsupported, 2,
+     11, "the unit math"},
+    {"crt's routines without uses crt", "begin\n  clrscr\nend.\n", Problem::NotDeclared, 2, 3,
+     "clrscr"},
+    {"gotoxy with one argument", "uses crt;\nbegin\n  gotoxy(1)\nend.\n", Problem::Arguments, 3, 3,
+     "gotoxy"},
+    {"readkey without uses crt", "var c: char;\nbegin\n  c := readkey\nend.\n",
+     Problem::NotDeclared, 3, 8, "readkey"},
+    {"a const string parameter assigned",
+     "procedure p(const s: string);\nbegin\n  s := 'x'\nend;\nbegin\nend.\n", Problem::NotAVariable,
+     3, 3, "s"},
+    {"a const parameter passed on as a var one",
+     "procedure q(var k: integer);\nbegin\nend;\nprocedure p(const k: integer);\nbegin\n  "
+     "q(k)\nend;\nbegin\nend.\n",
+     Problem::NotAVariable, 6, 5, "k"},
+    {"out parameters", "procedure p(out k: integer);\nbegin\nend;\nbegin\nend.\n",
+     Problem::Unsupported, 1, 13, "out parameters"},
+    {"exit with a value in a procedure", "procedure p;\nbegin\n  exit(1)\nend;\nbegin\nend.\n",
+     Problem::Arguments, 3, 3, "exit"},
+    {"exit with a value in the program", "begin\n  exit(0)\nend.\n", Problem::Arguments, 2, 3,
+     "exit"},
+    {"exit with a value of the wrong type",
+     "function f: integer;\nbegin\n  exit('x')\nend;\nbegin\nend.\n", Problem::WrongType, 3, 8},
+    {"high of a string expression", "var s: string;\nbegin\n  writeln(high(s + s))\nend.\n",
+     Problem::WrongType, 3, 18},
+    {"high without its argument", "begin\n  writeln(high)\nend.\n", Problem::Arguments, 2, 11,
+     "high"},
+    {"a character of a string as a var argument",
+     "procedure p(var c: char);\nbegin\nend;\nvar s: string;\nbegin\n  p(s[1])\nend.\n",
+     Problem::Unsupported, 6, 5, "a character of a string as a var argument"},
+    {"str into a number", "var n: integer;\nbegin\n  str(5, n)\nend.\n", Problem::WrongType, 3, 10},
+    {"val into a string", "var s: string; k: integer;\nbegin\n  val('1', s, k)\nend.\n",
+     Problem::WrongType, 3, 12},
+    {"val of a number", "var n, k: integer;\nbegin\n  val(5, n, k)\nend.\n", Problem::WrongType, 3,
+     7},
+    {"delete with two arguments", "var s: string;\nbegin\n  delete(s, 1)\nend.\n",
+     Problem::Arguments, 3, 3, "delete"},
+    {"insert of a number", "var s: string;\nbegin\n  insert(1, s, 1)\nend.\n", Problem::WrongType,
+     3, 10},
+    {"a string to a char parameter", "procedure p(c: char);\nbegin\nend;\nbegin\n  p('ab')\nend.\n",
+     Problem::WrongType, 5, 5},
+    {"a field width in val", "var n, k: integer;\nbegin\n  val('1':3, n, k)\nend.\n",
+     Problem::Unexpected, 3, 11},
+    {"a for counter of an enclosing routine",
+     "procedure p;\nvar i: integer;\n  procedure q;\n  begin\n    for i := 1 to 2 do\n  end;\n"
+     "begin\nend;\nbegin\nend.\n",
+     Problem::OuterCounter, 5, 9, "i"},
+    {"a nested routine called from outside its routine",
+     "procedure p;\n  procedure q;\n  begin\n  end;\nbegin\nend;\nbegin\n  q\nend.\n",
+     Problem::NotDeclared, 8, 3, "q"},
+    {"a variable declared after the nested routine that uses it",
+     "procedure p;\n  procedure q;\n  begin\n    x := 1\n  end;\nvar x: integer;\nbegin\nend;\n"
+     "begin\nend.\n",
+     Problem::NotDeclared, 4, 5, "x"},
     {"C's +=", "var x: integer;\nbegin\n  x += 2\nend.\n", Problem::Unsupported, 3, 5, "+="},
     {"a for loop's counter changed in its loop",
      "var i: integer;\nbegin\n  for i := 1 to 3 do i := 2\nend.\n", Problem::CounterChanged, 3, 22,
@@ -651,6 +765,115 @@ const RefusalCase kRefusals[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pascal, Refusals, testing::ValuesIn(kRefusals));
+
+struct ProblemsCase {
+    const char* what;
+    std::string source;
+    std::vector<std::pair<int, int>> places; // every problem's line and column, in order
+};
+
+void PrintTo(const ProblemsCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class Problems : public testing::TestWithParam<ProblemsCase> {};
+
+// Every problem is listed, by place, and the first is the one error; what follows from a
+// declaration that could not be read is not said again.
+TEST_P(Problems, AreAllListedByPlace) {
+    const ProblemsCase& c = GetParam();
+    const Compiled compiled = Compile(c.source);
+    EXPECT_FALSE(compiled.code);
+    std::vector<std::pair<int, int>> places;
+    for (const Diagnostic& d : compiled.errors)
+        places.emplace_back(d.line, d.column);
+    EXPECT_EQ(places, c.places);
+    ASSERT_FALSE(compiled.errors.empty());
+    EXPECT_EQ(compiled.error.line, compiled.errors.front().line);
+    EXPECT_EQ(compiled.error.column, compiled.errors.front().column);
+}
+
+std::string ManyUndeclared(int count) {
+    std::string s = "begin\n";
+    for (int i = 0; i < count; ++i)
+        s += "  x" + std::to_string(i) + " := 1;\n";
+    return s + "end.\n";
+}
+
+std::vector<std::pair<int, int>> Column3(int from, int count) {
+    std::vector<std::pair<int, int>> places;
+    for (int i = 0; i < count; ++i)
+        places.emplace_back(from + i, 3);
+    return places;
+}
+
+const ProblemsCase kProblems[] = {
+    {"statements: refused constructs and a wrong type, each once",
+     "var n: integer;\n"
+     "begin\n"
+     "  n := 10 / 2;\n"
+     "  if assigned(n) then\n"
+     "    n := 1\n"
+     "  n := 2;\n"
+     "  n := 'a';\n"
+     "  goto 5\n"
+     "end.\n",
+     // (assigned is refused where it stands; the ';' missing before line 6 is noted there)
+     {{3, 11}, {4, 6}, {6, 3}, {7, 8}, {8, 3}}},
+    {"declarations: a refused type, a type section and its names, a routine's heading",
+     "type\n"
+     "  TPoint = record x: record a: integer end; y: integer end;\n"
+     "  TList = array[1..3] of integer;\n"
+     "var r: single;\n"
+     "    p: TPoint;\n"
+     "    n: integer;\n"
+     "procedure show(a: array of integer);\n"
+     "begin\n"
+     "  writeln(a[0])\n"
+     "end;\n"
+     "begin\n"
+     "  r := 1;\n"
+     "  p := p;\n"
+     "  show(n);\n"
+     "  n := m\n"
+     "end.\n",
+     {{2, 22}, {4, 8}, {7, 19}, {15, 8}}},
+    {"a statement inside a block, a loop and a case goes on after it",
+     "var i, n: integer;\n"
+     "begin\n"
+     "  for i := 1 to 3 do\n"
+     "  begin\n"
+     "    n := n + 1.5;\n"
+     "    case n of\n"
+     "      1: n := x;\n"
+     "      2: repeat n := y until true\n"
+     "    end;\n"
+     "    n := z\n"
+     "  end;\n"
+     "  writeln(q)\n"
+     "end.\n",
+     {{5, 12}, {7, 15}, {8, 22}, {10, 10}, {12, 11}}},
+    {"a missing ';' between two statements: noted, and the next statement read",
+     "var n: integer;\n"
+     "begin\n"
+     "  n := 1\n"
+     "  n := 2;\n"
+     "  n := y\n"
+     "end.\n",
+     {{4, 3}, {5, 8}}},
+    {"a routine's body is checked, and the program's after it",
+     "function f(k: integer): integer;\n"
+     "begin\n"
+     "  f := k + missing\n"
+     "end;\n"
+     "begin\n"
+     "  writeln(f('x'))\n"
+     "end.\n",
+     {{3, 12}, {6, 13}}},
+    {"at most twenty", ManyUndeclared(30), Column3(2, static_cast<int>(kMaxErrors))},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pascal, Problems, testing::ValuesIn(kProblems));
 
 TEST(PascalProgram, ShapeListsTheLinesAndVariablesAsDeclared) {
     auto code = Compiles("program p;\r\nconst n = 3;\r\nvar A: array[-n..n] of boolean;\r\n"

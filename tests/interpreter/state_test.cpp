@@ -177,6 +177,25 @@ const char* const kArrayParameters = "type TArr = array[1..4] of integer;\n" // 
                                      "  show(m)\n"                           // 19
                                      "end.\n";
 
+const char* const kNested = "procedure outer(n: integer);\n"  // 1
+                            "var count: integer;\n"           // 2
+                            "  procedure bump(k: integer);\n" // 3
+                            "  begin\n"                       // 4
+                            "    count := count + k\n"        // 5
+                            "  end;\n"                        // 6
+                            "  procedure twice;\n"            // 7
+                            "  begin\n"                       // 8
+                            "    bump(n); bump(1)\n"          // 9
+                            "  end;\n"                        // 10
+                            "begin\n"                         // 11
+                            "  count := 0;\n"                 // 12
+                            "  twice;\n"                      // 13
+                            "  if n > 1 then outer(n - 1)\n"  // 14
+                            "end;\n"                          // 15
+                            "begin\n"                         // 16
+                            "  outer(2)\n"                    // 17
+                            "end.\n";
+
 const StateCase kStates[] = {
     {"a var array parameter names the whole array; its writes mark the array's cell, which "
      "counts as touched",
@@ -204,6 +223,15 @@ const StateCase kStates[] = {
      "end.\n",
      5, 1, "main: d=wed", "w:d=wed"},
 
+    {"a nested routine reads and writes its enclosing call's variable in that call's frame",
+     kNested, 5, 1, "main: | outer@17: n=2 count=2 | twice@13: | bump@9: k=2",
+     "w:count@1=2 r:k@3=2"},
+    {"a nested routine called from its sibling reads the enclosing call's parameter there", kNested,
+     9, 1, "main: | outer@17: n=2 count=0 | twice@13: | bump@9: k=2", "r:n@1=2 w:k@3=2"},
+    {"in a recursive call, the nested routine uses the newest call of its enclosing routine",
+     kNested, 5, 3,
+     "main: | outer@17: n=2 count=3 | outer@14: n=1 count=1 | twice@13: | bump@9: k=1",
+     "w:count@2=1 r:k@4=1"},
     {"recursion: every call under way is a frame of its own, with its own n, the newest last",
      kFactorial, 4, 3,
      "main: r=?! | fact@8: fact=?! n=3 | fact@5: fact=?! n=2 | fact@5: fact=?! n=1", "r:n@3=1"},

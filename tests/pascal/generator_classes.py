@@ -22,13 +22,20 @@
   types     an enumeration (succ, pred, ord, for, case, inc, dec, written by name), a record
             and an array of records (fields, whole records assigned, with), sets of a subrange
             and of the enumeration (in, + - *, = <> <= >=), a subrange variable
+  textlib   str (with widths), val (its code, numbers of every base and beyond integer),
+            delete, insert, concat, lowercase, upcase; a string function with a value string
+            parameter, exit(value) and a nested procedure that changes its variables and a
+            global; a procedure with var and const string parameters
 
 A mixin of differential.Generator: every method here draws random numbers only when its class
 is on, so that the programs of the plain and --extras runs stay what they were."""
 
 import re
 
-CLASSES = ("effects", "extremes", "input", "source", "stale", "reals", "types")
+CLASSES = ("effects", "extremes", "input", "source", "stale", "reals", "types", "textlib")
+# Texts for val: numbers of every base, with blanks, signs, bad characters, beyond integer.
+VAL_TEXTS = ["12", " 7", "-3", "12a", "", "$1F", "2147483647", "-2147483648", "-", "%101",
+             "0x1f", "7 ", "&17", "x10", "$FFFFFFFF", "+", "  ", "0010", "9223372036854775807"]
 
 # Constants at the ends of int64 and integer and near 2^31 and 2^32. fpc types each by its
 # value, so none of them is assigned alone to an integer (see Classes.fit).
@@ -81,6 +88,8 @@ class Classes:
             self.char_fns = ["ec0"]
         if "input" in c:
             self.reads = r.random() < 0.85
+        if "textlib" in c and not self.strings:
+            self.strings = ["s0"]
         if "source" in c:
             self.randoms = False  # the random script reads the text with LF line ends
         if "reals" in c:
@@ -282,6 +291,8 @@ class Classes:
             self.real_statement(indent)
         elif kind == "types":
             self.types_statement(indent)
+        elif kind == "textlib":
+            self.textlib_statement(indent)
         else:
             self.statement(indent, depth)
             return True  # may have been several
@@ -366,6 +377,37 @@ class Classes:
             self.emit(indent, f"{s}[{r.randint(1, 8)}] := '{r.choice('xyz')}';")
         else:
             self.emit(indent, f"{s} := copy({s}, {r.randint(0, 4)}, {r.randint(0, 9)});")
+
+    def textlib_statement(self, indent):
+        r = self.r
+        s = r.choice(self.strings)
+        t = r.choice(self.strings)
+        narrow = self.narrow()
+        v = r.choice(narrow)
+        small = r.choice([str(r.randint(-2, 12)), f"{v} mod 9", f"length({t})"])
+        text = r.choice([s, f"'{r.choice(STALE_TEXTS)}'", f"{s} + {t}", f"copy({t}, 2, 3)"])
+        x = r.random()
+        if x < 0.15:
+            width = r.choice(["", f":{r.randint(0, 9)}", f":{r.choice([255, 256, 300, 1000])}"])
+            self.emit(indent, f"str({r.choice([v, r.choice(self.ints), 'true'])}{width}, {s});")
+        elif x < 0.3:
+            others = [n for n in narrow if n != v]
+            target = r.choice(self.wides) if self.wides and r.random() < 0.3 else v
+            if others:
+                self.emit(indent, f"val('{r.choice(VAL_TEXTS)}', {target}, {r.choice(others)});")
+        elif x < 0.42:
+            self.emit(indent, f"delete({s}, {small}, {r.choice([str(r.randint(-1, 9)), small])});")
+        elif x < 0.54:
+            self.emit(indent, f"insert({text}, {s}, {small});")
+        elif x < 0.64:
+            self.emit(indent, f"{s} := concat({text}, '-', {t}, {s});")
+        elif x < 0.74:
+            self.emit(indent, f"writeln(lowercase({text}), ' ', upcase({text}), ' ', "
+                              f"lowercase('Q'), length({s}));")
+        elif x < 0.87:
+            self.emit(indent, f"{s} := tf0({text}, {small});")
+        else:
+            self.emit(indent, f"tp0({s}, {text});")
 
     def input_statement(self, indent):
         r = self.r
@@ -579,6 +621,28 @@ class Classes:
         r = self.r
         out = []
         narrow = self.narrow()
+        if "textlib" in self.classes:
+            g = r.choice(narrow)
+            out += ["function tf0(s: string; k: integer): string;",
+                    "var t: string;",
+                    "    j: integer;",
+                    "  procedure add(c: char);",
+                    "  begin",
+                    "    t := t + c;",
+                    f"    {g} := {g} + 1;",
+                    "  end;",
+                    "begin",
+                    "  t := '';",
+                    "  for j := 1 to length(s) do",
+                    "    if odd(j + k) then add(s[j]) else add(lowercase(s[j]));",
+                    "  if k < 0 then exit(upcase(t));",
+                    f"  tf0 := concat(t, '|', s);",
+                    "end;", "",
+                    "procedure tp0(var s: string; const u: string);",
+                    "begin",
+                    "  insert(u, s, length(s) div 2 + 1);",
+                    f"  delete(s, 1, {r.randint(0, 3)});",
+                    "end;", ""]
         for name, params in self.effect_fns:
             head = f"function {name}: integer;" if not params else \
                 f"function {name}(x: integer): integer;"

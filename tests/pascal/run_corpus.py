@@ -6,6 +6,7 @@ the same error line.
 
 A program's first comment may hold, at the start of a line:
   refused: L:C        the tracer refuses it before the run, at line L, column C (fpc compiles it)
+  listed: L:C L:C ... and lists exactly these problems, by place (the first is refused's)
   compile error: L:C  a beginner's mistake; fpc stops at L:C (or at line L: "compile error: L"
                       when fpc gives no column), the tracer must stop on line L
                       (a different column is only noted: it may name the mistake better)
@@ -54,6 +55,9 @@ class Program:
 
         r = directive("refused", r"\s*(\d+):(\d+)")
         self.refused = (int(r.group(1)), int(r.group(2))) if r else None
+        listed = directive("listed", r"((?:\s*\d+:\d+)+)")
+        self.listed = [tuple(int(n) for n in p.split(":")) for p in listed.group(1).split()] \
+            if listed else None
         e = directive("compile error", r"\s*(\d+)(?::(\d+))?")
         self.compile_error = (int(e.group(1)), int(e.group(2)) if e.group(2) else None) \
             if e else None
@@ -157,8 +161,18 @@ def check_both(fpc, trace_dump, prog, workdir):
                                 f"{prog.refused[0]}:{prog.refused[1]}: {tracer.what}")
             if tracer.stdout:
                 problems.append("wrote to stdout though it cannot run")
-            if tracer.what.count("\n"):
-                problems.append(f"more than one line on stderr: {tracer.what!r}")
+            # Every problem on a line of its own, by place, at most 20; listed: names them all.
+            places = []
+            for line in tracer.what.splitlines():
+                m = re.match(r"^(?:.*/)?[^/:]+:(\d+):(\d+): .+$", line)
+                if not m:
+                    problems.append(f"a problem's line is not FILE:L:C: message: {line!r}")
+                    break
+                places.append((int(m.group(1)), int(m.group(2))))
+            if places != sorted(places) or len(places) > 20:
+                problems.append(f"the problems are not listed by place, at most 20: {places}")
+            if prog.listed is not None and places != prog.listed:
+                problems.append(f"listed {places}, expected {prog.listed}")
         return ("fail", problems) if problems else ("pass", describe(tracer))
     exact = prog.exact
     scripted = pc.run_fpc_scripted(fpc, prog.path, prog.stdin, workdir, prog.name) \
