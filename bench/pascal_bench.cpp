@@ -13,10 +13,10 @@
 // BackOfBigArray: a run over an array of 1,048,576 cells, kept for Back (History) before every
 // step as the run control keeps it: time per step and bytes allocated per step, checkpoints
 // included.
-// BackOfFlood: a run that writes a line of 64 KiB on every round, kept for Back before every step,
-// with checkpoints bounded by their count alone (/0) and by the byte budget too (/1): time per
-// step, the checkpoints at the end, what the history counts they hold and what the heap gives
-// back when it forgets them (MiB).
+// BackOfCalls: a run that calls, again and again, a procedure with a local array of 100,000
+// cells, kept for Back before every step, with checkpoints bounded by their count alone (/0) and
+// by the byte budget too (/1): time per step, the checkpoints at the end, what the history counts
+// they hold and what the heap gives back when it forgets them (MiB).
 
 #include "code.h"
 #include "history.h"
@@ -231,14 +231,20 @@ std::size_t HeapInUse() {
     return info.uordblks + info.hblkhd;
 }
 
-void BackOfFlood(benchmark::State& state) {
-    pascal::Program p(pascal::Compile("var i: integer;\n"
+void BackOfCalls(benchmark::State& state) {
+    pascal::Program p(pascal::Compile("procedure work(n: integer);\n"
+                                      "var b: array[1..100000] of integer;\n"
+                                      "begin\n"
+                                      "  b[n mod 100000 + 1] := n\n"
+                                      "end;\n"
+                                      "var i: integer;\n"
                                       "begin\n"
                                       "  i := 0;\n"
-                                      "  repeat\n"
+                                      "  while true do\n"
+                                      "  begin\n"
                                       "    i := i + 1;\n"
-                                      "    writeln(i:65535)\n"
-                                      "  until false\n"
+                                      "    work(i)\n"
+                                      "  end\n"
                                       "end.\n")
                           .code,
                       Random::Seeded(1));
@@ -256,7 +262,7 @@ void BackOfFlood(benchmark::State& state) {
     history.Clear();
     state.counters["held_MiB"] = static_cast<double>(with - HeapInUse()) / mib;
 }
-BENCHMARK(BackOfFlood)->Arg(0)->Arg(1)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BackOfCalls)->Arg(0)->Arg(1)->Iterations(4000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
