@@ -10,10 +10,11 @@
 // would, so the replayed steps report what they reported the first time.
 //
 // What a checkpoint holds: a program's copy shares the pages of its values with the program
-// (HACKING, "shared pages") until one of them is written, so a checkpoint costs what it copies
+// (pascal/shared_pages.h) until one of them is written, so a checkpoint costs what it copies
 // outright (its screen, view, last report, frames, the tables of its pages) and the pages that
-// the steps after it write, whose old contents only the checkpoint then holds. The history
-// counts both from the steps' reports (Bytes): an estimate from above, never below.
+// the steps after it write (or the calls that return leave behind), whose old contents only the
+// checkpoint then holds. The history counts both from the steps' reports (Bytes), erring on the
+// high side: the HistoryBudget tests hold the count to what the heap gives back.
 //
 // Memory: at most kCheckpoints copies of the program, and about the budget. Time of one Back: at
 // most one spacing of steps replayed.
