@@ -13,6 +13,10 @@
 // BackOfBigArray: a run over an array of 1,048,576 cells, kept for Back (History) before every
 // step as the run control keeps it: time per step and bytes allocated per step, checkpoints
 // included.
+// BackOfCalls: a run that calls, again and again, a procedure with a local array of 100,000
+// cells, kept for Back before every step, with checkpoints bounded by their count alone (/0) and
+// by the byte budget too (/1): time per step, the checkpoints at the end, what the history counts
+// they hold and what the heap gives back when it forgets them (MiB).
 
 #include "code.h"
 #include "history.h"
@@ -20,6 +24,8 @@
 #include "program.h"
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include "allocations.h"
 
@@ -219,6 +225,44 @@ void BackOfBigArray(benchmark::State& state) {
     state.counters["checkpoints"] = static_cast<double>(history.Checkpoints());
 }
 BENCHMARK(BackOfBigArray)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+std::size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+void BackOfCalls(benchmark::State& state) {
+    pascal::Program p(pascal::Compile("procedure work(n: integer);\n"
+                                      "var b: array[1..100000] of integer;\n"
+                                      "begin\n"
+                                      "  b[n mod 100000 + 1] := n\n"
+                                      "end;\n"
+                                      "var i: integer;\n"
+                                      "begin\n"
+                                      "  i := 0;\n"
+                                      "  while true do\n"
+                                      "  begin\n"
+                                      "    i := i + 1;\n"
+                                      "    work(i)\n"
+                                      "  end\n"
+                                      "end.\n")
+                          .code,
+                      Random::Seeded(1));
+    History history(state.range(0) ? History::kBudget : ~std::size_t{0});
+    p.Begin();
+    for (auto _ : state) {
+        history.Keep(p);
+        p.DoStep();
+    }
+    state.SetItemsProcessed(state.iterations());
+    const double mib = 1024.0 * 1024.0;
+    state.counters["checkpoints"] = static_cast<double>(history.Checkpoints());
+    state.counters["counted_MiB"] = static_cast<double>(history.Bytes()) / mib;
+    const std::size_t with = HeapInUse();
+    history.Clear();
+    state.counters["held_MiB"] = static_cast<double>(with - HeapInUse()) / mib;
+}
+BENCHMARK(BackOfCalls)->Arg(0)->Arg(1)->Iterations(4000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

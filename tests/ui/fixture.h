@@ -7,10 +7,12 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <array>
@@ -86,6 +88,22 @@ inline QByteArray ExpectedListing() {
 
 inline QString ScreenText(const QWidget& form) {
     return Child<QPlainTextEdit>(form, "Memo1")->toPlainText();
+}
+
+// Writes a program's text to a file of the folder and gives its path; a file that cannot be
+// written ends the test program.
+inline QString WriteProgram(const QTemporaryDir& dir, const char* name, const QByteArray& text) {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// Opens a program in the window, as the command line does: the test fails when it does not open.
+inline void OpenProgram(TForm1& form, const QString& path) {
+    QString why;
+    QVERIFY2(form.Open(path, why), qPrintable(why));
 }
 
 } // namespace bubble::test

@@ -69,14 +69,6 @@ QColor LabelColor(const TForm1& form, int line) {
         .color(QPalette::Window);
 }
 
-QString WriteProgram(const QTemporaryDir& dir, const char* name, const char* text) {
-    const QString path = dir.filePath(QString::fromLatin1(name));
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(text) < 0)
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
-
 // sum_average.pas: the reads whose lines are current while they wait.
 constexpr int kReadN = 8;  // readln(n);
 constexpr int kReadX = 13; // readln(x);

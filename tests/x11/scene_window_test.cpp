@@ -249,15 +249,10 @@ private:
     }
 
     QString Write(const char* name, const QByteArray& text) {
-        const QString path = dir.filePath(QString::fromLatin1(name));
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
+        return WriteProgram(dir, name, text);
     }
     void Open(const QString& path) {
-        QString why;
-        QVERIFY2(form->Open(path, why), qPrintable(why));
+        OpenProgram(*form, path);
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
     void Deliver(char letter) { form->Deliver(*FindEventLetter(letter)); }

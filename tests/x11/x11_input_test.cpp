@@ -120,17 +120,12 @@ private slots:
 private:
     void Open(const QString& path) {
         form = ShownForm();
-        QString why;
-        QVERIFY2(form->Open(path, why), qPrintable(why));
+        OpenProgram(*form, path);
         Xdotool({"windowfocus", "--sync", QString::number(form->winId())});
         QTRY_VERIFY(form->isActiveWindow());
     }
     static QString Write(const QTemporaryDir& dir, const char* text) {
-        const QString path = dir.filePath(QStringLiteral("program.pas"));
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(text) < 0)
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
+        return WriteProgram(dir, "program.pas", text);
     }
 
     std::unique_ptr<TForm1> form;
