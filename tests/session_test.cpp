@@ -245,15 +245,15 @@ TEST_F(SessionTest, BackOverAReadShowsTheSameScreenForwardAgain) {
 // and every line concerned marked.
 TEST_F(SessionTest, AProgramThatCannotRunListsEveryProblemAndMarksTheirLines) {
     QString why;
-    ASSERT_TRUE(session_.Open(Write("many.pas", "program many;\n"       // 1
-                                                "var x: real;\n"        // 2
-                                                "    n: integer;\n"     // 3
-                                                "begin\n"               // 4
-                                                "  n := 1;\n"           // 5
-                                                "  writeln(sqrt(n));\n" // 6
-                                                "  x := 2;\n"           // 7
-                                                "  n := 'a';\n"         // 8
-                                                "  writeln(n)\n"        // 9
+    ASSERT_TRUE(session_.Open(Write("many.pas", "program many;\n"         // 1
+                                                "var x: single;\n"        // 2
+                                                "    n: integer;\n"       // 3
+                                                "begin\n"                 // 4
+                                                "  n := 1;\n"             // 5
+                                                "  writeln(sizeof(n));\n" // 6
+                                                "  x := 2;\n"             // 7
+                                                "  n := 'a';\n"           // 8
+                                                "  writeln(n)\n"          // 9
                                                 "end.\n"),
                               why));
     ASSERT_TRUE(session_.CompileError());

@@ -988,10 +988,11 @@ private slots:
             QVERIFY2(o.out.contains(expected), qPrintable(o.out));
             QVERIFY(o.out.contains(QStringLiteral("bubble-trace --values 5,5,4,3,2 --interval")));
             // The examples, by name, under the folder an installation puts them in.
-            QVERIFY2(o.out.contains(QStringLiteral("Example programs, in " BUBBLE_EXAMPLES_DIR
-                                                   ":\n  binary_search.pas\n")),
-                     qPrintable(o.out));
-            for (const char* name : {"gcd.pas", "sieve.pas", "sum_average.pas"})
+            QVERIFY2(
+                o.out.contains(QStringLiteral("Example programs, in " BUBBLE_EXAMPLES_DIR
+                                              ":\n  average_marks.pas\n  binary_search.pas\n")),
+                qPrintable(o.out));
+            for (const char* name : {"gcd.pas", "sieve.pas", "sum_average.pas", "vowels.pas"})
                 QVERIFY2(o.out.contains(QStringLiteral("\n  %1\n").arg(QLatin1String(name))), name);
         }
     }
