@@ -257,6 +257,28 @@ private slots:
         QCOMPARE(Nth(WholeRun({5, 4, 3, 2, 2}), step, nth), said);
     }
 
+    // What a program wrote, said: marks become pauses, but a number keeps its sign and its
+    // decimal point.
+    void writtenTextKeepsItsNumbers_data() {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("said");
+        const char* const rows[][2] = {
+            {"Average: 4.00", "Average 4.00"},
+            {"x = -3, y = -0.5", "x minus 3 y minus 0.5"},
+            {"a-b 3-2", "a b 3 2"},
+            {"The end.", "The end"},
+            {"[1..3]", "1 3"},
+            {"3. 4", "3 4"},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r[0]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1]);
+    }
+    void writtenTextKeepsItsNumbers() {
+        QFETCH(QString, written);
+        QFETCH(QString, said);
+        QCOMPARE(Sentences::Speakable(written), said);
+    }
+
     // A program from a file: a whole sentence for each kind of step, its tests answered yes or
     // no, what it wrote said in words, in both languages.
     void eachKindOfFileStep_data() {

@@ -347,8 +347,33 @@ QString Sentences::FileValue(const Value& v) {
 QString Sentences::Speakable(const QString& text) {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text)
-        out += Spelled(c) || c.isSpace() ? QLatin1Char(' ') : c;
+    // The end of the number that starts at `from`: digits, with a decimal point between two.
+    const auto numberEnd = [&text](qsizetype from) {
+        qsizetype j = from;
+        while (j < text.size() &&
+               (text[j].isDigit() || (text[j] == QLatin1Char('.') && j > from &&
+                                      j + 1 < text.size() && text[j + 1].isDigit())))
+            ++j;
+        return j;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        // A number keeps its sign, said as a word, and its decimal point: "-2.50" is "minus
+        // 2.50", not "2 50".
+        if (c == QLatin1Char('-') && i + 1 < text.size() && text[i + 1].isDigit() &&
+            (i == 0 || !text[i - 1].isLetterOrNumber())) {
+            const qsizetype end = numberEnd(i + 1);
+            out += QLatin1Char(' ') + tr("minus %1").arg(text.mid(i + 1, end - i - 1)) +
+                   QLatin1Char(' ');
+            i = end - 1;
+        } else if (c.isDigit()) {
+            const qsizetype end = numberEnd(i);
+            out += text.mid(i, end - i);
+            i = end - 1;
+        } else {
+            out += Spelled(c) || c.isSpace() ? QLatin1Char(' ') : c;
+        }
+    }
     return out.simplified();
 }
 
