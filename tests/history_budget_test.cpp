@@ -14,14 +14,25 @@
 #include <map>
 #include <string>
 
+#ifdef __SANITIZE_ADDRESS__
+// AddressSanitizer's own count of the bytes allocated (its public interface; GCC ships no header
+// for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 using namespace bubble;
 
 namespace {
 
-// Bytes in use on the heap (glibc), the large blocks it maps on their own included.
+// Bytes in use on the heap (glibc), the large blocks it maps on their own included; under
+// AddressSanitizer, which replaces glibc's allocator, its own count.
 std::size_t HeapInUse() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
+#endif
 }
 
 // What a person sees after a step: the line, the marks and the screen.

@@ -12,9 +12,11 @@ braille line, and the test reads that log back.
   Phase "input": a second window runs examples/sum_average.pas (given as the program's
   argument): F5, F8 (the program waits for its input), the number 2 typed and Enter, F8, F8.
   Phase "calls": a third window runs examples/factorial.pas: F5 and F8 until the innermost
-  call returns. Each checks the sentences heard for its steps word for word (calls and returns
-  said with the routine's name), and is skipped (and says so) while the program does not open
-  a file given as its argument.
+  call returns. Phase "records": a fourth window runs examples/student_marks.pas: F5 and F8
+  into its first call, which is given an element of an array of records. Each checks the
+  sentences heard for its steps word for word (calls and returns said with the routine's name,
+  a record's fields with their record), and is skipped (and says so) while the program does not
+  open a file given as its argument.
 
 It proves from the log: the window's keys arrive at Orca as key presses; Orca cuts its speech
 short at each press of F8 and Backspace; every announcement of the program is sent to speech
@@ -22,7 +24,7 @@ exactly once, in order, and nothing else is presented as a notification; each an
 text reaches the braille display; flat review reads the listing's first line by its name and
 nothing beside it. It prints what Orca spoke and how long each key took to be heard.
 
-Run inside private-session.sh (a HOME, X server and D-Bus session of its own), about 85 s:
+Run inside private-session.sh (a HOME, X server and D-Bus session of its own), about 100 s:
     ctest --test-dir build -R orca_test --output-on-failure
     tests/a11y/private-session.sh tests/a11y/orca_test.py build/startup/bubble-trace
 With ORCA_TEST_LOGS=DIR it leaves Orca's debug log (orca.log), Speech Dispatcher's and
@@ -67,6 +69,10 @@ FILE_PHASES = [
               ["Line 15. fact called with n 5.", "Line 11. fact called with n 4.",
                "Line 11. fact called with n 0.", "Line 9. fact is 1.",
                "Line 12. fact returns 1."], 185),
+    FilePhase("records", "student_marks.pas", [["F5"]] + [["F8"]] * 3,
+              ["Line 36. group 1 name is Anna.",
+               "Line 37. enter called with s for group 1, m 5, p 4, h 5.",
+               "Line 20. group 1 maths gets 5 from m."], 230),
 ]
 
 # One thing Orca's log records, in the log's order. time: seconds since local midnight.
