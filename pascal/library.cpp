@@ -51,13 +51,7 @@ std::int64_t ValCode(const std::string& text, VType t, std::int64_t& value) {
     std::uint64_t v = 0;
     for (; i < n; ++i) {
         const char c = text[i];
-        unsigned d = 99;
-        if (c >= '0' && c <= '9')
-            d = static_cast<unsigned>(c - '0');
-        else if (c >= 'a' && c <= 'f')
-            d = static_cast<unsigned>(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F')
-            d = static_cast<unsigned>(c - 'A' + 10);
+        const unsigned d = DigitValue(c);
         if (d >= base || v > (limit - d) / base)
             return static_cast<std::int64_t>(i) + 1;
         v = v * base + d;

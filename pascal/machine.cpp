@@ -84,13 +84,7 @@ bool ParseInteger(std::string_view s, std::int64_t& out) {
     std::uint64_t v = 0;
     for (; i < s.size(); ++i) {
         const char c = s[i];
-        unsigned d = 99;
-        if (c >= '0' && c <= '9')
-            d = static_cast<unsigned>(c - '0');
-        else if (c >= 'a' && c <= 'f')
-            d = static_cast<unsigned>(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F')
-            d = static_cast<unsigned>(c - 'A' + 10);
+        const unsigned d = DigitValue(c);
         if (d >= base)
             return false;
         if (v > (~std::uint64_t{0} - d) / base)

@@ -35,6 +35,14 @@ constexpr std::int64_t HighOf(VType t) {
 constexpr bool Fits(VType t, std::int64_t v) {
     return v >= LowOf(t) && v <= HighOf(t);
 }
+// A digit's value in a number of base up to 16 ('0'..'9', 'a'..'f', 'A'..'F'); 99 for any other
+// character.
+constexpr unsigned DigitValue(char c) {
+    return c >= '0' && c <= '9'   ? static_cast<unsigned>(c - '0')
+           : c >= 'a' && c <= 'f' ? static_cast<unsigned>(c - 'a' + 10)
+           : c >= 'A' && c <= 'F' ? static_cast<unsigned>(c - 'A' + 10)
+                                  : 99;
+}
 constexpr bool IsInteger(VType t) {
     return t == VType::Int32 || t == VType::Int64;
 }
