@@ -105,7 +105,7 @@ bool ParseInteger(std::string_view s, std::int64_t& out) {
 } // namespace
 
 Machine::Machine(std::shared_ptr<const Code> code, Random random)
-    : code_(std::move(code)), random_(std::move(random)) {
+    : code_(std::move(code)), forms_(Forms(*code_)), random_(std::move(random)) {
     Reset();
     running_ = false;
 }
@@ -321,7 +321,107 @@ void Machine::Store(int target, std::int64_t value, int line, int column) {
     Note(*v, index, true, value);
 }
 
+// The forms Eval tells apart before anything else: the common ones it computes at once, the
+// others in EvalOther. Worked out once per expression (Forms), since every step asks.
+enum Form : std::uint8_t {
+    kOtherForm,
+    kConstantForm, // a constant, not a real's
+    kPlaceForm,    // a variable or an element
+    kChainForm,    // an integer or boolean operator whose left operand goes first (LeftFirst)
+    kScalarOpForm, // such an operator (not and, or) of a plain variable and a constant: n - 1
+    kCallForm,     // a call of the program's function, not of a string
+};
+
+std::shared_ptr<const std::vector<std::uint8_t>> Machine::Forms(const Code& code) {
+    auto forms = std::make_shared<std::vector<std::uint8_t>>(code.exprs.size(), kOtherForm);
+    for (std::size_t k = 0; k < code.exprs.size(); ++k) {
+        const Expr& e = code.exprs[k];
+        if (e.kind == ExprKind::Constant && e.type != VType::Real)
+            (*forms)[k] = kConstantForm;
+        else if (e.kind == ExprKind::Variable || e.kind == ExprKind::Element)
+            (*forms)[k] = kPlaceForm;
+        else if (e.kind == ExprKind::UserCall && e.type != VType::String)
+            (*forms)[k] = kCallForm;
+        else if (e.type != VType::Real && LeftFirst(code, e)) {
+            const Expr& left = code.exprs[static_cast<std::size_t>(e.a)];
+            const Expr& right = code.exprs[static_cast<std::size_t>(e.b)];
+            const bool logic = e.type == VType::Boolean && (e.op == Op::And || e.op == Op::Or);
+            (*forms)[k] = !logic && left.kind == ExprKind::Variable &&
+                                  right.kind == ExprKind::Constant && right.type != VType::Real
+                              ? kScalarOpForm
+                              : kChainForm;
+        }
+    }
+    return forms;
+}
+
 std::int64_t Machine::Eval(int index) {
+    const Expr& e = code_->exprs[static_cast<std::size_t>(index)];
+    switch ((*forms_)[static_cast<std::size_t>(index)]) {
+    case kConstantForm:
+        return e.number;
+    case kPlaceForm: {
+        const Variable* v = nullptr;
+        std::int64_t i = 0;
+        const std::size_t address = AddressOf(e, v, i);
+        if (suspended_)
+            return 0;
+        return Load(*v, address, i);
+    }
+    case kChainForm:
+        return Chain(index);
+    case kScalarOpForm: { // as Chain computes it, without the chain
+        const Variable& v = code_->variables[static_cast<std::size_t>(
+            code_->exprs[static_cast<std::size_t>(e.a)].symbol)];
+        const std::int64_t x = Load(v, Base(v), 0);
+        return Operate(e, x, code_->exprs[static_cast<std::size_t>(e.b)].number);
+    }
+    case kCallForm:
+        return CallValue(e);
+    default:
+        return EvalOther(index);
+    }
+}
+
+// A long chain a + b + c ... leans left: it is computed from its innermost operand out, in a
+// loop, the operators waiting in chain_, so that the C++ stack grows with the program's nesting
+// (parentheses, calls) only.
+std::int64_t Machine::Chain(int index) {
+    const std::size_t base = chain_.size();
+    int k = index;
+    do {
+        chain_.push_back(k);
+        k = code_->exprs[static_cast<std::size_t>(k)].a;
+    } while ((*forms_)[static_cast<std::size_t>(k)] == kChainForm);
+    std::int64_t x = Eval(k);
+    while (chain_.size() > base && !suspended_) {
+        const Expr& op = code_->exprs[static_cast<std::size_t>(chain_.back())];
+        chain_.pop_back();
+        x = Combine(op, x);
+    }
+    return x;
+}
+
+// A function's result: its arguments first, so that the calls and draws in them take their
+// results in the order they were made; then this call's own result, or the call.
+std::int64_t Machine::CallValue(const Expr& e) {
+    const std::size_t start = arguments_.size();
+    Arguments(e.symbol, code_->args.data() + e.a, e.count);
+    if (suspended_)
+        return 0;
+    if (memoAt_ < memo_.size()) {
+        arguments_.resize(start);
+        return memo_[memoAt_++];
+    }
+    // The step stops where it stands: every caller returns at once (suspended_), and the step
+    // runs again from its start when the function returns.
+    Enter(e.symbol, start, current_, true, *report_);
+    suspended_ = true;
+    return 0;
+}
+
+// The rest of Eval, kept apart so that the common forms do not pay for its locals.
+[[gnu::noinline]] std::int64_t Machine::EvalOther(int index) {
     const Expr& e = code_->exprs[static_cast<std::size_t>(index)];
     if (e.type == VType::Real &&
         (e.kind == ExprKind::Unary || e.kind == ExprKind::Binary || e.kind == ExprKind::Call))
@@ -408,7 +508,7 @@ std::int64_t Machine::Eval(int index) {
             const int c = a.compare(b);
             return Holds(e.op, c < 0 ? -1 : c > 0 ? 1 : 0, 0);
         }
-        if (!LeftFirst(e)) {
+        if ((*forms_)[static_cast<std::size_t>(index)] != kChainForm) {
             // Free Pascal computes the right side first when it weighs more, but not as much as
             // a call. Otherwise a variable or element that needs no widening for the operation is
             // only located first (its index computed) and read when the operation is done, after
@@ -432,22 +532,7 @@ std::int64_t Machine::Eval(int index) {
             }
             return suspended_ ? 0 : Operate(e, x, y);
         }
-        // A long chain a + b + c ... leans left: it is computed from its innermost operand out,
-        // in a loop, the operators waiting in chain_, so that the C++ stack grows with the
-        // program's nesting (parentheses, calls) only.
-        const std::size_t base = chain_.size();
-        int k = index;
-        do {
-            chain_.push_back(k);
-            k = code_->exprs[static_cast<std::size_t>(k)].a;
-        } while (LeftFirst(code_->exprs[static_cast<std::size_t>(k)]));
-        std::int64_t x = Eval(k);
-        while (chain_.size() > base && !suspended_) {
-            const Expr& op = code_->exprs[static_cast<std::size_t>(chain_.back())];
-            chain_.pop_back();
-            x = Combine(op, x);
-        }
-        return x;
+        return Chain(index);
     }
     case ExprKind::Call: {
         if (e.op == Op::Length || e.op == Op::Pos)
@@ -546,8 +631,8 @@ std::int64_t Machine::Eval(int index) {
         // A short string keeps its length in s[0] and 255 bytes after it: those past the length
         // hold what was there before.
         const std::size_t at = Base(v);
-        const std::string& bytes = RememberedText(texts_[at]);
-        const std::int64_t length = Remembered(values_[at]);
+        const std::string& bytes = RememberedText(texts_.Get(at));
+        const std::int64_t length = Remembered(values_.Get(at));
         if (i == 0) { // the length: the whole string is read
             if (indexDepth_ == 0)
                 NoteText(v, 0, false, bytes.substr(0, static_cast<std::size_t>(length)));
@@ -561,23 +646,8 @@ std::int64_t Machine::Eval(int index) {
             NoteChar(v, i, false, c);
         return c;
     }
-    case ExprKind::UserCall: {
-        // The arguments first, so that the calls and draws in them take their results in the
-        // order they were made; then this call's own result, or the call.
-        const std::size_t start = arguments_.size();
-        Arguments(e.symbol, code_->args.data() + e.a, e.count);
-        if (suspended_)
-            return 0;
-        if (memoAt_ < memo_.size()) {
-            arguments_.resize(start);
-            return memo_[memoAt_++];
-        }
-        // The step stops where it stands: every caller returns at once (suspended_), and the
-        // step runs again from its start when the function returns.
-        Enter(e.symbol, start, current_, true, *report_);
-        suspended_ = true;
-        return 0;
-    }
+    case ExprKind::UserCall:
+        return CallValue(e);
     case ExprKind::Number:
     case ExprKind::String:
     case ExprKind::Name:
@@ -702,7 +772,7 @@ std::int64_t Machine::Width(const Item& item, const std::string& written) {
 }
 
 std::int64_t Machine::Load(const Variable& v, std::size_t address, std::int64_t index) {
-    const std::int64_t x = Remembered(values_[address]);
+    const std::int64_t x = Remembered(values_.Get(address));
     if (indexDepth_ == 0)
         Note(v, index, false, x);
     return x;
@@ -710,23 +780,23 @@ std::int64_t Machine::Load(const Variable& v, std::size_t address, std::int64_t 
 
 // Whether operator e's left operand, a variable or an element, is read as it stands: no wider
 // type to convert it to first.
-bool Machine::Unwidened(const Expr& e) const {
-    const Expr& left = code_->exprs[static_cast<std::size_t>(e.a)];
+bool Machine::Unwidened(const Code& code, const Expr& e) {
+    const Expr& left = code.exprs[static_cast<std::size_t>(e.a)];
     if (left.kind != ExprKind::Variable && left.kind != ExprKind::Element)
         return false;
     if (e.type != VType::Boolean || e.op == Op::Xor)
         return left.type == e.type; // arithmetic in 64 bits, xor of booleans
-    const Expr& right = code_->exprs[static_cast<std::size_t>(e.b)];
+    const Expr& right = code.exprs[static_cast<std::size_t>(e.b)];
     return left.type == right.type || left.type == VType::Int64;
 }
 
 // Whether a binary operator's left operand is computed first, as a plain value, before its
 // right one.
-bool Machine::LeftFirst(const Expr& e) const {
+bool Machine::LeftFirst(const Code& code, const Expr& e) {
     if (e.kind != ExprKind::Binary)
         return false;
-    const Expr& left = code_->exprs[static_cast<std::size_t>(e.a)];
-    const Expr& right = code_->exprs[static_cast<std::size_t>(e.b)];
+    const Expr& left = code.exprs[static_cast<std::size_t>(e.a)];
+    const Expr& right = code.exprs[static_cast<std::size_t>(e.b)];
     if (e.type == VType::Real || left.type == VType::Real || right.type == VType::Real)
         return false; // computed by EvalReal
     if (e.type == VType::Boolean && (e.op == Op::And || e.op == Op::Or))
@@ -735,7 +805,8 @@ bool Machine::LeftFirst(const Expr& e) const {
         return false; // texts compared
     if (e.op == Op::In || left.type == VType::Set || right.type == VType::Set)
         return false; // sets: computed as a whole where they stand
-    return !(right.cost > left.cost && right.cost < kCostCall) && !(right.calls && Unwidened(e));
+    return !(right.cost > left.cost && right.cost < kCostCall) &&
+           !(right.calls && Unwidened(code, e));
 }
 
 // a op b, for an operator whose left operand a came to x.
@@ -1244,7 +1315,7 @@ void Machine::EvalSet(int index, std::string& bits) {
         const std::size_t address = AddressOf(e, v, i);
         if (suspended_)
             return;
-        const std::string& kept = texts_[address];
+        const std::string& kept = texts_.Get(address);
         for (std::size_t k = 0; k < kSetBytes && k < kept.size(); ++k)
             bits[k] = kept[k];
         NoteSet(*v, i, false, bits);
@@ -1484,7 +1555,7 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
             const std::int64_t step = by >= 0 ? Eval(by) : 1;
             if (suspended_)
                 return;
-            const std::int64_t now = values_[address];
+            const std::int64_t now = values_.Get(address);
             if (indexDepth_ == 0)
                 Note(*target, index, false, now);
             if (Arithmetic(s.op, now, step, v) != Fault::None)
@@ -1524,8 +1595,8 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
     case StepKind::ForNext: {
         const Expr& t = code_->exprs[static_cast<std::size_t>(s.target)];
         const Variable& v = code_->variables[static_cast<std::size_t>(t.symbol)];
-        const std::int64_t counter = values_[Base(v)];
-        const std::int64_t limit = values_[LimitSlot(s)];
+        const std::int64_t counter = values_.Get(Base(v));
+        const std::int64_t limit = values_.Get(LimitSlot(s));
         // (Wrapping, so that a counter at the end of Int64 cannot overflow: only shown.)
         const auto following = static_cast<std::int64_t>(static_cast<std::uint64_t>(counter) +
                                                          (s.downto ? ~std::uint64_t{0} : 1));
@@ -1698,11 +1769,12 @@ void Machine::Arguments(int routine, const int* args, int count) {
     // Free Pascal computes a call's arguments from the one that weighs most (calls first), and
     // those that weigh the same from the last to the first.
     const std::size_t start = arguments_.size();
-    arguments_.resize(start + static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) // (resize would not be inlined)
+        arguments_.push_back(0);
     auto argument = [&](int k) {
         return args ? args[k] : code_->items[static_cast<std::size_t>(s.first + k)].expr;
     };
-    std::array<int, kMaxArguments> order{};
+    std::array<int, kMaxArguments> order;
     std::vector<int> many;
     int* const sorted = count <= kMaxArguments
                             ? order.data()
@@ -1820,10 +1892,10 @@ void Machine::Enter(int routine, std::size_t args, int returnTo, bool keepsResul
                     touched_[(owner->local ? frames_[static_cast<std::size_t>(frame)].arrays : 0) +
                              static_cast<std::size_t>(owner->arrayOrdinal)];
             for (std::size_t c = 0; c < static_cast<std::size_t>(p.Cells()); ++c) {
-                values_[at + c] = values_[from + c];
-                known_[at + c] = known_[from + c];
+                values_[at + c] = values_.Get(from + c);
+                known_[at + c] = known_.Get(from + c);
                 if (code_->strings)
-                    texts_[at + c] = texts_[from + c];
+                    texts_[at + c] = texts_.Get(from + c);
             }
             continue;
         }
@@ -1832,12 +1904,12 @@ void Machine::Enter(int routine, std::size_t args, int returnTo, bool keepsResul
         values_[at] = arguments_[args + k];
         if (p.array) // an array is named, not read
             continue;
-        const auto named = static_cast<std::size_t>(values_[at]);
+        const auto named = static_cast<std::size_t>(values_.Get(at));
         if (Access* a = Noted(p, 0, false)) {
-            a->value.integer = values_[named];
-            a->value.known = known_[named] != 0;
+            a->value.integer = values_.Get(named);
+            a->value.known = known_.Get(named) != 0;
             if (p.type == VType::Enum)
-                a->value.text = EnumName(p.enumType, values_[named]);
+                a->value.text = EnumName(p.enumType, values_.Get(named));
             if (p.type == VType::String && a->value.known)
                 a->value.text = Text(named);
         }
@@ -1875,7 +1947,7 @@ void Machine::Return(const pascal::Step& s, StepReport& r) {
         NoteText(v, 0, false, text);
     } else if (rc.function) {
         const Variable& v = code_->variables[static_cast<std::size_t>(rc.resultVariable)];
-        result = values_[Base(v)];
+        result = values_.Get(Base(v));
         Note(v, 0, false, result);
     }
     stack_ -= rc.stackBytes;
@@ -1902,7 +1974,7 @@ void Machine::Leave() {
 }
 
 void Machine::Step(StepReport& report) {
-    if (!running_ || NeedsInput())
+    if (!running_ || (code_->reads && NeedsInput()))
         return;
     if (leaving_)
         Leave();

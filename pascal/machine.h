@@ -110,9 +110,14 @@ private:
     void RealOperands(const Expr& e, long double& a, long double& b);
     Fault RealFault(RealKind kind, Fault f) const;
     std::int64_t Load(const Variable& v, std::size_t address, std::int64_t index);
-    bool Unwidened(const Expr& e) const;
+    static bool Unwidened(const Code& code, const Expr& e);
     bool ValueFirst(const Expr& target, int value) const;
-    bool LeftFirst(const Expr& e) const;
+    static bool LeftFirst(const Code& code, const Expr& e);
+    // Each expression's form (machine.cpp), for Eval.
+    static std::shared_ptr<const std::vector<std::uint8_t>> Forms(const Code& code);
+    std::int64_t EvalOther(int e);
+    std::int64_t Chain(int e);
+    std::int64_t CallValue(const Expr& e);
     std::int64_t Width(const Item& item, const std::string& written);
     std::int64_t Combine(const Expr& e, std::int64_t x);
     std::int64_t EnumHigh(int enumType) const;
@@ -159,6 +164,7 @@ private:
     bool InputSuffices(const pascal::Step& s) const;
 
     std::shared_ptr<const Code> code_;
+    std::shared_ptr<const std::vector<std::uint8_t>> forms_; // each expression's, shared too
     // The values of the variables, at their places (a global's slot, a local's frame base +
     // slot; a string's length, its bytes in texts_), each with whether the run has written it:
     // Put writes a value and marks it written. A var parameter's slot holds the address of

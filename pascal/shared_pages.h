@@ -9,6 +9,7 @@
 // values of a regular type; it is not safe to use one from two threads at once (the copies may
 // be used by different threads, as shared_ptr's count is atomic).
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -39,6 +40,18 @@ public:
 
     // Grows with value, or shrinks from the end (a call's frame comes and goes at the end).
     void resize(std::size_t n, const T& value = T()) {
+        if (n > size_ && size_ % kPage != 0 && n <= (size_ / kPage + 1) * kPage) {
+            // Within the last page (a call's frame, mostly): filled where it stands.
+            Page& p = Own(size_ / kPage);
+            std::fill(p.begin() + static_cast<std::ptrdiff_t>(size_ % kPage),
+                      p.begin() + static_cast<std::ptrdiff_t>((n - 1) % kPage + 1), value);
+            size_ = n;
+            return;
+        }
+        if (n < size_ && (n - 1) / kPage == (size_ - 1) / kPage && n > 0) {
+            size_ = n; // the last page stays; its elements past n are set again when it grows
+            return;
+        }
         if (n < size_) {
             pages_.resize((n + kPage - 1) / kPage);
             // The last page keeps its elements past n; they are set again when it grows.
@@ -87,9 +100,13 @@ public:
 private:
     Page& Own(std::size_t page) {
         std::shared_ptr<Page>& p = pages_[page];
-        if (p.use_count() > 1)
-            p = std::make_shared<Page>(*p);
+        if (p.use_count() > 1) [[unlikely]]
+            Unshare(p);
         return *p;
+    }
+    // Kept out of line: every write asks Own, few copy.
+    [[gnu::noinline]] static void Unshare(std::shared_ptr<Page>& p) {
+        p = std::make_shared<Page>(*p);
     }
 
     std::vector<std::shared_ptr<Page>> pages_;
