@@ -105,7 +105,7 @@ bool ParseInteger(std::string_view s, std::int64_t& out) {
 } // namespace
 
 Machine::Machine(std::shared_ptr<const Code> code, Random random)
-    : code_(std::move(code)), forms_(Forms(*code_)), random_(std::move(random)) {
+    : code_(std::move(code)), prepared_(Prepare(*code_)), random_(std::move(random)) {
     Reset();
     running_ = false;
 }
@@ -150,14 +150,14 @@ void Machine::Fail(Fault f, int line, int column, std::int64_t value, std::int64
 
 // The frame that holds a local v for the routine running: its own, or for a variable of a
 // routine it lies within, that routine's call, found along the static links.
-std::size_t Machine::FrameOf(const Variable& v) const {
+inline std::size_t Machine::FrameOf(const Variable& v) const {
     std::size_t f = frames_.size() - 1;
     while (frames_[f].routine != v.routine && f > 0)
         f = static_cast<std::size_t>(frames_[f].link);
     return f;
 }
 
-std::size_t Machine::Base(const Variable& v) const {
+inline std::size_t Machine::Base(const Variable& v) const {
     if (!v.local)
         return static_cast<std::size_t>(v.slot);
     const std::size_t at = frames_[FrameOf(v)].base + static_cast<std::size_t>(v.slot);
@@ -192,11 +192,6 @@ const Variable* Machine::Owner(std::size_t address, std::int64_t& index, int& fr
         return nullptr;
     }
     return nullptr;
-}
-
-void Machine::Put(std::size_t address, std::int64_t value) {
-    values_[address] = value;
-    known_[address] = 1;
 }
 
 // The access the step running makes of variable v (of what a var parameter names) at index (an
@@ -241,6 +236,48 @@ void Machine::Note(const Variable& v, std::int64_t index, bool written, std::int
         if (v.type == VType::Enum)
             a->value.text = EnumName(v.enumType, value);
     }
+}
+
+// Note for what most steps read and write: a variable itself (not what a var parameter names),
+// not a matrix's cell or an enumeration's value. Inline: nearly every step comes here.
+[[gnu::always_inline]] inline void Machine::NotePlain(const Variable& v, std::int64_t index,
+                                                      bool written, std::int64_t value) {
+    if (v.byRef || v.matrix || v.type == VType::Enum) [[unlikely]] {
+        Note(v, index, written, value);
+        return;
+    }
+    const int frame = v.local ? static_cast<int>(FrameOf(v)) : 0;
+    const int row = static_cast<int>(index);
+    std::vector<Access>& accesses = report_->accesses;
+    if (!written)
+        for (const Access& a : accesses)
+            if (!a.written && a.frame == frame && a.variable == v.shape && a.index == row &&
+                a.column == 0)
+                return;
+    Access& a = accesses.emplace_back();
+    a.variable = v.shape;
+    a.index = row;
+    a.frame = frame;
+    a.written = written;
+    a.value.type = ShownType(v.type);
+    a.value.known = true;
+    a.value.integer = value;
+}
+
+// A variable's value as a step reads it (Remembered), noted unless it is an index's.
+[[gnu::always_inline]] inline std::int64_t Machine::Load(const Variable& v, std::size_t address,
+                                                         std::int64_t index) {
+    std::int64_t x = 0;
+    if (memoAt_ < memo_.size()) {
+        x = memo_[memoAt_++];
+    } else {
+        x = values_.Get(address);
+        memo_.push_back(x);
+        ++memoAt_;
+    }
+    if (indexDepth_ == 0)
+        NotePlain(v, index, false, x);
+    return x;
 }
 
 std::int64_t Machine::EnumHigh(int enumType) const {
@@ -318,7 +355,7 @@ void Machine::Store(int target, std::int64_t value, int line, int column) {
     if (!v->Holds(value))
         Fail(Fault::Range, line, column, value, v->Lowest(), v->Highest());
     Put(address, value);
-    Note(*v, index, true, value);
+    NotePlain(*v, index, true, value);
 }
 
 // The forms Eval tells apart before anything else: the common ones it computes at once, the
@@ -332,32 +369,93 @@ enum Form : std::uint8_t {
     kCallForm,     // a call of the program's function, not of a string
 };
 
-std::shared_ptr<const std::vector<std::uint8_t>> Machine::Forms(const Code& code) {
-    auto forms = std::make_shared<std::vector<std::uint8_t>>(code.exprs.size(), kOtherForm);
+std::shared_ptr<const Machine::Prepared> Machine::Prepare(const Code& code) {
+    auto prepared = std::make_shared<Prepared>();
+    std::vector<std::uint8_t>& forms = prepared->forms;
+    forms.assign(code.exprs.size(), kOtherForm);
     for (std::size_t k = 0; k < code.exprs.size(); ++k) {
         const Expr& e = code.exprs[k];
         if (e.kind == ExprKind::Constant && e.type != VType::Real)
-            (*forms)[k] = kConstantForm;
+            forms[k] = kConstantForm;
         else if (e.kind == ExprKind::Variable || e.kind == ExprKind::Element)
-            (*forms)[k] = kPlaceForm;
+            forms[k] = kPlaceForm;
         else if (e.kind == ExprKind::UserCall && e.type != VType::String)
-            (*forms)[k] = kCallForm;
+            forms[k] = kCallForm;
         else if (e.type != VType::Real && LeftFirst(code, e)) {
             const Expr& left = code.exprs[static_cast<std::size_t>(e.a)];
             const Expr& right = code.exprs[static_cast<std::size_t>(e.b)];
             const bool logic = e.type == VType::Boolean && (e.op == Op::And || e.op == Op::Or);
-            (*forms)[k] = !logic && left.kind == ExprKind::Variable &&
-                                  right.kind == ExprKind::Constant && right.type != VType::Real
-                              ? kScalarOpForm
-                              : kChainForm;
+            forms[k] = !logic && left.kind == ExprKind::Variable &&
+                               right.kind == ExprKind::Constant && right.type != VType::Real
+                           ? kScalarOpForm
+                           : kChainForm;
         }
     }
-    return forms;
+    // The calls whose arguments read plain variables: the variables, in the order Arguments
+    // computes the arguments (the heaviest first, those that weigh the same from the last).
+    prepared->readsAt.assign(code.exprs.size(), -1);
+    prepared->readsCount.assign(code.exprs.size(), 0);
+    std::vector<int> reads;
+    for (std::size_t k = 0; k < code.exprs.size(); ++k) {
+        const Expr& e = code.exprs[k];
+        if (forms[k] != kCallForm)
+            continue;
+        const RoutineCode& rc = code.routines[static_cast<std::size_t>(e.symbol)];
+        std::vector<int> order;
+        for (int n = e.count; n-- > 0;)
+            order.push_back(n);
+        const auto cost = [&](int n) {
+            return code
+                .exprs[static_cast<std::size_t>(code.args[static_cast<std::size_t>(e.a + n)])]
+                .cost;
+        };
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int x, int y) { return cost(x) > cost(y); });
+        reads.clear();
+        bool plain = true;
+        for (const int n : order) {
+            const Variable& p =
+                code.variables[static_cast<std::size_t>(rc.params[static_cast<std::size_t>(n)])];
+            plain = plain && !p.byRef && !p.array && p.type != VType::String &&
+                    PlainReads(code, forms, code.args[static_cast<std::size_t>(e.a + n)], reads);
+        }
+        if (!plain)
+            continue;
+        prepared->readsAt[k] = static_cast<int>(prepared->reads.size());
+        prepared->readsCount[k] = static_cast<int>(reads.size());
+        prepared->reads.insert(prepared->reads.end(), reads.begin(), reads.end());
+    }
+    return prepared;
+}
+
+// The variables computing expression e reads, in order, appended to reads; false when it is
+// not plain: only constants, variables (not reals, strings or sets) and operators whose left
+// operand goes first (not and, or, which may not compute their right one).
+bool Machine::PlainReads(const Code& code, const std::vector<std::uint8_t>& forms, int e,
+                         std::vector<int>& reads) {
+    const Expr& x = code.exprs[static_cast<std::size_t>(e)];
+    switch (forms[static_cast<std::size_t>(e)]) {
+    case kConstantForm:
+        return true;
+    case kPlaceForm:
+        if (x.kind != ExprKind::Variable || x.type == VType::Real || x.type == VType::String ||
+            x.type == VType::Set)
+            return false;
+        reads.push_back(x.symbol);
+        return true;
+    case kChainForm:
+    case kScalarOpForm:
+        if (x.type == VType::Boolean && (x.op == Op::And || x.op == Op::Or))
+            return false;
+        return PlainReads(code, forms, x.a, reads) && PlainReads(code, forms, x.b, reads);
+    default:
+        return false;
+    }
 }
 
 std::int64_t Machine::Eval(int index) {
     const Expr& e = code_->exprs[static_cast<std::size_t>(index)];
-    switch ((*forms_)[static_cast<std::size_t>(index)]) {
+    switch (prepared_->forms[static_cast<std::size_t>(index)]) {
     case kConstantForm:
         return e.number;
     case kPlaceForm: {
@@ -377,7 +475,7 @@ std::int64_t Machine::Eval(int index) {
         return Operate(e, x, code_->exprs[static_cast<std::size_t>(e.b)].number);
     }
     case kCallForm:
-        return CallValue(e);
+        return CallValue(index);
     default:
         return EvalOther(index);
     }
@@ -392,7 +490,7 @@ std::int64_t Machine::Chain(int index) {
     do {
         chain_.push_back(k);
         k = code_->exprs[static_cast<std::size_t>(k)].a;
-    } while ((*forms_)[static_cast<std::size_t>(k)] == kChainForm);
+    } while (prepared_->forms[static_cast<std::size_t>(k)] == kChainForm);
     std::int64_t x = Eval(k);
     while (chain_.size() > base && !suspended_) {
         const Expr& op = code_->exprs[static_cast<std::size_t>(chain_.back())];
@@ -404,7 +502,24 @@ std::int64_t Machine::Chain(int index) {
 
 // A function's result: its arguments first, so that the calls and draws in them take their
 // results in the order they were made; then this call's own result, or the call.
-std::int64_t Machine::CallValue(const Expr& e) {
+[[gnu::noinline]] std::int64_t Machine::CallValue(int index) {
+    const Expr& e = code_->exprs[static_cast<std::size_t>(index)];
+    const Prepared& prepared = *prepared_;
+    const int at = prepared.readsAt[static_cast<std::size_t>(index)];
+    const auto count =
+        static_cast<std::size_t>(prepared.readsCount[static_cast<std::size_t>(index)]);
+    if (at >= 0 && memoAt_ + count < memo_.size()) {
+        // The step runs again after the call returned: its arguments read again what they read
+        // (from memo_), and its result follows, as computing them again would give.
+        for (std::size_t k = 0; k < count; ++k) {
+            const Variable& v = code_->variables[static_cast<std::size_t>(
+                prepared.reads[static_cast<std::size_t>(at) + k])];
+            const std::int64_t x = memo_[memoAt_++];
+            if (indexDepth_ == 0)
+                NotePlain(v, 0, false, x);
+        }
+        return memo_[memoAt_++];
+    }
     const std::size_t start = arguments_.size();
     Arguments(e.symbol, code_->args.data() + e.a, e.count);
     if (suspended_)
@@ -508,7 +623,7 @@ std::int64_t Machine::CallValue(const Expr& e) {
             const int c = a.compare(b);
             return Holds(e.op, c < 0 ? -1 : c > 0 ? 1 : 0, 0);
         }
-        if ((*forms_)[static_cast<std::size_t>(index)] != kChainForm) {
+        if (prepared_->forms[static_cast<std::size_t>(index)] != kChainForm) {
             // Free Pascal computes the right side first when it weighs more, but not as much as
             // a call. Otherwise a variable or element that needs no widening for the operation is
             // only located first (its index computed) and read when the operation is done, after
@@ -647,7 +762,7 @@ std::int64_t Machine::CallValue(const Expr& e) {
         return c;
     }
     case ExprKind::UserCall:
-        return CallValue(e);
+        return CallValue(index);
     case ExprKind::Number:
     case ExprKind::String:
     case ExprKind::Name:
@@ -769,13 +884,6 @@ std::int64_t Machine::Width(const Item& item, const std::string& written) {
         Fail(Fault::TooMuchOutput, x.line, x.column, static_cast<std::int64_t>(written.size()) + w,
              0, kMaxStepOutput);
     return w;
-}
-
-std::int64_t Machine::Load(const Variable& v, std::size_t address, std::int64_t index) {
-    const std::int64_t x = Remembered(values_.Get(address));
-    if (indexDepth_ == 0)
-        Note(v, index, false, x);
-    return x;
 }
 
 // Whether operator e's left operand, a variable or an element, is read as it stands: no wider
@@ -1564,7 +1672,7 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
         if (!target->Holds(v))
             Fail(Fault::Range, t.line, t.column, v, target->Lowest(), target->Highest());
         Put(address, v);
-        Note(*target, index, true, v);
+        NotePlain(*target, index, true, v);
         next_ = s.next;
         return;
     }
@@ -1608,10 +1716,10 @@ void Machine::Run(const pascal::Step& s, StepReport& r) {
         if (r.outcome) {
             Put(Base(v), following);
             next_ = s.next;
-            Note(v, 0, true, following);
+            NotePlain(v, 0, true, following);
         } else {
             next_ = s.other;
-            Note(v, 0, false, counter);
+            NotePlain(v, 0, false, counter);
         }
         return;
     }
@@ -1926,7 +2034,7 @@ void Machine::Enter(int routine, std::size_t args, int returnTo, bool keepsResul
         }
         const std::int64_t value = arguments_[args + k];
         Put(f.base + static_cast<std::size_t>(p.slot), value);
-        Note(p, 0, true, value);
+        NotePlain(p, 0, true, value);
     }
     arguments_.resize(args);
     next_ = rc.entry;

@@ -97,7 +97,10 @@ private:
     std::size_t AddressOf(const Expr& target, const Variable*& v, std::int64_t& index);
     const Variable* Owner(std::size_t address, std::int64_t& index, int& frame) const;
     std::size_t PlaceAddress(int frame, const Variable& v) const;
-    void Put(std::size_t address, std::int64_t value);
+    void Put(std::size_t address, std::int64_t value) {
+        values_[address] = value;
+        known_[address] = 1;
+    }
     void Leave();
     void Arguments(int routine, const int* args, int count);
     void Enter(int routine, std::size_t args, int returnTo, bool keepsResult, StepReport& r);
@@ -113,11 +116,22 @@ private:
     static bool Unwidened(const Code& code, const Expr& e);
     bool ValueFirst(const Expr& target, int value) const;
     static bool LeftFirst(const Code& code, const Expr& e);
-    // Each expression's form (machine.cpp), for Eval.
-    static std::shared_ptr<const std::vector<std::uint8_t>> Forms(const Code& code);
+    // What the machine works out once per program (machine.cpp): each expression's form, for
+    // Eval; and for a call of a function whose arguments only read plain variables (calls,
+    // indexes, reals, strings, and, or aside), the variables they read, in the order they read
+    // them, so that a step run again after the call returned takes them from memo_ at once.
+    struct Prepared {
+        std::vector<std::uint8_t> forms;
+        std::vector<int> readsAt; // for each expression: its reads' place in reads, or -1
+        std::vector<int> readsCount;
+        std::vector<int> reads; // in Code::variables
+    };
+    static std::shared_ptr<const Prepared> Prepare(const Code& code);
+    static bool PlainReads(const Code& code, const std::vector<std::uint8_t>& forms, int e,
+                           std::vector<int>& reads);
     std::int64_t EvalOther(int e);
     std::int64_t Chain(int e);
-    std::int64_t CallValue(const Expr& e);
+    std::int64_t CallValue(int e);
     std::int64_t Width(const Item& item, const std::string& written);
     std::int64_t Combine(const Expr& e, std::int64_t x);
     std::int64_t EnumHigh(int enumType) const;
@@ -143,6 +157,7 @@ private:
     void Store(int target, std::int64_t value, int line, int column);
     Access* Noted(const Variable& v, std::int64_t index, bool written);
     void Note(const Variable& v, std::int64_t index, bool written, std::int64_t value);
+    void NotePlain(const Variable& v, std::int64_t index, bool written, std::int64_t value);
     void NoteChar(const Variable& v, std::int64_t index, bool written, std::int64_t c);
     [[noreturn]] void Fail(Fault f, int line, int column, std::int64_t value = 0,
                            std::int64_t low = 0, std::int64_t high = 0);
@@ -164,7 +179,7 @@ private:
     bool InputSuffices(const pascal::Step& s) const;
 
     std::shared_ptr<const Code> code_;
-    std::shared_ptr<const std::vector<std::uint8_t>> forms_; // each expression's, shared too
+    std::shared_ptr<const Prepared> prepared_; // shared by copies too
     // The values of the variables, at their places (a global's slot, a local's frame base +
     // slot; a string's length, its bytes in texts_), each with whether the run has written it:
     // Put writes a value and marks it written. A var parameter's slot holds the address of
