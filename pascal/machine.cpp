@@ -2056,7 +2056,7 @@ void Machine::Return(const pascal::Step& s, StepReport& r) {
     } else if (rc.function) {
         const Variable& v = code_->variables[static_cast<std::size_t>(rc.resultVariable)];
         result = values_.Get(Base(v));
-        Note(v, 0, false, result);
+        NotePlain(v, 0, false, result);
     }
     stack_ -= rc.stackBytes;
     memo_.resize(f.memoStart);

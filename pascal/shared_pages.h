@@ -52,6 +52,11 @@ public:
             size_ = n; // the last page stays; its elements past n are set again when it grows
             return;
         }
+        Resize(n, value);
+    }
+
+private:
+    [[gnu::noinline]] void Resize(std::size_t n, const T& value) {
         if (n < size_) {
             pages_.resize((n + kPage - 1) / kPage);
             // The last page keeps its elements past n; they are set again when it grows.
@@ -74,6 +79,7 @@ public:
         size_ = n;
     }
 
+public:
     // How many pages this copy shares with another: for tests and benchmarks.
     std::size_t SharedWith(const SharedPages& other) const {
         std::size_t n = 0;
