@@ -1158,7 +1158,7 @@ bool Machine::WantsKey() const {
     return s.keys && inputAt_ >= input_->text.size();
 }
 
-bool Machine::NeedsInput() const {
+bool Machine::Waits() const {
     if (!running_ || input_->closed)
         return false;
     const pascal::Step& s = code_->steps[static_cast<std::size_t>(next_)];
@@ -2082,7 +2082,7 @@ void Machine::Leave() {
 }
 
 void Machine::Step(StepReport& report) {
-    if (!running_ || (code_->reads && NeedsInput()))
+    if (!running_ || NeedsInput())
         return;
     if (leaving_)
         Leave();

@@ -41,7 +41,7 @@ public:
     // Ends the run where it stands (Stop).
     void End() { running_ = false; }
     // The next step reads, and the input holds too little for it while more may come.
-    bool NeedsInput() const;
+    bool NeedsInput() const { return code_->reads && Waits(); }
     // It needs input for crt's readkey: one key, without waiting for a line.
     bool WantsKey() const;
     // The listing line of the step that runs next.
@@ -97,6 +97,7 @@ private:
     std::size_t AddressOf(const Expr& target, const Variable*& v, std::int64_t& index);
     const Variable* Owner(std::size_t address, std::int64_t& index, int& frame) const;
     std::size_t PlaceAddress(int frame, const Variable& v) const;
+    bool Waits() const; // NeedsInput, for a program that reads
     void Put(std::size_t address, std::int64_t value) {
         values_[address] = value;
         known_[address] = 1;

@@ -65,10 +65,10 @@ void Paint(const StepReport& r, View& view) {
             if (k.frame == a.frame && k.variable == a.variable && k.index == a.index &&
                 k.column == a.column)
                 m = &k;
-        if (!m)
-            m = &view.marks_.emplace_back(
-                Marked{a.frame, a.variable, a.index, a.column, Mark::None, a.value});
-        if (a.written) {
+        if (!m) // its first access: read or written, with that value
+            m = &view.marks_.emplace_back(Marked{a.frame, a.variable, a.index, a.column,
+                                                 a.written ? Mark::Written : Mark::Read, a.value});
+        else if (a.written) {
             m->mark = Mark::Written;
             m->value = a.value;
         } else if (m->mark != Mark::Written) {
