@@ -362,6 +362,110 @@ const StepCase kStepCases[] = {
      "  delete(s, 1, 2)\n"
      "end.\n",
      {"3 w:n=0 w:k=3", "4 r:n w:s= 40", "5 r:s w:s= x40", "6 r:s w:s=40", "7 end"}},
+    {"a statement run again after each call takes what the calls' arguments read before, in the "
+     "order they read it: a var parameter's variable, which the call changes, and a global",
+     "var g: integer;\n"
+     "function f(a, b: integer): integer;\n"
+     "begin\n"
+     "  g := g + 10;\n"
+     "  f := a * 100 + b\n"
+     "end;\n"
+     "procedure p(var v: integer);\n"
+     "begin\n"
+     "  v := f(v + 1, g - v) + f(g, v * 2)\n"
+     "end;\n"
+     "begin\n"
+     "  g := 3;\n"
+     "  p(g);\n"
+     "  writeln(g)\n"
+     "end.\n",
+     {"12 w:g=3", "13 r:g", "9 r:g w:a@2=4 w:b@2=0", "4 r:g w:g=13", "5 r:a@2 r:b@2 w:f@2=400",
+      "6 r:f@2", "9 r:g w:a@2=13 w:b@2=26", "4 r:g w:g=23", "5 r:a@2 r:b@2 w:f@2=1326", "6 r:f@2",
+      "9 r:g w:g=1726", "10", "14 r:g out:'1726\n'", "15 end"}},
+    {"calls in an index: run again, their arguments' reads stay unshown",
+     "var m: array[1..9] of integer; i: integer;\n"
+     "function f(k: integer): integer;\n"
+     "begin\n"
+     "  f := k + 1\n"
+     "end;\n"
+     "begin\n"
+     "  i := 2;\n"
+     "  m[f(i) + f(i + 3)] := i;\n"
+     "  writeln(m[9])\n"
+     "end.\n",
+     {"7 w:i=2", "8 w:k@1=2", "4 r:k@1 w:f@1=3", "5 r:f@1", "8 w:k@1=5", "4 r:k@1 w:f@1=6",
+      "5 r:f@1", "8 r:i w:m[9]=2", "9 r:m[9] out:'2\n'", "10 end"}},
+    {"calls in a for loop's bounds, a while test and a write's items",
+     "var i, s: integer;\n"
+     "function f(k: integer): integer;\n"
+     "begin\n"
+     "  f := k * 2\n"
+     "end;\n"
+     "begin\n"
+     "  s := 0;\n"
+     "  for i := f(1) to f(2) do s := s + i;\n"
+     "  while f(s) < 20 do s := s + 1;\n"
+     "  writeln(s, ' ', f(s) - f(i))\n"
+     "end.\n",
+     {"7 w:s=0",
+      "8 w:k@1=1",
+      "4 r:k@1 w:f@1=2",
+      "5 r:f@1",
+      "8 w:k@1=2",
+      "4 r:k@1 w:f@1=4",
+      "5 r:f@1",
+      "8 w:i=2 <= T",
+      "8 r:s r:i w:s=2",
+      "8 w:i=3 < T",
+      "8 r:s r:i w:s=5",
+      "8 w:i=4 < T",
+      "8 r:s r:i w:s=9",
+      "8 r:i < F",
+      "9 r:s w:k@1=9",
+      "4 r:k@1 w:f@1=18",
+      "5 r:f@1",
+      "9 r:s < T",
+      "9 r:s w:s=10",
+      "9 r:s w:k@1=10",
+      "4 r:k@1 w:f@1=20",
+      "5 r:f@1",
+      "9 r:s < F",
+      "10 r:s w:k@1=10 out:'10 '",
+      "4 r:k@1 w:f@1=20",
+      "5 r:f@1",
+      "10 r:s r:i w:k@1=4",
+      "4 r:k@1 w:f@1=8",
+      "5 r:f@1",
+      "10 r:s r:i out:'12\n'",
+      "11 end"}},
+    {"a function that reads, called twice in one expression: each call's read is its own",
+     "var k, s: integer;\n"
+     "function f: integer;\n"
+     "begin\n"
+     "  read(k);\n"
+     "  f := k\n"
+     "end;\n"
+     "begin\n"
+     "  s := f * 10 + f;\n"
+     "  writeln(s, ' ', k)\n"
+     "end.\n",
+     {"8", "4 w:k=3", "5 r:k w:f@1=3", "6 r:f@1", "8", "4 w:k=4", "5 r:k w:f@1=4", "6 r:f@1",
+      "8 w:s=34", "9 r:s r:k out:'34 4\n'", "10 end"},
+     "3 4"},
+    {"a runtime error after the calls in the statement returned",
+     "var n, x: integer;\n"
+     "function f(k: integer): integer;\n"
+     "begin\n"
+     "  f := k + 1;\n"
+     "  write(k, ' ')\n"
+     "end;\n"
+     "begin\n"
+     "  n := 4;\n"
+     "  x := f(n) + f(n - 1) div (n - n);\n"
+     "  writeln(x)\n"
+     "end.\n",
+     {"8 w:n=4", "9 r:n w:k@1=4", "4 r:k@1 w:f@1=5", "5 r:k@1 out:'4 '", "6 r:f@1", "9 r:n w:k@1=3",
+      "4 r:k@1 w:f@1=4", "5 r:k@1 out:'3 '", "6 r:f@1", "9 r:n error 200"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pascal, StepRule, testing::ValuesIn(kStepCases));
