@@ -214,7 +214,9 @@ private:
     std::int64_t stack_ = 0; // the bytes of Free Pascal's stack the calls under way take
     // What the steps under way read, drew and got from function calls, in order: a step that
     // calls a function runs again from its start when the function returns, and takes them
-    // from here instead of reading, drawing and calling again.
+    // from here instead of reading, drawing and calling again. A call whose arguments only
+    // read plain variables (Prepared) is not computed again: the reads its arguments made are
+    // noted again from here, and its result follows them.
     std::vector<std::int64_t> memo_;
     std::size_t memoAt_ = 0;
     std::vector<std::string> textMemo_; // the same for the strings read
