@@ -47,8 +47,8 @@ void Paint(const StepReport& r, View& view) {
         for (const Marked& m : view.marks_)
             view.boxes_[static_cast<std::size_t>(view.BoxOf(m.variable, m.index, m.column))].mark =
                 Mark::None;
-    view.marks_.clear();
     if (r.kind == StepKind::Stop && r.ending != Ending::Failed) {
+        view.marks_.clear();
         view.line_ = 0;
         view.blank_ = !r.keepsValues;
         for (Box& b : view.boxes_)
@@ -59,16 +59,31 @@ void Paint(const StepReport& r, View& view) {
     }
     view.line_ = r.Line();
     view.blank_ = false;
+    // The last step's marks are written over in place (their values keep their room), then
+    // those left over go.
+    std::vector<Marked>& marks = view.marks_;
+    std::size_t used = 0;
     for (const Access& a : r.accesses) {
         Marked* m = nullptr;
-        for (Marked& k : view.marks_)
-            if (k.frame == a.frame && k.variable == a.variable && k.index == a.index &&
-                k.column == a.column)
-                m = &k;
-        if (!m) // its first access: read or written, with that value
-            m = &view.marks_.emplace_back(Marked{a.frame, a.variable, a.index, a.column,
-                                                 a.written ? Mark::Written : Mark::Read, a.value});
-        else if (a.written) {
+        for (std::size_t k = 0; k < used; ++k)
+            if (marks[k].frame == a.frame && marks[k].variable == a.variable &&
+                marks[k].index == a.index && marks[k].column == a.column)
+                m = &marks[k];
+        if (!m) { // its first access: read or written, with that value
+            const Mark mark = a.written ? Mark::Written : Mark::Read;
+            if (used < marks.size()) {
+                Marked& k = marks[used];
+                k.frame = a.frame;
+                k.variable = a.variable;
+                k.index = a.index;
+                k.column = a.column;
+                k.mark = mark;
+                k.value = a.value;
+            } else {
+                marks.push_back(Marked{a.frame, a.variable, a.index, a.column, mark, a.value});
+            }
+            ++used;
+        } else if (a.written) {
             m->mark = Mark::Written;
             m->value = a.value;
         } else if (m->mark != Mark::Written) {
@@ -88,6 +103,7 @@ void Paint(const StepReport& r, View& view) {
             b.mark = Mark::Read;
         }
     }
+    marks.resize(used);
     Show(r, view.screen_);
 }
 
