@@ -55,31 +55,6 @@ public:
         Resize(n, value);
     }
 
-private:
-    [[gnu::noinline]] void Resize(std::size_t n, const T& value) {
-        if (n < size_) {
-            pages_.resize((n + kPage - 1) / kPage);
-            // The last page keeps its elements past n; they are set again when it grows.
-            size_ = n;
-            return;
-        }
-        std::size_t at = size_;
-        while (at < n) {
-            const std::size_t page = at / kPage;
-            if (page == pages_.size())
-                pages_.push_back(std::make_shared<Page>(kPage, value));
-            else {
-                Page& p = Own(page);
-                const std::size_t end = std::min(n, (page + 1) * kPage);
-                for (std::size_t k = at; k < end; ++k)
-                    p[k % kPage] = value;
-            }
-            at = (page + 1) * kPage;
-        }
-        size_ = n;
-    }
-
-public:
     // How many pages this copy shares with another: for tests and benchmarks.
     std::size_t SharedWith(const SharedPages& other) const {
         std::size_t n = 0;
@@ -104,6 +79,30 @@ public:
     }
 
 private:
+    // resize's other cases: pages added or dropped. Out of line, so that resize stays small.
+    [[gnu::noinline]] void Resize(std::size_t n, const T& value) {
+        if (n < size_) {
+            pages_.resize((n + kPage - 1) / kPage);
+            // The last page keeps its elements past n; they are set again when it grows.
+            size_ = n;
+            return;
+        }
+        std::size_t at = size_;
+        while (at < n) {
+            const std::size_t page = at / kPage;
+            if (page == pages_.size())
+                pages_.push_back(std::make_shared<Page>(kPage, value));
+            else {
+                Page& p = Own(page);
+                const std::size_t end = std::min(n, (page + 1) * kPage);
+                for (std::size_t k = at; k < end; ++k)
+                    p[k % kPage] = value;
+            }
+            at = (page + 1) * kPage;
+        }
+        size_ = n;
+    }
+
     Page& Own(std::size_t page) {
         std::shared_ptr<Page>& p = pages_[page];
         if (p.use_count() > 1) [[unlikely]]
