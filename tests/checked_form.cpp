@@ -33,6 +33,14 @@ Effect EffectOf(Command command) {
         return Effect::Copy;
     case Command::Open:
         return Effect::Unknown; // the window's file dialog: the run control does nothing
+    case Command::StepOver:
+    case Command::StepOut:
+    case Command::RunToCursor:
+    case Command::ToggleBreakpoint:
+    case Command::RunToBreakpoint:
+    case Command::FirstStep:
+    case Command::NewestStep:
+        return Effect::Unknown; // moves through the run: the rules for every event apply
     }
     return Effect::Unknown; // an action added later: only the rules for every event apply
 }
