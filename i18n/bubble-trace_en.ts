@@ -172,12 +172,12 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>switch between automatic and manual stepping, or stop a run under way to its goal</translation>
     </message>
     <message>
-        <source>step over: run the current statement&apos;s calls whole</source>
-        <translation>step over: run the current statement&apos;s calls whole</translation>
+        <source>run the current statement&apos;s calls whole (step over)</source>
+        <translation>run the current statement&apos;s calls whole (step over)</translation>
     </message>
     <message>
-        <source>step out: run until the current call has returned to its caller</source>
-        <translation>step out: run until the current call has returned to its caller</translation>
+        <source>run until the current call has returned to its caller (step out)</source>
+        <translation>run until the current call has returned to its caller (step out)</translation>
     </message>
     <message>
         <source>run until a step on the listing&apos;s cursor line has run</source>

@@ -172,12 +172,12 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <translation>переключить автоматический и ручной режим или остановить выполнение на пути к цели</translation>
     </message>
     <message>
-        <source>step over: run the current statement&apos;s calls whole</source>
-        <translation>шаг с обходом: выполнить вызовы текущего оператора целиком</translation>
+        <source>run the current statement&apos;s calls whole (step over)</source>
+        <translation>выполнить вызовы текущего оператора целиком (шаг с обходом)</translation>
     </message>
     <message>
-        <source>step out: run until the current call has returned to its caller</source>
-        <translation>шаг с выходом: выполнять, пока текущий вызов не вернётся в вызвавший его код</translation>
+        <source>run until the current call has returned to its caller (step out)</source>
+        <translation>выполнять, пока текущий вызов не вернётся в вызвавший его код (шаг с выходом)</translation>
     </message>
     <message>
         <source>run until a step on the listing&apos;s cursor line has run</source>
