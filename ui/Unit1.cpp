@@ -222,11 +222,18 @@ void TForm1::dropEvent(QDropEvent* event) {
 bool TForm1::Begins(Command command) const {
     if (!session_.RunsFile())
         return false;
-    if (command == Command::Start)
+    switch (command) {
+    case Command::Start:
+    case Command::StepOver: // from idle, these four begin a run too
+    case Command::StepOut:
+    case Command::RunToCursor:
+    case Command::RunToBreakpoint:
         return control_.Enabled(Button::Start);
-    if (command == Command::Auto)
+    case Command::Auto:
         return control_.Enabled(Button::Auto);
-    return false;
+    default:
+        return false;
+    }
 }
 
 bool TForm1::ReloadIfChanged() {
@@ -409,7 +416,7 @@ void TForm1::Execute(const Action& action) {
     if (Begins(action.command) && !ReloadIfChanged())
         return;
     if (control_.Allowed(action))
-        FreshInput(action.command);
+        FreshInput(Begins(action.command) ? Command::Start : action.command);
     control_.Execute(action);
     Show();
 }
