@@ -135,6 +135,30 @@ private slots:
         QCOMPARE(line12->accessibleName(), QStringLiteral("Line 12. writeln(x);"));
     }
 
+    // Edited in an editor beside the window: Start reads the file again, and each breakpoint
+    // follows its line; one whose line went is dropped.
+    void breakpointsFollowTheirLinesIntoAnEditedFile() {
+        const QString path = WriteProgram(dir, "fact.pas", kFact);
+        Open(path);
+        for (const char* line : {"code12", "code17"}) {
+            QTest::mouseClick(Child<QLabel>(*form, line), Qt::LeftButton);
+            QTest::keyClick(form.get(), Qt::Key_B, Qt::ControlModifier);
+        }
+        QByteArray edited(kFact);
+        edited.replace("var r: integer;\n", "var r: integer;\n{ two lines\n  more }\n");
+        edited.replace("  r := r + 1;\n", "");
+        QTest::qWait(1100); // a new modification time
+        WriteProgram(dir, "fact.pas", edited);
+        QTest::keyClick(form.get(), Qt::Key_F5);
+        QCOMPARE(form->Program().GetShape().Lines(), 20);
+        QCOMPARE(form->Control().GetBreakpoints().Lines(), (std::set<int>{14}));
+        QVERIFY(Child<QLabel>(*form, "code14")
+                    ->accessibleDescription()
+                    .contains(QStringLiteral("breakpoint")));
+        QTest::keyClick(form.get(), Qt::Key_F9);
+        QCOMPARE(form->Program().GetView().CurrentLine(), 14);
+    }
+
     void theTimelineShowsAnyStepAsBackWould() {
         Open(WriteProgram(dir, "fact.pas", kFact));
         for (int i = 0; i < 17; ++i)
