@@ -196,11 +196,13 @@ private slots:
     // F9 in a program that never ends runs on, shown as it goes; F6 and Pause stop it at once.
     void fullSpeedStopsAtAKey_data() {
         QTest::addColumn<int>("key");
-        QTest::newRow("Stop") << int(Qt::Key_F6);
-        QTest::newRow("Pause key") << int(Qt::Key_Pause);
+        QTest::addColumn<QString>("name"); // as xdotool names it
+        QTest::newRow("Stop") << int(Qt::Key_F6) << QStringLiteral("F6");
+        QTest::newRow("Pause key") << int(Qt::Key_Pause) << QStringLiteral("Pause");
     }
     void fullSpeedStopsAtAKey() {
         QFETCH(int, key);
+        QFETCH(QString, name);
         Open(WriteProgram(dir, "endless.pas", kEndless));
         QTest::keyClick(form.get(), Qt::Key_F9);
         QVERIFY(form->Control().Fast());
@@ -212,10 +214,12 @@ private slots:
         QTest::qWait(300);
         QVERIFY2(label->text() != shown, "shown as it goes");
 
+        // A real key from the X server, which waits in the event queue behind the slices.
         QElapsedTimer clock;
         clock.start();
-        QTest::keyClick(form.get(), static_cast<Qt::Key>(key));
+        RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), name});
         QTRY_VERIFY_WITH_TIMEOUT(!form->Control().Fast(), 1000);
+        qInfo("stopped %lld ms after the key", static_cast<long long>(clock.elapsed()));
         QVERIFY2(clock.elapsed() < 1000, "stopped within a second (a tenth is the aim)");
         if (key == Qt::Key_F6) {
             QVERIFY(Shows(*form, Pattern::Idle));
