@@ -308,7 +308,8 @@ void RunControl::Navigate(Navigation nav, bool stopsAtBegin) {
             return; // the run's first step is where it stops
         begun = true;
     }
-    if (!buttons_.Enabled(Button::Next))
+    // A read waiting for its line stays where it is: the run goes on once the line comes.
+    if (!buttons_.Enabled(Button::Next) || program_->NeedsInput())
         return;
     nav_ = nav;
     fast_ = true;

@@ -255,6 +255,12 @@ TEST(Navigate, AWaitForInputStopsARunOnTheReadsLine) {
         EXPECT_EQ(f.Line(), 8);
         EXPECT_EQ(f.control.LastNavigation().arrival, Arrival::Waiting);
         EXPECT_TRUE(f.control.GetButtons().HasPattern(Pattern::Manual));
+        f.control.TakeChange();
+        for (Command c :
+             {Command::StepOver, Command::StepOut, Command::RunToCursor, Command::RunToBreakpoint})
+            f.Run(c);
+        EXPECT_EQ(f.control.TakeChange(), Change::None) << "nothing moves while the read waits";
+        EXPECT_EQ(f.Line(), 8);
         f.program.AddInput("5\n");
         f.control.InputArrived();
         EXPECT_EQ(f.program.Get({0, 2}), Value::Integer(5));
