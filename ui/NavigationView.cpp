@@ -4,6 +4,7 @@
 #include "Look.h"
 #include "Sentences.h"
 #include "actions.h"
+#include "shape.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -246,6 +247,18 @@ void NavigationView::Slice() {
         Refresh();
         shown_.restart();
     }
+}
+
+void NavigationView::Edited(const std::vector<SourceLine>& before,
+                            const std::vector<SourceLine>& after) {
+    auto texts = [](const std::vector<SourceLine>& lines) {
+        std::vector<std::string> t;
+        for (const SourceLine& line : lines)
+            t.push_back(line.text);
+        return t;
+    };
+    control_.GetBreakpoints().Follow(texts(before), texts(after));
+    control_.SetCursor(std::min(control_.Cursor(), static_cast<int>(after.size())));
 }
 
 void NavigationView::MoveCursor(int line, bool announce) {

@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QFontMetrics;
 class QLabel;
@@ -30,6 +31,7 @@ class QWidget;
 namespace bubble {
 
 struct Shape;
+struct SourceLine;
 class ListingMargin;
 
 class NavigationView final : public QObject {
@@ -54,6 +56,10 @@ public:
     // The key list of the window: the fixed window's as it always was, a program from a file's
     // with the keys that move through a run, in as many rows as the room needs.
     static QString KeyLine(bool file, const QFontMetrics& metrics, int room);
+
+    // The program's text changed from before to after (read again): the breakpoints follow
+    // their lines, the cursor stays within the listing. Both empty: another program, with none.
+    void Edited(const std::vector<SourceLine>& before, const std::vector<SourceLine>& after);
 
     // Moves the cursor to this line (clamped to the listing), keeping it in view.
     void MoveCursor(int line, bool announce);

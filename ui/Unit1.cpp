@@ -159,8 +159,7 @@ void TForm1::FormCreate() {
 bool TForm1::Open(const QString& path, QString& why) {
     if (!session_.Open(path, why))
         return false;
-    control_.GetBreakpoints().Clear(); // another program's
-    control_.SetCursor(0);
+    nav_->Edited({}, {}); // another program: no breakpoints, no cursor
     Loaded();
     return true;
 }
@@ -238,18 +237,10 @@ bool TForm1::Begins(Command command) const {
 
 bool TForm1::ReloadIfChanged() {
     QString why;
-    std::vector<std::string> before;
-    for (const SourceLine& line : session_.Program().GetShape().lines)
-        before.push_back(line.text);
+    const std::vector<SourceLine> before = session_.Program().GetShape().lines;
     const Session::Reload reload = session_.ReloadIfChanged(why);
-    if (reload == Session::Reload::Reloaded || reload == Session::Reload::CannotRun) {
-        // The breakpoints follow their lines into the new text.
-        std::vector<std::string> after;
-        for (const SourceLine& line : session_.Program().GetShape().lines)
-            after.push_back(line.text);
-        control_.GetBreakpoints().Follow(before, after);
-        control_.SetCursor(std::min(control_.Cursor(), static_cast<int>(after.size())));
-    }
+    if (reload == Session::Reload::Reloaded || reload == Session::Reload::CannotRun)
+        nav_->Edited(before, session_.Program().GetShape().lines);
     switch (reload) {
     case Session::Reload::Unchanged:
         return true;
