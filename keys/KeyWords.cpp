@@ -26,8 +26,11 @@ std::vector<const Action*> ActionsInKeyOrder() {
         actions.push_back(&a);
     auto rank = [](const Action* a) {
         const int vk = a->shortcut & 0xFF;
-        return std::tuple(IsFunctionKey(vk) ? 0 : 1, IsFunctionKey(vk) ? vk : a->shortcut,
-                          a->shortcut);
+        // Home before End, as the first step before the newest.
+        const int code = vk == kHomeKey  ? (a->shortcut & ~0xFF) | kEndKey
+                         : vk == kEndKey ? a->shortcut + 1
+                                         : a->shortcut;
+        return std::tuple(IsFunctionKey(vk) ? 0 : 1, IsFunctionKey(vk) ? vk : code, a->shortcut);
     };
     std::stable_sort(actions.begin(), actions.end(),
                      [&](const Action* a, const Action* b) { return rank(a) < rank(b); });

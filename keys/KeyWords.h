@@ -69,7 +69,8 @@ inline const std::array<ActionText, 16> kActionTexts{{
 const ActionText& TextOf(const Action& action);
 
 // The window's actions in the order key lists name them: the function keys in key order (Shift+F8
-// after F8), then the other keys in code order (Backspace, Pause, then Ctrl+B, Ctrl+C, ...).
+// after F8), then the other keys in code order (Backspace, Pause, Ctrl+Home, Ctrl+End, Ctrl+B,
+// Ctrl+C, ...).
 std::vector<const Action*> ActionsInKeyOrder();
 
 // A shortcut code's key as Qt's portable text names it ("F5", "Backspace", "Ctrl+C"): the same

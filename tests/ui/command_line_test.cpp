@@ -986,8 +986,8 @@ private slots:
                 "  Backspace   Back: go back one step (while Next is available)\n",
                 "  Pause       Pause: switch between automatic and manual stepping, or stop a run "
                 "under way to its goal\n",
-                "  Ctrl+End    Newest: show the newest step of the run so far\n",
                 "  Ctrl+Home   First: show the first step of the run so far\n",
+                "  Ctrl+End    Newest: show the newest step of the run so far\n",
                 "  Ctrl+B      Breakpoint: set or clear a breakpoint on the listing's cursor "
                 "line\n",
                 "  Ctrl+C      copy the listing to the clipboard\n",
