@@ -376,7 +376,8 @@ void TForm1::Show() {
     // What is said after the step: the run's error, or that the program now waits for a line.
     const Change change = control_.TakeChange();
     QString after;
-    if (const pascal::RuntimeError* failure = session_.Failure(); change == Change::Step && failure)
+    if (const pascal::RuntimeError* failure = session_.Failure();
+        (change == Change::Step || change == Change::Navigated) && failure)
         after = Messages::Failed(*failure);
     const bool waiting = Waiting();
     if (waiting && !wasWaiting_) // said on the read's own line, which is the current one now
