@@ -79,11 +79,37 @@ private slots:
             {Qt::Key_End, Qt::ControlModifier, 15, 13},
             {Qt::Key_Backspace, Qt::NoModifier, 14, 12},
         };
-        for (const Press& p : presses) {
+        const QString said[] = {
+            "Line 15. fact called with n 3.",
+            "Line 5. n is 3, no.",
+            "Stepped over fact. Line 8. fact gets 6 from n.",
+            "Stepped out of fact. Line 15. r is 6.",
+            "Stepped over show. Line 13. show returns.",
+            "Step 1 of 16. Line 15. fact called with n 3.",
+            "Step 16 of 16. Line 13. show returns.",
+            "Back to line 12. Writes 6.",
+        };
+        for (std::size_t i = 0; i < std::size(presses); ++i) {
+            const Press& p = presses[i];
             QTest::keyClick(form.get(), p.key, p.mods);
             QCOMPARE(form->Control().Position(), p.position);
             QCOMPARE(form->Program().GetView().CurrentLine(), p.line);
+            QCOMPARE(Said(), said[i]);
         }
+    }
+
+    // A run sent on that fails stops there and says why.
+    void aRunThatFailsSaysWhy() {
+        Open(WriteProgram(dir, "bounds.pas",
+                          "program b;\nvar a: array[1..3] of integer;\n  i: integer;\nbegin\n"
+                          "  for i := 1 to 4 do\n    a[i] := i;\nend.\n"));
+        QTest::keyClick(form.get(), Qt::Key_F9);
+        QVERIFY(Shows(*form, Pattern::Idle));
+        const QString said = Said();
+        QVERIFY2(said.startsWith(QStringLiteral("Ran 7 steps. Line 6.")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("201")), qPrintable(said));
+        QTest::keyClick(form.get(), Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(form->Control().Position(), 0u); // its steps are still there
     }
 
     void listingClicksSetTheCursorAndBreakpoints() {
@@ -244,6 +270,12 @@ private slots:
     }
 
 private:
+    // What was announced last: the text of the window's newest announcer (the one of the
+    // program opened; the fixed listing's goes once the event loop has deleted it).
+    QString Said() const {
+        const auto announcers = form->findChildren<QLabel*>(QStringLiteral("StepAnnouncerText"));
+        return announcers.isEmpty() ? QString() : announcers.last()->text();
+    }
     void Open(const QString& path) {
         OpenProgram(*form, path);
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
