@@ -182,9 +182,12 @@ void History::Keep(const TracedProgram& program) {
 }
 
 bool History::Back(TracedProgram& program) {
-    if (steps_ == 0 || kept_.empty())
+    return steps_ > 0 && GoTo(program, steps_ - 1);
+}
+
+bool History::GoTo(TracedProgram& program, std::uint64_t target) {
+    if (target >= steps_ || kept_.empty())
         return false;
-    const std::uint64_t target = steps_ - 1;
     while (kept_.back().step > target) {
         bytes_ -= kept_.back().own + kept_.back().pagesBytes;
         kept_.pop_back();

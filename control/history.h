@@ -44,6 +44,10 @@ public:
     void Keep(const TracedProgram& program);
     // Puts the state before the last step back into program. False when there is none.
     bool Back(TracedProgram& program);
+    // Puts the state after the run's first step and `states` more back into program (an
+    // earlier one than now): what Back that many times over would do, replaying at most one
+    // spacing of steps. False when there is no such earlier state.
+    bool GoTo(TracedProgram& program, std::uint64_t states);
     // The states Back can go back to: the steps taken since the run's first.
     std::uint64_t States() const { return steps_; }
     std::size_t Checkpoints() const { return kept_.size(); }

@@ -2,6 +2,9 @@
 
 #include "events.h"
 #include "listing_copy.h"
+#include "state.h"
+
+#include <algorithm>
 
 namespace bubble {
 
@@ -26,6 +29,7 @@ void RunControl::Idle() {
 }
 
 void RunControl::Ended() {
+    fast_ = false;
     failed_ = false;
     history_.Clear();
     Auto_ = false;
@@ -39,6 +43,7 @@ void RunControl::Over() {
         return;
     }
     failed_ = true; // the history stays
+    fast_ = false;
     Auto_ = false;
     Idle();
     timer_.Disable();
@@ -58,10 +63,22 @@ void RunControl::Step() {
     program_->DoStep();
     if (runStart_)
         ++runSteps_;
-    if (!program_->Running())
+    furthest_ = std::max(furthest_, history_.States());
+    if (!program_->Running()) {
         Over();
-    else if (Auto_)
+    } else if (Auto_ && breakpoints_.Has(program_->LastStep().Line())) {
+        // A breakpoint stops automatic running too, as Pause would, and says so.
+        Auto_ = false;
+        timer_.Disable();
+        buttons_.SetPattern(Pattern::Manual);
+        lastNav_ = {};
+        lastNav_.goal = Goal::Breakpoint;
+        lastNav_.steps = 1;
+        lastNav_.arrival = Arrival::Breakpoint;
+        change_ = Change::Navigated;
+    } else if (Auto_) {
         Arm();
+    }
 }
 
 void RunControl::Drive(TracedProgram& program) {
@@ -77,11 +94,15 @@ void RunControl::Drive(TracedProgram& program) {
     change_ = Change::None;
     runStart_.reset();
     runSteps_ = 0;
+    fast_ = false;
+    furthest_ = 0;
 }
 
 void RunControl::Began() {
     runStart_ = program_->Clone();
     runSteps_ = 0;
+    furthest_ = 0;
+    fast_ = false;
 }
 
 void RunControl::InputArrived() {
@@ -90,6 +111,18 @@ void RunControl::InputArrived() {
 }
 
 bool RunControl::Allowed(const Action& action) const {
+    switch (action.command) {
+    case Command::StepOver:
+    case Command::StepOut:
+    case Command::RunToCursor:
+    case Command::RunToBreakpoint:
+        return buttons_.Enabled(Button::Next) || buttons_.Enabled(Button::Start);
+    case Command::FirstStep:
+    case Command::NewestStep:
+        return buttons_.Enabled(Button::Next) || failed_;
+    default:
+        break;
+    }
     return !action.gate || buttons_.Enabled(*action.gate) ||
            (action.command == Command::Back && failed_);
 }
@@ -111,6 +144,10 @@ void RunControl::bbNextClick() {
 }
 
 void RunControl::bbStopClick() {
+    if (fast_) {
+        lastNav_ = nav_;
+        lastNav_.arrival = Arrival::Stopped;
+    }
     change_ = Change::Step;
     program_->Stop();
     Ended();
@@ -149,6 +186,10 @@ void RunControl::bbAutoClick() {
 }
 
 void RunControl::bbPauseAutoClick() {
+    if (fast_) {
+        Arrive(Arrival::Paused); // a run under way to its goal stops where it is
+        return;
+    }
     change_ = Change::Mode;
     if (Auto_) {
         Auto_ = false;
@@ -201,6 +242,27 @@ void RunControl::Run(Command command) {
         break;
     case Command::Open:
         break; // the window asks for the file; opening it comes back here as Drive
+    case Command::StepOver:
+        StepOver();
+        break;
+    case Command::StepOut:
+        StepOut();
+        break;
+    case Command::RunToCursor:
+        RunToCursor();
+        break;
+    case Command::ToggleBreakpoint:
+        ToggleBreakpoint();
+        break;
+    case Command::RunToBreakpoint:
+        RunToBreakpoint();
+        break;
+    case Command::FirstStep:
+        GoToStep(0);
+        break;
+    case Command::NewestStep:
+        GoToStep(furthest_);
+        break;
     }
 }
 
@@ -225,6 +287,179 @@ void RunControl::Execute(const Action& action) {
 void RunControl::PaceAuto(int ms) {
     if (Auto_ && timer_.Enabled() && ms > timer_.Interval())
         timer_.Lengthen(ms);
+}
+
+int RunControl::Depth() const {
+    // A return's step still shows the frame it leaves: the call is over all the same.
+    const ProgramState* state = program_->State();
+    const int frames = state ? state->Frames() : 1;
+    return program_->LastStep().kind == StepKind::Return && frames > 1 ? frames - 1 : frames;
+}
+
+void RunControl::Navigate(Navigation nav, bool stopsAtBegin) {
+    if (fast_ || Auto_)
+        return;
+    bool begun = false;
+    if (!program_->Running()) {
+        if (!buttons_.Enabled(Button::Start) || nav.goal == Goal::ToStep)
+            return;
+        bbStartClick();
+        if (!program_->Running() || stopsAtBegin)
+            return; // the run's first step is where it stops
+        begun = true;
+    }
+    // A read waiting for its line stays where it is: the run goes on once the line comes.
+    if (!buttons_.Enabled(Button::Next) || program_->NeedsInput())
+        return;
+    nav_ = nav;
+    fast_ = true;
+    failed_ = false;
+    buttons_.SetPattern(Pattern::Auto);
+    if (begun) {
+        // The run's first step may be the goal already.
+        if (const std::optional<Arrival> arrival = Arrived()) {
+            Arrive(*arrival);
+            return;
+        }
+    }
+    RunSlice(kFirstSlice);
+}
+
+void RunControl::StepOver() {
+    Navigation nav;
+    nav.goal = Goal::Over;
+    nav.depth = Depth();
+    Navigate(nav, true);
+}
+
+void RunControl::StepOut() {
+    Navigation nav;
+    nav.goal = Goal::Over;
+    nav.depth = Depth();
+    if (nav.depth > 1) {
+        nav.goal = Goal::Out;
+        nav.routine = program_->State()->Frame(nav.depth - 1).routine;
+        --nav.depth;
+    }
+    Navigate(nav, true);
+}
+
+void RunControl::RunToCursor() {
+    if (cursor_ < 1)
+        return;
+    Navigation nav;
+    nav.goal = Goal::ToLine;
+    nav.line = cursor_;
+    Navigate(nav, false);
+}
+
+void RunControl::RunToBreakpoint() {
+    Navigation nav;
+    nav.goal = Goal::Breakpoint;
+    Navigate(nav, false);
+}
+
+void RunControl::ToggleBreakpoint() {
+    if (cursor_ < 1 || cursor_ > program_->GetShape().Lines())
+        return;
+    lastBreakpoint_ = {cursor_, breakpoints_.Toggle(cursor_)};
+    change_ = Change::Breakpoint;
+}
+
+void RunControl::GoToStep(std::uint64_t step) {
+    if (fast_ || Auto_)
+        return;
+    step = std::min(step, furthest_);
+    const std::uint64_t now = history_.States();
+    if (step == now || (!program_->Running() && !failed_))
+        return;
+    if (step < now) {
+        if (!history_.GoTo(*program_, step))
+            return;
+        if (runStart_)
+            runSteps_ = step;
+        failed_ = false;
+        buttons_.SetPattern(Pattern::Manual);
+        timer_.Disable();
+        lastNav_ = {};
+        lastNav_.goal = Goal::ToStep;
+        lastNav_.step = step;
+        lastNav_.steps = now - step;
+        change_ = Change::Jump;
+        return;
+    }
+    if (!program_->Running())
+        return;
+    Navigation nav;
+    nav.goal = Goal::ToStep;
+    nav.step = step;
+    Navigate(nav, false);
+}
+
+std::optional<Arrival> RunControl::Arrived() const {
+    const StepReport& r = program_->LastStep();
+    switch (nav_.goal) {
+    case Goal::None:
+        break;
+    case Goal::Over:
+    case Goal::Out:
+        if (Depth() <= nav_.depth && CompletesStatement(r, program_->GetShape()))
+            return Arrival::Reached;
+        break;
+    case Goal::ToLine:
+        if (r.Line() == nav_.line)
+            return Arrival::Reached;
+        break;
+    case Goal::Breakpoint:
+        break;
+    case Goal::ToStep:
+        if (history_.States() >= nav_.step)
+            return Arrival::Reached;
+        return std::nullopt; // a replay passes breakpoints by
+    }
+    if (breakpoints_.Has(r.Line()))
+        return Arrival::Breakpoint;
+    return std::nullopt;
+}
+
+void RunControl::Arrive(Arrival arrival) {
+    fast_ = false;
+    nav_.arrival = arrival;
+    lastNav_ = nav_;
+    nav_ = {};
+    change_ = lastNav_.goal == Goal::ToStep ? Change::Jump : Change::Navigated;
+    if (program_->Running())
+        buttons_.SetPattern(Pattern::Manual);
+}
+
+bool RunControl::RunSlice(std::uint64_t most) {
+    if (!fast_)
+        return false;
+    for (std::uint64_t i = 0; i < most; ++i) {
+        if (program_->NeedsInput()) {
+            Arrive(Arrival::Waiting);
+            return false;
+        }
+        history_.Keep(*program_);
+        program_->DoStep();
+        if (runStart_)
+            ++runSteps_;
+        ++nav_.steps;
+        furthest_ = std::max(furthest_, history_.States());
+        if (!program_->Running()) {
+            Arrive(Arrival::Ended);
+            Over();
+            return false;
+        }
+        if (nav_.goal == Goal::Over && nav_.routine < 0 &&
+            program_->LastStep().kind == StepKind::Call && Depth() == nav_.depth + 1)
+            nav_.routine = program_->LastStep().routine; // the call stepped over
+        if (const std::optional<Arrival> arrival = Arrived()) {
+            Arrive(*arrival);
+            return false;
+        }
+    }
+    return true;
 }
 
 void RunControl::Deliver(const EventLetter& e) {

@@ -30,11 +30,13 @@
 #include "buttons.h"
 #include "history.h"
 #include "interfaces.h"
+#include "navigation.h"
 #include "trace_table.h"
 #include "traced.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace bubble {
@@ -42,9 +44,11 @@ namespace bubble {
 struct EventLetter;
 
 // What a command changed, for those who tell it: a step ran (Stop included), Back went back one
-// step, or Pause switched between automatic and manual running. A command that could not act,
-// and the listing copy, change nothing.
-enum class Change { None, Step, Back, Mode };
+// step, Pause switched between automatic and manual running, a run sent to a goal arrived
+// (LastNavigation says how), the run went to another of its steps (the timeline, the first or
+// the newest step), or a breakpoint was set or cleared (LastBreakpoint). A command that could
+// not act, the listing copy, and a run still under way to its goal change nothing.
+enum class Change { None, Step, Back, Mode, Navigated, Jump, Breakpoint };
 
 class RunControl {
 public:
@@ -111,6 +115,40 @@ public:
     // The program waited for input and has some now: the step it waited for runs, as the Next
     // or the tick that found it waiting would have run it.
     void InputArrived();
+    // Moving through a run (navigation.h). Each acts in manual running, and the first four
+    // from idle too, where they begin a run (its first step is where Over and Out stop).
+    // They run without showing each step: a run that reaches its goal within a slice of steps
+    // arrives at once, a longer one stays under way (Fast) for RunSlice to go on with, with the
+    // buttons of automatic running, until it arrives, Pause stops it where it is, or Stop ends
+    // the run. Every step it runs is kept for Back and counts in the trace table.
+    void StepOver();
+    void StepOut(); // outside any call, as StepOver
+    void RunToCursor();
+    void RunToBreakpoint();
+    // Goes to a step of the run so far (0: its first; Furthest(): the furthest it reached):
+    // back through the history, or forward by replaying; never beyond the furthest.
+    void GoToStep(std::uint64_t step);
+    // Sets or clears a breakpoint on the cursor's line.
+    void ToggleBreakpoint();
+    // Runs at most this many steps of a run under way to its goal; false once it is no longer
+    // under way.
+    bool RunSlice(std::uint64_t most);
+    bool Fast() const { return fast_; }
+    // The steps a navigation runs at once, before it counts as under way.
+    static constexpr std::uint64_t kFirstSlice = 2000;
+    // The listing's cursor line (0: none), which RunToCursor runs to and ToggleBreakpoint marks.
+    void SetCursor(int line) { cursor_ = line; }
+    int Cursor() const { return cursor_; }
+    Breakpoints& GetBreakpoints() { return breakpoints_; }
+    const Breakpoints& GetBreakpoints() const { return breakpoints_; }
+    // How the last navigation went (Change::Navigated, Change::Jump).
+    const Navigation& LastNavigation() const { return lastNav_; }
+    // The line of the last breakpoint set or cleared, and whether it is set now.
+    std::pair<int, bool> LastBreakpoint() const { return lastBreakpoint_; }
+    // The step shown, counted from the run's first (0), and the furthest the run has reached.
+    std::uint64_t Position() const { return history_.States(); }
+    std::uint64_t Furthest() const { return furthest_; }
+
     // The last run failed, and Back may still step back through it.
     bool Failed() const { return failed_; }
     // Whether an action of kActions acts now: its gate is enabled, or it is Back after a failed
@@ -128,6 +166,14 @@ private:
     void Over();
     // The idle pattern, without Start and Auto for a program that cannot run.
     void Idle();
+    // Sends the run to a goal: from idle begins a run first; then runs the first slice.
+    void Navigate(Navigation nav, bool stopsAtBegin);
+    // The step just run reached the navigation's goal, or a breakpoint: why, or none.
+    std::optional<Arrival> Arrived() const;
+    // The run under way to its goal stops here, for this reason.
+    void Arrive(Arrival arrival);
+    // The calls under way after the step shown, and the program's own frame: 1 + the calls.
+    int Depth() const;
 
     TracedProgram* program_;
     Timer& timer_;
@@ -145,6 +191,13 @@ private:
     std::unique_ptr<TracedProgram> runStart_;
     std::uint64_t runSteps_ = 0;
     TableWords tableWords_;
+    Breakpoints breakpoints_;
+    int cursor_ = 0;
+    bool fast_ = false;
+    Navigation nav_;
+    Navigation lastNav_;
+    std::pair<int, bool> lastBreakpoint_{0, false};
+    std::uint64_t furthest_ = 0;
     // A run began: its first state is kept for the table.
     void Began();
 };

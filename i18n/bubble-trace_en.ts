@@ -167,6 +167,38 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>copy the run so far to the clipboard as a trace table</source>
         <translation>copy the run so far to the clipboard as a trace table</translation>
     </message>
+    <message>
+        <source>switch between automatic and manual stepping, or stop a run under way to its goal</source>
+        <translation>switch between automatic and manual stepping, or stop a run under way to its goal</translation>
+    </message>
+    <message>
+        <source>run the current statement&apos;s calls whole (step over)</source>
+        <translation>run the current statement&apos;s calls whole (step over)</translation>
+    </message>
+    <message>
+        <source>run until the current call has returned to its caller (step out)</source>
+        <translation>run until the current call has returned to its caller (step out)</translation>
+    </message>
+    <message>
+        <source>run until a step on the listing&apos;s cursor line has run</source>
+        <translation>run until a step on the listing&apos;s cursor line has run</translation>
+    </message>
+    <message>
+        <source>set or clear a breakpoint on the listing&apos;s cursor line</source>
+        <translation>set or clear a breakpoint on the listing&apos;s cursor line</translation>
+    </message>
+    <message>
+        <source>run on to the next breakpoint, the end of the run or the next wait for input</source>
+        <translation>run on to the next breakpoint, the end of the run or the next wait for input</translation>
+    </message>
+    <message>
+        <source>show the first step of the run so far</source>
+        <translation>show the first step of the run so far</translation>
+    </message>
+    <message>
+        <source>show the newest step of the run so far</source>
+        <translation>show the newest step of the run so far</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -953,6 +985,56 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <comment>a set and its elements</comment>
         <translation>set %1</translation>
     </message>
+    <message>
+        <source>Breakpoint, line %1. %2</source>
+        <translation>Breakpoint, line %1. %2</translation>
+    </message>
+    <message>
+        <source>Stepped over %1.</source>
+        <translation>Stepped over %1.</translation>
+    </message>
+    <message>
+        <source>Stepped out of %1.</source>
+        <translation>Stepped out of %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ran %Ln steps to line %1.</source>
+        <translation>
+            <numerusform>Ran %Ln step to line %1.</numerusform>
+            <numerusform>Ran %Ln steps to line %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Paused after %Ln steps.</source>
+        <translation>
+            <numerusform>Paused after %Ln step.</numerusform>
+            <numerusform>Paused after %Ln steps.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ran %Ln steps.</source>
+        <translation>
+            <numerusform>Ran %Ln step.</numerusform>
+            <numerusform>Ran %Ln steps.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Step %1 of %2. %3</source>
+        <translation>Step %1 of %2. %3</translation>
+    </message>
+    <message>
+        <source>Breakpoint set on line %1.</source>
+        <translation>Breakpoint set on line %1.</translation>
+    </message>
+    <message>
+        <source>Breakpoint cleared on line %1.</source>
+        <translation>Breakpoint cleared on line %1.</translation>
+    </message>
+    <message>
+        <source>breakpoint</source>
+        <comment>a listing line&apos;s description</comment>
+        <translation>breakpoint</translation>
+    </message>
 </context>
 <context>
     <name>StartupCheck</name>
@@ -1154,6 +1236,34 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>Call</source>
         <comment>the trace table&apos;s column of the call under way</comment>
         <translation>Call</translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Out</translation>
+    </message>
+    <message>
+        <source>To cursor</source>
+        <translation>To cursor</translation>
+    </message>
+    <message>
+        <source>Breakpoint</source>
+        <translation>Breakpoint</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Newest</source>
+        <translation>Newest</translation>
     </message>
 </context>
 </TS>

@@ -167,6 +167,38 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>copy the run so far to the clipboard as a trace table</source>
         <translation>скопировать ход выполнения в буфер обмена как таблицу трассировки</translation>
     </message>
+    <message>
+        <source>switch between automatic and manual stepping, or stop a run under way to its goal</source>
+        <translation>переключить автоматический и ручной режим или остановить выполнение на пути к цели</translation>
+    </message>
+    <message>
+        <source>run the current statement&apos;s calls whole (step over)</source>
+        <translation>выполнить вызовы текущего оператора целиком (шаг с обходом)</translation>
+    </message>
+    <message>
+        <source>run until the current call has returned to its caller (step out)</source>
+        <translation>выполнять, пока текущий вызов не вернётся в вызвавший его код (шаг с выходом)</translation>
+    </message>
+    <message>
+        <source>run until a step on the listing&apos;s cursor line has run</source>
+        <translation>выполнять, пока не выполнится шаг в строке листинга под курсором</translation>
+    </message>
+    <message>
+        <source>set or clear a breakpoint on the listing&apos;s cursor line</source>
+        <translation>поставить или снять точку останова в строке листинга под курсором</translation>
+    </message>
+    <message>
+        <source>run on to the next breakpoint, the end of the run or the next wait for input</source>
+        <translation>выполнять до следующей точки останова, конца выполнения или ожидания ввода</translation>
+    </message>
+    <message>
+        <source>show the first step of the run so far</source>
+        <translation>показать первый шаг выполнения</translation>
+    </message>
+    <message>
+        <source>show the newest step of the run so far</source>
+        <translation>показать последний выполненный шаг</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -953,6 +985,59 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <comment>a set and its elements</comment>
         <translation>множество %1</translation>
     </message>
+    <message>
+        <source>Breakpoint, line %1. %2</source>
+        <translation>Точка останова, строка %1. %2</translation>
+    </message>
+    <message>
+        <source>Stepped over %1.</source>
+        <translation>Обход %1.</translation>
+    </message>
+    <message>
+        <source>Stepped out of %1.</source>
+        <translation>Выход из %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ran %Ln steps to line %1.</source>
+        <translation>
+            <numerusform>Выполнен %Ln шаг до строки %1.</numerusform>
+            <numerusform>Выполнено %Ln шага до строки %1.</numerusform>
+            <numerusform>Выполнено %Ln шагов до строки %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Paused after %Ln steps.</source>
+        <translation>
+            <numerusform>Пауза после %Ln шага.</numerusform>
+            <numerusform>Пауза после %Ln шагов.</numerusform>
+            <numerusform>Пауза после %Ln шагов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ran %Ln steps.</source>
+        <translation>
+            <numerusform>Выполнен %Ln шаг.</numerusform>
+            <numerusform>Выполнено %Ln шага.</numerusform>
+            <numerusform>Выполнено %Ln шагов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Step %1 of %2. %3</source>
+        <translation>Шаг %1 из %2. %3</translation>
+    </message>
+    <message>
+        <source>Breakpoint set on line %1.</source>
+        <translation>Точка останова в строке %1 поставлена.</translation>
+    </message>
+    <message>
+        <source>Breakpoint cleared on line %1.</source>
+        <translation>Точка останова в строке %1 снята.</translation>
+    </message>
+    <message>
+        <source>breakpoint</source>
+        <comment>a listing line&apos;s description</comment>
+        <translation>точка останова</translation>
+    </message>
 </context>
 <context>
     <name>StartupCheck</name>
@@ -1154,6 +1239,34 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>Call</source>
         <comment>the trace table&apos;s column of the call under way</comment>
         <translation>Вызов</translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Out</translation>
+    </message>
+    <message>
+        <source>To cursor</source>
+        <translation>To cursor</translation>
+    </message>
+    <message>
+        <source>Breakpoint</source>
+        <translation>Breakpoint</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Newest</source>
+        <translation>Newest</translation>
     </message>
 </context>
 </TS>

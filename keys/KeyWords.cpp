@@ -1,6 +1,7 @@
 #include "KeyWords.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace bubble {
@@ -24,7 +25,12 @@ std::vector<const Action*> ActionsInKeyOrder() {
     for (const Action& a : kActions)
         actions.push_back(&a);
     auto rank = [](const Action* a) {
-        return std::pair(IsFunctionKey(a->shortcut & 0xFF) ? 0 : 1, a->shortcut);
+        const int vk = a->shortcut & 0xFF;
+        // Home before End, as the first step before the newest.
+        const int code = vk == kHomeKey  ? (a->shortcut & ~0xFF) | kEndKey
+                         : vk == kEndKey ? a->shortcut + 1
+                                         : a->shortcut;
+        return std::tuple(IsFunctionKey(vk) ? 0 : 1, IsFunctionKey(vk) ? vk : code, a->shortcut);
     };
     std::stable_sort(actions.begin(), actions.end(),
                      [&](const Action* a, const Action* b) { return rank(a) < rank(b); });
@@ -38,8 +44,16 @@ QString KeyName(int shortcut) {
         key = QStringLiteral("F%1").arg(vk - 0x70 + 1);
     else if (vk == kBackspace)
         key = QStringLiteral("Backspace");
+    else if (vk == kPauseKey)
+        key = QStringLiteral("Pause");
+    else if (vk == kHomeKey)
+        key = QStringLiteral("Home");
+    else if (vk == kEndKey)
+        key = QStringLiteral("End");
     else
         key = QChar(vk); // a letter's code is its capital
+    if (shortcut & kShiftFlag)
+        key = QStringLiteral("Shift+") + key;
     return shortcut & kCtrlFlag ? QStringLiteral("Ctrl+") + key : key;
 }
 

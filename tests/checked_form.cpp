@@ -33,6 +33,14 @@ Effect EffectOf(Command command) {
         return Effect::Copy;
     case Command::Open:
         return Effect::Unknown; // the window's file dialog: the run control does nothing
+    case Command::StepOver:
+    case Command::StepOut:
+    case Command::RunToCursor:
+    case Command::ToggleBreakpoint:
+    case Command::RunToBreakpoint:
+    case Command::FirstStep:
+    case Command::NewestStep:
+        return Effect::Unknown; // moves through the run: the rules for every event apply
     }
     return Effect::Unknown; // an action added later: only the rules for every event apply
 }
@@ -341,9 +349,34 @@ std::string CheckedForm::Check(const Event& e, bool acted, const State& before, 
         ++counts_.backs;
         return {};
     }
-    case Effect::Unknown:
+    case Effect::Unknown: {
         countable_ = false; // its steps are not counted here
+        // A navigation may begin a run and take steps, or go back to an earlier one: what Back
+        // will bring back follows it, each step as Next would have taken it.
+        if (!trace_.Running()) {
+            inRun_ = false;
+            earlier_.clear();
+            return {};
+        }
+        const std::uint64_t states = control_.History();
+        if (inRun_ && states <= earlier_.size()) {
+            earlier_.erase(earlier_.begin() + static_cast<std::ptrdiff_t>(states), earlier_.end());
+            return {};
+        }
+        Trace replay = before.trace;
+        if (!inRun_) {
+            inRun_ = true;
+            earlier_.clear();
+            replay.Begin();
+        }
+        while (earlier_.size() < states) {
+            earlier_.push_back(replay);
+            replay.DoStep();
+        }
+        if (!(replay == trace_))
+            return "a navigation does not show the step that Next would have shown";
         return {};
+    }
     }
     return {};
 }

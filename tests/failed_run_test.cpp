@@ -118,6 +118,10 @@ TEST(FailedRun, AProgramThatCannotRunHasNoButton) {
     f.control.SetRunnable(false);
     for (int b = 0; b < kButtons; ++b)
         EXPECT_FALSE(f.control.Enabled(static_cast<Button>(b)));
-    for (const Action& a : kActions)
-        EXPECT_EQ(f.control.Allowed(a), !a.gate) << a.name;
+    // Only what neither runs nor moves through a run: the copies, opening, a breakpoint.
+    for (const Action& a : kActions) {
+        const bool inert = a.command == Command::CopyCode || a.command == Command::CopyTable ||
+                           a.command == Command::Open || a.command == Command::ToggleBreakpoint;
+        EXPECT_EQ(f.control.Allowed(a), inert) << a.name;
+    }
 }

@@ -247,7 +247,7 @@ TEST(Keys, WhatEachKeyDoesInEachState) {
         EXPECT_EQ(f.clipboard.text.starts_with("caption of code1\r\n"), c.copies) << where;
     }
     // Keys the window does not answer to: other modifiers, other keys.
-    for (int shortcut : {0x4000 | F5, 0x2000 | F8, 0x6043, int('C'), 120, 115})
+    for (int shortcut : {0x4000 | F5, 0x2000 | F5, 0x6043, int('C'), 0x71, 0x7A})
         EXPECT_EQ(OfShortcut(shortcut), nullptr) << shortcut;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTest>
 #include <QTranslator>
 
@@ -395,6 +396,70 @@ private slots:
                               Sentences::Mode(false),
                               Sentences::BoxDescription({Value::Boolean(true), Mark::Read})}),
                  said);
+    }
+
+    // How a navigation arrived, then the step it stopped at; a jump to a step of the run; a
+    // breakpoint set and cleared: in the words of the code and in Russian, with Russian's three
+    // plural forms.
+    void navigation() {
+        const Shape shape = CallsShape();
+        const StepReport assign =
+            Report(StepKind::Assign, 14, -1, {Wrote(0, calls::kX, Value::Integer(6))});
+        auto nav = [](Goal goal, Arrival arrival, std::uint64_t steps, int routine = -1) {
+            Navigation n;
+            n.goal = goal;
+            n.arrival = arrival;
+            n.steps = steps;
+            n.routine = routine;
+            return n;
+        };
+        struct Case {
+            const char* language;
+            Navigation nav;
+            const char* said;
+        };
+        const Case cases[] = {
+            {"", nav(Goal::Over, Arrival::Reached, 9, 0), "Stepped over fact. Line 14. x is 6."},
+            {"", nav(Goal::Over, Arrival::Reached, 1), "Line 14. x is 6."},
+            {"", nav(Goal::Out, Arrival::Reached, 4, 1), "Stepped out of swap. Line 14. x is 6."},
+            {"", nav(Goal::ToLine, Arrival::Reached, 1204),
+             "Ran 1,204 steps to line 14. Line 14. x is 6."},
+            {"en", nav(Goal::ToLine, Arrival::Reached, 1),
+             "Ran 1 step to line 14. Line 14. x is 6."},
+            {"", nav(Goal::Breakpoint, Arrival::Breakpoint, 30), "Breakpoint, line 14. x is 6."},
+            {"", nav(Goal::Over, Arrival::Breakpoint, 3, 0), "Breakpoint, line 14. x is 6."},
+            {"", nav(Goal::Breakpoint, Arrival::Paused, 2),
+             "Paused after 2 steps. Line 14. x is 6."},
+            {"", nav(Goal::ToLine, Arrival::Waiting, 7), "Ran 7 steps."},
+            {"ru", nav(Goal::Over, Arrival::Reached, 9, 0), "Обход fact. 14. x равно 6."},
+            {"ru", nav(Goal::ToLine, Arrival::Reached, 1),
+             "Выполнен 1 шаг до строки 14. 14. x равно 6."},
+            {"ru", nav(Goal::ToLine, Arrival::Reached, 3),
+             "Выполнено 3 шага до строки 14. 14. x равно 6."},
+            {"ru", nav(Goal::ToLine, Arrival::Waiting, 25), "Выполнено 25 шагов."},
+            {"ru", nav(Goal::Breakpoint, Arrival::Breakpoint, 30),
+             "Точка останова, строка 14. x равно 6."},
+        };
+        // Counts are grouped as the desktop's language groups them.
+        for (const Case& c : cases) {
+            const Catalog catalog(QString::fromLatin1(c.language));
+            QLocale::setDefault(QLocale(c.language == std::string_view("ru") ? QLocale::Russian
+                                                                             : QLocale::English));
+            QCOMPARE(Sentences::Navigated(c.nav, assign, shape), QString::fromUtf8(c.said));
+        }
+        QLocale::setDefault(QLocale::c());
+        {
+            const Catalog catalog({});
+            QCOMPARE(Sentences::Jumped(4, 119, assign, shape),
+                     QStringLiteral("Step 5 of 120. Line 14. x is 6."));
+            QCOMPARE(Sentences::BreakpointToggled(7, true),
+                     QStringLiteral("Breakpoint set on line 7."));
+            QCOMPARE(Sentences::BreakpointToggled(7, false),
+                     QStringLiteral("Breakpoint cleared on line 7."));
+        }
+        const Catalog ru(QStringLiteral("ru"));
+        QCOMPARE(Sentences::BreakpointToggled(7, true),
+                 QStringLiteral("Точка останова в строке 7 поставлена."));
     }
 
     // Over every array a run can draw, no sentence holds a symbol that a screen reader spells,

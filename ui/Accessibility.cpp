@@ -203,11 +203,17 @@ WindowAccessibility::WindowAccessibility(QWidget& form, const Controls& controls
     announcer_ = new StepAnnouncer(&form);
 }
 
-void WindowAccessibility::Update(const View& d) {
-    for (const LineView& line : controls_.lines)
-        SetDescription(line.label, d.IsErrorLine(line.line)       ? Messages::ErrorLine()
-                                   : line.line == d.CurrentLine() ? Sentences::CurrentLine()
-                                                                  : QString());
+void WindowAccessibility::Update(const View& d, const Breakpoints* breakpoints) {
+    for (const LineView& line : controls_.lines) {
+        QString description = d.IsErrorLine(line.line)       ? Messages::ErrorLine()
+                              : line.line == d.CurrentLine() ? Sentences::CurrentLine()
+                                                             : QString();
+        if (breakpoints && breakpoints->Has(line.line))
+            description = description.isEmpty()
+                              ? Sentences::BreakpointHere()
+                              : description + QLatin1String(", ") + Sentences::BreakpointHere();
+        SetDescription(line.label, description);
+    }
     for (std::size_t i = 0; i < controls_.boxes.size(); ++i) {
         const BoxView& box = controls_.boxes[i];
         Show(box, d.At(box.box), reported_[i]);
@@ -235,6 +241,18 @@ QString WindowAccessibility::Announce(Change change, const RunControl& control,
         break;
     case Change::Mode:
         said = Sentences::Mode(control.Auto());
+        break;
+    case Change::Navigated:
+        said = Sentences::Navigated(control.LastNavigation(), program.LastStep(),
+                                    program.GetShape(), program.State());
+        break;
+    case Change::Jump:
+        said = Sentences::Jumped(control.Position(), control.Furthest(), program.LastStep(),
+                                 program.GetShape(), program.State());
+        break;
+    case Change::Breakpoint:
+        said = Sentences::BreakpointToggled(control.LastBreakpoint().first,
+                                            control.LastBreakpoint().second);
         break;
     }
     if (!after.isEmpty())

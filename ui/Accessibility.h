@@ -64,7 +64,8 @@ public:
 
     // Brings values and descriptions up to date with the display, raising an event for each
     // change.
-    void Update(const View& view);
+    // breakpoints: a program from a file's, said in its lines' descriptions.
+    void Update(const View& view, const Breakpoints* breakpoints = nullptr);
     // Announces what a command changed, once: the step that ran, where Back went, the mode Pause
     // switched to. Nothing for a command that changed nothing. Answers what it said.
     QString Announce(Change change, const RunControl& control);

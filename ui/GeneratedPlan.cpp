@@ -14,7 +14,7 @@
 namespace bubble {
 namespace {
 
-constexpr int kLineLeft = 7;
+constexpr int kLineLeft = 22; // the margin left of the lines holds breakpoints and the cursor
 constexpr int kLineStep = 28;
 constexpr int kLineHeight = 33;
 constexpr int kMinListingWidth = 320;
@@ -42,8 +42,9 @@ LayoutPlan GeneratedPlan(const Shape& shape) {
     for (const SourceLine& line : shape.lines)
         width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(line.text)) + 8);
     const int Panel1 = panel(QStringLiteral("Panel1"), -1, {0, 0, 350, 544}, clWhite);
+    // Under the listing, the timeline (NavigationView).
     const int listing =
-        add(MakeItem(ItemKind::Listing, QStringLiteral("ScrollBox1"), Panel1, {1, 1, 348, 542}));
+        add(MakeItem(ItemKind::Listing, QStringLiteral("ScrollBox1"), Panel1, {1, 1, 348, 506}));
     for (int k = 1; k <= shape.Lines(); ++k) {
         PlanItem line = MakeItem(ItemKind::Line, QStringLiteral("code%1").arg(k), listing,
                                  {kLineLeft, -3 + kLineStep * (k - 1), width, kLineHeight});

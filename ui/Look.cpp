@@ -87,15 +87,23 @@ QFont WindowFont(int pixelSize, bool bold) {
 
 QKeySequence ShortcutToKeySequence(int shortcut) {
     const int vk = shortcut & 0xFF;
-    // Function keys F1..F12 are the codes $70..$7B, Backspace is 8; a letter's code is its
-    // capital, as in Qt.
+    // Function keys F1..F12 are the codes $70..$7B, Backspace is 8, Pause $13, Home $24, End
+    // $23; a letter's code is its capital, as in Qt.
     int key = vk;
     if (vk >= 0x70 && vk <= 0x7B)
         key = Qt::Key_F1 + (vk - 0x70);
     else if (vk == kBackspace)
         key = Qt::Key_Backspace;
-    const Qt::KeyboardModifiers mods =
+    else if (vk == kPauseKey)
+        key = Qt::Key_Pause;
+    else if (vk == kHomeKey)
+        key = Qt::Key_Home;
+    else if (vk == kEndKey)
+        key = Qt::Key_End;
+    Qt::KeyboardModifiers mods =
         shortcut & kCtrlFlag ? Qt::ControlModifier : Qt::KeyboardModifier::NoModifier;
+    if (shortcut & kShiftFlag)
+        mods |= Qt::ShiftModifier;
     return QKeySequence(QKeyCombination(mods, static_cast<Qt::Key>(key)));
 }
 

@@ -1,5 +1,6 @@
 #include "Sentences.h"
 
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -53,6 +54,67 @@ QString Sentences::Step(const StepReport& r, const Shape& shape, const ProgramSt
         return tr("Sorted %1. %2").arg(values.join(QLatin1Char(' ')), EndMessage());
     }
     return tr("Line %1. %2").arg(r.Line()).arg(Body(r, shape, state));
+}
+
+QString Sentences::Navigated(const Navigation& nav, const StepReport& r, const Shape& shape,
+                             const ProgramState* state) {
+    const int steps = static_cast<int>(std::min<std::uint64_t>(nav.steps, 2'000'000'000));
+    auto routine = [&shape](int k) {
+        return k >= 0 && static_cast<std::size_t>(k) < shape.routines.size()
+                   ? QString::fromStdString(shape.routines[static_cast<std::size_t>(k)].name)
+                   : QString();
+    };
+    const QString step = Step(r, shape, state);
+    if (nav.arrival == Arrival::Breakpoint && r.kind != StepKind::Stop)
+        return tr("Breakpoint, line %1. %2").arg(r.Line()).arg(Body(r, shape, state));
+    QString how;
+    switch (nav.arrival) {
+    case Arrival::Reached:
+        switch (nav.goal) {
+        case Goal::Over:
+            how = nav.routine >= 0 ? tr("Stepped over %1.").arg(routine(nav.routine)) : QString();
+            break;
+        case Goal::Out:
+            how = tr("Stepped out of %1.").arg(routine(nav.routine));
+            break;
+        case Goal::ToLine:
+            how = tr("Ran %Ln steps to line %1.", nullptr, steps).arg(r.Line());
+            break;
+        case Goal::None:
+        case Goal::Breakpoint:
+        case Goal::ToStep:
+            break;
+        }
+        break;
+    case Arrival::Paused:
+        how = tr("Paused after %Ln steps.", nullptr, steps);
+        break;
+    case Arrival::Waiting:
+        return tr("Ran %Ln steps.", nullptr, steps);
+    case Arrival::Breakpoint:
+    case Arrival::Ended:
+    case Arrival::Stopped:
+        how = tr("Ran %Ln steps.", nullptr, steps);
+        break;
+    }
+    return how.isEmpty() ? step : how + QLatin1Char(' ') + step;
+}
+
+QString Sentences::Jumped(std::uint64_t step, std::uint64_t steps, const StepReport& r,
+                          const Shape& shape, const ProgramState* state) {
+    const QLocale locale;
+    return tr("Step %1 of %2. %3")
+        .arg(locale.toString(static_cast<qulonglong>(step + 1)),
+             locale.toString(static_cast<qulonglong>(steps + 1)), Step(r, shape, state));
+}
+
+QString Sentences::BreakpointToggled(int line, bool set) {
+    return set ? tr("Breakpoint set on line %1.").arg(line)
+               : tr("Breakpoint cleared on line %1.").arg(line);
+}
+
+QString Sentences::BreakpointHere() {
+    return tr("breakpoint", "a listing line's description");
 }
 
 QString Sentences::Back(const StepReport& r, const Shape& shape, const ProgramState* state) {

@@ -11,6 +11,7 @@
 //
 // Needs Qt Core only, so the tests and tools can use it without a window.
 
+#include "navigation.h"
 #include "report.h"
 #include "shape.h"
 #include "state.h"
@@ -19,6 +20,8 @@
 
 #include <QCoreApplication>
 #include <QString>
+
+#include <cstdint>
 
 namespace bubble {
 
@@ -38,6 +41,21 @@ public:
                         const ProgramState* state = nullptr);
     // Pause switched to this mode.
     static QString Mode(bool automatic);
+
+    // A run sent to a goal arrived, after the step r (navigation.h): how, then the step as Step
+    // says it, "Stepped over fact. Line 14. r is 6.", "Breakpoint, line 7. x is 2.", "Ran
+    // 1,204 steps to line 14. ...". A wait for input is said by WaitingForInput after it.
+    static QString Navigated(const Navigation& nav, const StepReport& r, const Shape& shape,
+                             const ProgramState* state = nullptr);
+    // The run went to another of its steps (the timeline, the first or newest step): "Step 5 of
+    // 120. Line 9. m 1 is 5." (counted from 1).
+    static QString Jumped(std::uint64_t step, std::uint64_t steps, const StepReport& r,
+                          const Shape& shape, const ProgramState* state = nullptr);
+    // A breakpoint was set or cleared: "Breakpoint set on line 7."
+    static QString BreakpointToggled(int line, bool set);
+    // What a listing line with a breakpoint adds to its description, and to its name when the
+    // cursor reaches it.
+    static QString BreakpointHere();
 
     // The message that ends a run on the screen.
     static QString EndMessage();

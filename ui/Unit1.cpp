@@ -8,6 +8,7 @@
 #include "Look.h"
 #include "MemoScreen.h"
 #include "Messages.h"
+#include "NavigationView.h"
 #include "SceneView.h"
 #include "Sentences.h"
 #include "Speech.h"
@@ -122,6 +123,10 @@ TForm1::TForm1(Random random, int timerInterval, QWidget* parent)
          tr("%1 more steps left out").toStdString(),
          tr("Call", "the trace table's column of the call under way").toStdString()});
     a11y_ = new WindowAccessibility(*this, controls_);
+    nav_ = new NavigationView(*this, control_, controls_,
+                              {[this] { Render(); }, [this] { Show(); },
+                               [this](const Action& a) { Execute(a); },
+                               [this](const QString& text) { a11y_->Say(text); }});
     FormCreate();
 }
 
@@ -129,16 +134,13 @@ void TForm1::ShowKeys() {
     // Each button names the first key it gates; Label9 lists the listed keys in key order, by
     // the names on the keys (Qt's portable names: the same in every language, as the rest of
     // the list).
-    auto keyText = [](const Action& a) {
-        return ShortcutToKeySequence(a.shortcut).toString(QKeySequence::PortableText);
-    };
-    QStringList keys;
-    for (const Action* a : ActionsInKeyOrder())
-        if (const char* label = TextOf(*a).label)
-            keys << QStringLiteral("%1 %2").arg(keyText(*a), tr(label));
-    Label9->setText(keys.join(QStringLiteral("  ")));
+    // A program from a file's window lists the keys that move through a run too, in rows.
+    const bool file = session_.RunsFile();
+    Label9->setText(NavigationView::KeyLine(file, Label9->fontMetrics(), kLabel9Right - 430));
     Label9->adjustSize();
-    Label9->move(kLabel9Right - Label9->width(), kLabel9Top);
+    const int top =
+        file ? std::max(1, Label9->parentWidget()->height() - Label9->height() - 2) : kLabel9Top;
+    Label9->move(kLabel9Right - Label9->width(), top);
 
     for (std::size_t i = 0; i < kButtonSpecs.size(); ++i)
         if (const QString key = ButtonKey(kButtonSpecs[i].button); !key.isEmpty())
@@ -157,6 +159,7 @@ void TForm1::FormCreate() {
 bool TForm1::Open(const QString& path, QString& why) {
     if (!session_.Open(path, why))
         return false;
+    nav_->Edited({}, {}); // another program: no breakpoints, no cursor
     Loaded();
     return true;
 }
@@ -218,16 +221,27 @@ void TForm1::dropEvent(QDropEvent* event) {
 bool TForm1::Begins(Command command) const {
     if (!session_.RunsFile())
         return false;
-    if (command == Command::Start)
+    switch (command) {
+    case Command::Start:
+    case Command::StepOver: // from idle, these four begin a run too
+    case Command::StepOut:
+    case Command::RunToCursor:
+    case Command::RunToBreakpoint:
         return control_.Enabled(Button::Start);
-    if (command == Command::Auto)
+    case Command::Auto:
         return control_.Enabled(Button::Auto);
-    return false;
+    default:
+        return false;
+    }
 }
 
 bool TForm1::ReloadIfChanged() {
     QString why;
-    switch (session_.ReloadIfChanged(why)) {
+    const std::vector<SourceLine> before = session_.Program().GetShape().lines;
+    const Session::Reload reload = session_.ReloadIfChanged(why);
+    if (reload == Session::Reload::Reloaded || reload == Session::Reload::CannotRun)
+        nav_->Edited(before, session_.Program().GetShape().lines);
+    switch (reload) {
     case Session::Reload::Unchanged:
         return true;
     case Session::Reload::Unreadable:
@@ -271,6 +285,7 @@ void TForm1::RebuildControls(const LayoutPlan& plan) {
     for (QWidget* w : controls_.panels)
         if (w->parentWidget() == this)
             w->show();
+    nav_->Rebuild(session_.RunsFile() ? &session_.Program().GetShape() : nullptr);
 }
 
 void TForm1::CentreOnDesktop() {
@@ -351,7 +366,9 @@ void TForm1::Render() {
     if (const bool waiting = Waiting(); waiting != wasWaiting_ && waiting)
         controls_.memo->setFocus(); // the caret stands where the program reads
 
-    a11y_->Update(d);
+    a11y_->Update(d, session_.RunsFile() ? &control_.GetBreakpoints() : nullptr);
+    if (nav_)
+        nav_->Refresh();
 }
 
 void TForm1::Show() {
@@ -359,7 +376,8 @@ void TForm1::Show() {
     // What is said after the step: the run's error, or that the program now waits for a line.
     const Change change = control_.TakeChange();
     QString after;
-    if (const pascal::RuntimeError* failure = session_.Failure(); change == Change::Step && failure)
+    if (const pascal::RuntimeError* failure = session_.Failure();
+        (change == Change::Step || change == Change::Navigated) && failure)
         after = Messages::Failed(*failure);
     const bool waiting = Waiting();
     if (waiting && !wasWaiting_) // said on the read's own line, which is the current one now
@@ -368,6 +386,7 @@ void TForm1::Show() {
     const QString said = a11y_->Announce(change, control_, after);
     if (screenReader_ && !said.isEmpty())
         control_.PaceAuto(SpeechMs(static_cast<std::size_t>(Sentences::Spoken(said).size())));
+    nav_->Update(); // a run still under way goes on in slices
 }
 
 void TForm1::Click(Button b) {
@@ -389,7 +408,7 @@ void TForm1::Execute(const Action& action) {
     if (Begins(action.command) && !ReloadIfChanged())
         return;
     if (control_.Allowed(action))
-        FreshInput(action.command);
+        FreshInput(Begins(action.command) ? Command::Start : action.command);
     control_.Execute(action);
     Show();
 }

@@ -40,6 +40,7 @@ class QTimer;
 namespace bubble {
 
 class WindowAccessibility;
+class NavigationView;
 
 // Where a window of this size stands when centred on the desktop (all monitors together),
 // never left of or above the desktop.
@@ -185,6 +186,7 @@ private:
     QPoint contentOffset_;    // of the controls: (0, 0), or centred in a maximized window
     bool followingStates_ = false;
     WindowAccessibility* a11y_ = nullptr; // owned by the window
+    NavigationView* nav_ = nullptr;       // owned by the window
     bool screenReader_ = false;
 };
 

@@ -118,7 +118,7 @@ private slots:
             {"Next", "", "bbNext", button, "Next", "", "Key F8"},
             {"Stop", "", "bbStop", button, "Stop", "", "Key F6"},
             {"Auto", "", "bbAuto", button, "Auto", "", "Key F7"},
-            {"Pause", "", "bbPauseAuto", button, "Pause", "", ""},
+            {"Pause", "", "bbPauseAuto", button, "Pause", "", "Key Pause"},
             {"window", "", "Form1", QAccessible::Window,
              "Сортировка массива простыми обменами, сортировка пузырьком", "", ""},
             {"panel", "", "Panel3", QAccessible::Grouping, "", "", ""},

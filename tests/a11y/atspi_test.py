@@ -107,7 +107,7 @@ def main(program):
                   and cell.description == "unknown", f"m {i} a label, unknown before Start")
         check(by_name.get("Экран") is not None and by_name["Экран"].getRoleName() == "text",
               "the screen is a text")
-        for b, key in [("Start", "Key F5"), ("Next", "Key F8"), ("Pause", "")]:
+        for b, key in [("Start", "Key F5"), ("Next", "Key F8"), ("Pause", "Key Pause")]:
             check(by_name.get(b) is not None and by_name[b].getRoleName() == "push button"
                   and by_name[b].description == key, f"{b!r} is a push button, described {key!r}")
 

@@ -299,7 +299,7 @@ man-page)
     grep -Eq -- "(^|[ ,])$option([ ,=]|\$)" "$tmp/man.txt" || fail "the manual page lacks $option"
   done
   # ...the window's keys, and the exit statuses, each at the start of its entry.
-  for key in F5 F6 F7 F8 Backspace Ctrl+C Ctrl+O; do
+  for key in F4 F5 F6 F7 F8 Shift+F8 F9 F10 Backspace Pause Ctrl+B Ctrl+C Ctrl+O; do
     grep -Eq "^ +${key/+/\\+}( |\$)" "$tmp/man.txt" || fail "the manual page lacks the key $key"
   done
   statuses=$(sed -n '/^EXIT STATUS$/,/^[A-Z]/p' "$tmp/man.txt")

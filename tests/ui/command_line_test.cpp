@@ -973,11 +973,23 @@ private slots:
                 QVERIFY2(o.out.contains(QString::fromUtf8(text)), text);
             // Every key of the window, with what it does, in key order.
             const char* const keys[] = {
+                "  F4          To cursor: run until a step on the listing's cursor line has run\n",
                 "  F5          Start: begin a trace and run its first step\n",
                 "  F6          Stop: end the trace\n",
                 "  F7          Auto: begin a trace that runs by itself, one step per interval\n",
                 "  F8          Next: run the next step\n",
+                "  Shift+F8    Out: run until the current call has returned to its caller (step "
+                "out)\n",
+                "  F9          Run: run on to the next breakpoint, the end of the run or the next "
+                "wait for input\n",
+                "  F10         Over: run the current statement's calls whole (step over)\n",
                 "  Backspace   Back: go back one step (while Next is available)\n",
+                "  Pause       Pause: switch between automatic and manual stepping, or stop a run "
+                "under way to its goal\n",
+                "  Ctrl+Home   First: show the first step of the run so far\n",
+                "  Ctrl+End    Newest: show the newest step of the run so far\n",
+                "  Ctrl+B      Breakpoint: set or clear a breakpoint on the listing's cursor "
+                "line\n",
                 "  Ctrl+C      copy the listing to the clipboard\n",
                 "  Ctrl+O      open a Pascal program from a file\n",
                 "  Ctrl+T      copy the run so far to the clipboard as a trace table\n",

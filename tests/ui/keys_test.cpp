@@ -52,7 +52,12 @@ private slots:
             {"manual F7 nothing", Manual, Qt::Key_F7, none, Pattern::Manual, -1},
             {"manual F8 steps", Manual, Qt::Key_F8, none, Pattern::Manual, 2},
             {"manual Ctrl+F8 nothing", Manual, Qt::Key_F8, ctrl, Pattern::Manual, -1},
-            {"manual Shift+F8 nothing", Manual, Qt::Key_F8, shift, Pattern::Manual, -1},
+            // The fixed listing has no calls: step over and out are Next; F9 runs to the end.
+            {"manual Shift+F8 steps out, as Next", Manual, Qt::Key_F8, shift, Pattern::Manual, 2},
+            {"manual F10 steps over, as Next", Manual, Qt::Key_F10, none, Pattern::Manual, 2},
+            {"manual F9 runs to the end", Manual, Qt::Key_F9, none, Pattern::Idle, 0},
+            {"auto F10 nothing", Automatic, Qt::Key_F10, none, Pattern::Auto, -1},
+            {"manual Ctrl+Shift+F8 nothing", Manual, Qt::Key_F8, ctrl | shift, Pattern::Manual, -1},
             {"manual AltGr+F8 nothing", Manual, Qt::Key_F8, altGr, Pattern::Manual, -1},
             {"auto F5 nothing", Automatic, Qt::Key_F5, none, Pattern::Auto, -1},
             {"auto F6 stops", Automatic, Qt::Key_F6, none, Pattern::Idle, 0},

@@ -274,7 +274,8 @@ private slots:
         QVERIFY(Label9->width() >= Label9->sizeHint().width()); // not clipped
         QCOMPARE(Child<QPushButton>(*form, "bbStart")->toolTip(), QStringLiteral("Start (F5)"));
         QCOMPARE(Child<QPushButton>(*form, "bbNext")->toolTip(), QStringLiteral("Next (F8)"));
-        QCOMPARE(Child<QPushButton>(*form, "bbPauseAuto")->toolTip(), QString());
+        QCOMPARE(Child<QPushButton>(*form, "bbPauseAuto")->toolTip(),
+                 QStringLiteral("Pause (Pause)"));
         // The references are bound to the window's own labels.
         QCOMPARE(form->mm[3], Child<QLabel>(*form, "m3"));
         QCOMPARE(form->codem[26]->text(), QStringLiteral("end."));

@@ -90,7 +90,7 @@ private slots:
         QVERIFY(Shows(*form, Pattern::Manual));
         RunTool("xdotool", {"key", "F8"});
         QTRY_COMPARE(form->State().NextStep(), step::kDraw);
-        RunTool("xdotool", {"key", "shift+F8"});
+        RunTool("xdotool", {"key", "shift+F5"});
         RunTool("xdotool", {"key", "ctrl+F8"});
         QTest::qWait(100);
         QCOMPARE(form->State().NextStep(), step::kDraw);
