@@ -16,7 +16,7 @@ packages=(
   libbenchmark-dev               # bench/: the engine benchmark (Google Benchmark)
   libxcb-damage0-dev libxcb-xtest0-dev  # bench/: the start-up probe (DAMAGE events, key press)
   clang-format
-  clang libclang-rt-dev          # the fuzz target: clang with libFuzzer (-fsanitize=fuzzer)
+  clang libclang-rt-dev          # the sanitizer build and the fuzz target (libFuzzer)
   fpc                            # the Pascal tests: Free Pascal runs each program beside the tracer
   desktop-file-utils appstream   # checking the menu entry and the AppStream metainfo
   dpkg-dev file                  # cpack -G DEB: dpkg-shlibdeps finds the shared-library packages

@@ -24,7 +24,9 @@ cmake --build build -j"$jobs"
 # and the fuzz targets with clang's libFuzzer. Those builds run at the lowest priority while the
 # plain build's tests run, which mostly wait on X servers, speech and fpc: the tests keep the
 # processors they ask for. The build stops at UBSan's first finding (-fno-sanitize-recover).
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBUBBLE_BUILD_UI=ON -DBUBBLE_SANITIZE=ON \
+# The sanitizer build uses clang, which builds it in less time than GCC (and checks the code
+# with a second compiler's sanitizers); the plain build stays GCC's, as Debian builds it.
+CC=clang CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBUBBLE_BUILD_UI=ON -DBUBBLE_SANITIZE=ON \
   -DBUBBLE_WERROR=ON >/dev/null
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DBUBBLE_FUZZ=ON -DBUBBLE_WERROR=ON >/dev/null
 mkdir -p build/Testing

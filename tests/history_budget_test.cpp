@@ -14,7 +14,16 @@
 #include <map>
 #include <string>
 
-#ifdef __SANITIZE_ADDRESS__
+// AddressSanitizer: GCC says so with __SANITIZE_ADDRESS__, clang with __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define BUBBLE_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BUBBLE_ASAN 1
+#endif
+#endif
+
+#ifdef BUBBLE_ASAN
 // AddressSanitizer's own count of the bytes allocated (its public interface; GCC ships no header
 // for it).
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -27,7 +36,7 @@ namespace {
 // Bytes in use on the heap (glibc), the large blocks it maps on their own included; under
 // AddressSanitizer, which replaces glibc's allocator, its own count.
 std::size_t HeapInUse() {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef BUBBLE_ASAN
     return __sanitizer_get_current_allocated_bytes();
 #else
     const struct mallinfo2 info = mallinfo2();
