@@ -290,10 +290,12 @@ void RunControl::PaceAuto(int ms) {
 }
 
 int RunControl::Depth() const {
-    // A return's step still shows the frame it leaves: the call is over all the same.
+    // A return's step still shows the frame it leaves, and a call's step already shows the frame
+    // it enters: either stands on the calling statement, one call further out.
     const ProgramState* state = program_->State();
     const int frames = state ? state->Frames() : 1;
-    return program_->LastStep().kind == StepKind::Return && frames > 1 ? frames - 1 : frames;
+    const StepKind kind = program_->LastStep().kind;
+    return (kind == StepKind::Return || kind == StepKind::Call) && frames > 1 ? frames - 1 : frames;
 }
 
 void RunControl::Navigate(Navigation nav, bool stopsAtBegin) {
@@ -329,6 +331,9 @@ void RunControl::StepOver() {
     Navigation nav;
     nav.goal = Goal::Over;
     nav.depth = Depth();
+    // On a call's step, the call just entered is the one stepped over.
+    if (program_->Running() && program_->LastStep().kind == StepKind::Call)
+        nav.routine = program_->LastStep().routine;
     Navigate(nav, true);
 }
 
@@ -336,6 +341,9 @@ void RunControl::StepOut() {
     Navigation nav;
     nav.goal = Goal::Over;
     nav.depth = Depth();
+    // On a call's step, the call just entered is the one stepped out of.
+    if (program_->Running() && program_->LastStep().kind == StepKind::Call)
+        ++nav.depth;
     if (nav.depth > 1) {
         nav.goal = Goal::Out;
         nav.routine = program_->State()->Frame(nav.depth - 1).routine;
@@ -452,7 +460,7 @@ bool RunControl::RunSlice(std::uint64_t most) {
             return false;
         }
         if (nav_.goal == Goal::Over && nav_.routine < 0 &&
-            program_->LastStep().kind == StepKind::Call && Depth() == nav_.depth + 1)
+            program_->LastStep().kind == StepKind::Call && Depth() == nav_.depth)
             nav_.routine = program_->LastStep().routine; // the call stepped over
         if (const std::optional<Arrival> arrival = Arrived()) {
             Arrive(*arrival);

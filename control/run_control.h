@@ -172,7 +172,8 @@ private:
     std::optional<Arrival> Arrived() const;
     // The run under way to its goal stops here, for this reason.
     void Arrive(Arrival arrival);
-    // The calls under way after the step shown, and the program's own frame: 1 + the calls.
+    // The calls under way at the statement shown, and the program's own frame: 1 + the calls
+    // (a call's or a return's step stands on the calling statement).
     int Depth() const;
 
     TracedProgram* program_;

@@ -129,6 +129,8 @@ TEST(Navigate, OverOutAndToLineThroughRecursion) {
         {"over the recursive call", 1, Command::StepOver, 0, 10, 8, Goal::Over, 0},
         {"over a procedure: its return completes the statement", 12, Command::StepOver, 0, 15, 13,
          Goal::Over, 1},
+        {"over from a call's entry: the call runs whole", 0, Command::StepOver, 0, 12, 15,
+         Goal::Over, 0},
         {"over a statement without a call is Next", 5, Command::StepOver, 0, 6, 6, Goal::Over, -1},
         {"over from a return's step", 7, Command::StepOver, 0, 8, 8, Goal::Over, -1},
         {"out of the innermost call to its caller's statement", 5, Command::StepOut, 0, 8, 8,
@@ -185,7 +187,7 @@ TEST(Navigate, BreakpointsStopEveryPassOfALoopAndARecursion) {
          {8, 12},
          Command::RunToBreakpoint,
          {2, 4, 8, 10, 14}},
-        {"inside a call stepped over", kFact, {6}, Command::StepOver, {1, 6, 8}},
+        {"inside a call stepped over", kFact, {6}, Command::StepOver, {6, 8}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
