@@ -997,6 +997,18 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>Stepped out of %1.</source>
         <translation>Stepped out of %1.</translation>
     </message>
+    <message>
+        <source>Ran one step to line %1.</source>
+        <translation>Ran one step to line %1.</translation>
+    </message>
+    <message>
+        <source>Paused after one step.</source>
+        <translation>Paused after one step.</translation>
+    </message>
+    <message>
+        <source>Ran one step.</source>
+        <translation>Ran one step.</translation>
+    </message>
     <message numerus="yes">
         <source>Ran %Ln steps to line %1.</source>
         <translation>

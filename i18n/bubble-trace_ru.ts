@@ -997,6 +997,18 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
         <source>Stepped out of %1.</source>
         <translation>Выход из %1.</translation>
     </message>
+    <message>
+        <source>Ran one step to line %1.</source>
+        <translation>Выполнен один шаг до строки %1.</translation>
+    </message>
+    <message>
+        <source>Paused after one step.</source>
+        <translation>Пауза после одного шага.</translation>
+    </message>
+    <message>
+        <source>Ran one step.</source>
+        <translation>Выполнен один шаг.</translation>
+    </message>
     <message numerus="yes">
         <source>Ran %Ln steps to line %1.</source>
         <translation>

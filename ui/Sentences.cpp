@@ -65,6 +65,10 @@ QString Sentences::Navigated(const Navigation& nav, const StepReport& r, const S
                    : QString();
     };
     const QString step = Step(r, shape, state);
+    // One step has words of its own: without a catalog (the C locale) the plural's source text
+    // is said as it stands.
+    const bool one = steps == 1;
+    const QString ran = one ? tr("Ran one step.") : tr("Ran %Ln steps.", nullptr, steps);
     if (nav.arrival == Arrival::Breakpoint && r.kind != StepKind::Stop)
         return tr("Breakpoint, line %1. %2").arg(r.Line()).arg(Body(r, shape, state));
     QString how;
@@ -78,7 +82,9 @@ QString Sentences::Navigated(const Navigation& nav, const StepReport& r, const S
             how = tr("Stepped out of %1.").arg(routine(nav.routine));
             break;
         case Goal::ToLine:
-            how = tr("Ran %Ln steps to line %1.", nullptr, steps).arg(r.Line());
+            how = (one ? tr("Ran one step to line %1.")
+                       : tr("Ran %Ln steps to line %1.", nullptr, steps))
+                      .arg(r.Line());
             break;
         case Goal::None:
         case Goal::Breakpoint:
@@ -87,14 +93,14 @@ QString Sentences::Navigated(const Navigation& nav, const StepReport& r, const S
         }
         break;
     case Arrival::Paused:
-        how = tr("Paused after %Ln steps.", nullptr, steps);
+        how = one ? tr("Paused after one step.") : tr("Paused after %Ln steps.", nullptr, steps);
         break;
     case Arrival::Waiting:
-        return tr("Ran %Ln steps.", nullptr, steps);
+        return ran;
     case Arrival::Breakpoint:
     case Arrival::Ended:
     case Arrival::Stopped:
-        how = tr("Ran %Ln steps.", nullptr, steps);
+        how = ran;
         break;
     }
     return how.isEmpty() ? step : how + QLatin1Char(' ') + step;

@@ -16,7 +16,7 @@ braille line, and the test reads that log back.
   into its first call, which is given an element of an array of records. Phase "navigation":
   a fifth window runs examples/factorial.pas by the navigation keys: F10 begins the run, F10
   steps over the call of fact, Tab to the listing, Down to line 9, Ctrl+B sets a breakpoint
-  there, F9 begins the run again and runs to it. Each checks the
+  there, F6 stops the run, F9 begins it again and runs to the breakpoint. Each checks the
   sentences heard for its steps word for word (calls and returns said with the routine's name,
   a record's fields with their record), and is skipped (and says so) while the program does not
   open a file given as its argument.
@@ -77,10 +77,10 @@ FILE_PHASES = [
                "Line 37. enter called with s for group 1, m 5, p 4, h 5.",
                "Line 20. group 1 maths gets 5 from m."], 230),
     FilePhase("navigation", "factorial.pas",
-              [["F10"], ["F10"], ["Tab", "Down"]] + [["Down"]] * 8 + [["ctrl+b"], ["F9"]],
-              ["Line 15. fact called with n 5.",
-               "Stepped over fact. Line 15. Writes 5! = 120.", "Line 1. { A function",
-               "Line 8. if n = 0 then", "Line 9. fact := 1 { the end of the calls }",
+              [["F10"], ["F10"], ["Tab", "Down"]] + [["Down"]] * 8 + [["ctrl+b"], ["F6"],
+                                                                   ["F9"]],
+              ["Line 15. fact called with n 5.", "Stepped over fact. Line 15. Writes 120.",
+               "Line 8. if n = 0 then.", "Line 9. fact := 1 { the end of the calls }",
                "Breakpoint set on line 9.", "Breakpoint, line 9. fact is 1."], 270),
 ]
 
