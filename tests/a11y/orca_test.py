@@ -65,6 +65,7 @@ EXAMPLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", 
 #   calls: a call said with its routine and argument, the innermost call's return with what it
 #   returns.
 FilePhase = namedtuple("FilePhase", "name example keys said deadline")
+LINE_9 = "fact := 1" + " " * 23 + "{ the end of the calls }"  # factorial.pas, as it stands
 FILE_PHASES = [
     FilePhase("input", "sum_average.pas", [["F5"], ["F8"], ["2", "Return"], ["F8"], ["F8"]], ["Line 7. Writes How many numbers. Line 8. Waiting for input.", "Line 8. n gets 2 from input.",
               "Line 9. sum is 0.", "Line 10. i is 1."], 125),
@@ -80,7 +81,7 @@ FILE_PHASES = [
               [["F10"], ["F10"], ["Tab", "Down"]] + [["Down"]] * 8 + [["ctrl+b"], ["F6"],
                                                                    ["F9"]],
               ["Line 15. fact called with n 5.", "Stepped over fact. Line 15. Writes 120.",
-               "Line 8. if n = 0 then.", "Line 9. fact := 1 { the end of the calls }",
+               "Line 8. if n = 0 then.", "Line 9. " + LINE_9,
                "Breakpoint set on line 9.", "Breakpoint, line 9. fact is 1."], 270),
 ]
 
