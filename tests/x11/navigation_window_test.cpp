@@ -71,7 +71,7 @@ private slots:
         };
         const Press presses[] = {
             {Qt::Key_F10, Qt::NoModifier, 0, 15}, // from idle: the run begins
-            {Qt::Key_F8, Qt::NoModifier, 1, 5}, // into the call (F10 would run it whole)
+            {Qt::Key_F8, Qt::NoModifier, 1, 5},   // into the call (F10 would run it whole)
             {Qt::Key_F10, Qt::NoModifier, 10, 8}, // over the recursive call
             {Qt::Key_F8, Qt::ShiftModifier, 12, 15},
             {Qt::Key_F10, Qt::NoModifier, 15, 13}, // over show: its return
