@@ -375,10 +375,17 @@ void RunControl::ToggleBreakpoint() {
 }
 
 void RunControl::GoToStep(std::uint64_t step) {
-    if (fast_ || Auto_)
-        return;
     step = std::min(step, furthest_);
     const std::uint64_t now = history_.States();
+    if (Replaying()) {
+        if (step > now) { // the replay goes on, to the new step
+            nav_.step = step;
+            return;
+        }
+        Arrive(Arrival::Reached); // it ends here: the step asked for is here or behind
+    }
+    if (fast_ || Auto_)
+        return;
     if (step == now || (!program_->Running() && !failed_))
         return;
     if (step < now) {

@@ -126,8 +126,11 @@ public:
     void RunToCursor();
     void RunToBreakpoint();
     // Goes to a step of the run so far (0: its first; Furthest(): the furthest it reached):
-    // back through the history, or forward by replaying; never beyond the furthest.
+    // back through the history, or forward by replaying; never beyond the furthest. While a
+    // replay is under way, another step sends it there instead (the timeline being dragged).
     void GoToStep(std::uint64_t step);
+    // A replay to a step of the run so far is under way.
+    bool Replaying() const { return fast_ && nav_.goal == Goal::ToStep; }
     // Sets or clears a breakpoint on the cursor's line.
     void ToggleBreakpoint();
     // Runs at most this many steps of a run under way to its goal; false once it is no longer

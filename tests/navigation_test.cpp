@@ -345,6 +345,46 @@ TEST(Navigate, EveryStepOfALongRunIsReachable) {
     EXPECT_EQ(f.control.Position(), newest - 1);
 }
 
+// The timeline dragged while the replay it started is under way: the replay goes on to the new
+// step ahead, or ends where it stands for a step here or behind, and shows that step.
+TEST(Navigate, ATimelineDragRetargetsItsReplay) {
+    struct Case {
+        const char* what;
+        std::uint64_t then; // the step asked for once the replay stands at step 3,000
+        std::uint64_t at;   // the step it stops at
+    };
+    const Case cases[] = {
+        {"further ahead", 40'000, 40'000},
+        {"nearer, still ahead", 5'000, 5'000},
+        {"where the replay stands", 3'000, 3'000},
+        {"behind", 300, 300},
+        {"beyond the furthest step", 1'000'000, 50'000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f(kEndless);
+        f.At(0);
+        f.control.Run(Command::RunToBreakpoint);
+        while (f.control.Position() < 50'000)
+            f.control.RunSlice(50'000 - f.control.Position());
+        f.control.bbPauseAutoClick();
+        ASSERT_EQ(f.control.Furthest(), 50'000u);
+        f.GoTo(0);
+        f.control.GoToStep(30'000);
+        f.control.RunSlice(1'000);
+        ASSERT_TRUE(f.control.Replaying());
+        ASSERT_EQ(f.control.Position(), 3'000u); // 2,000 steps at once, then the slice
+        f.GoTo(c.then);
+        EXPECT_FALSE(f.control.Fast());
+        EXPECT_EQ(f.control.Position(), c.at);
+        EXPECT_EQ(f.program.GetView(), SteppedTo(kEndless, c.at)->GetView());
+        EXPECT_EQ(f.control.TakeChange(), Change::Jump);
+        EXPECT_TRUE(f.control.GetButtons().HasPattern(Pattern::Manual));
+        f.control.bbBackClick();
+        EXPECT_EQ(f.control.Position(), c.at - 1);
+    }
+}
+
 TEST(Navigate, BreakpointsStopAutoAndOutliveRuns) {
     Fixture f(kLoopThenRead);
     f.control.SetCursor(6);

@@ -202,9 +202,11 @@ void NavigationView::Refresh() {
     const std::uint64_t now = running ? control_.Position() : 0;
     updating_ = true;
     slider_->setRange(0, ToInt(furthest));
-    slider_->setValue(ToInt(now));
+    if (!slider_->isSliderDown()) // a drag under way keeps the handle where it is dragged
+        slider_->setValue(ToInt(now));
     slider_->setPageStep(std::max(1, ToInt(furthest / 10)));
-    slider_->setEnabled(running && furthest > 0 && !control_.Fast());
+    // A replay the timeline started leaves it in hand, so that a drag goes on.
+    slider_->setEnabled(running && furthest > 0 && (!control_.Fast() || control_.Replaying()));
     updating_ = false;
     stepLabel_->setText(running
                             ? Tr("Step %1 of %2")
