@@ -453,19 +453,23 @@ bool Machine::PlainReads(const Code& code, const std::vector<std::uint8_t>& form
     }
 }
 
+// A variable's or an element's value (nothing while a call in its index suspends the step).
+std::int64_t Machine::LoadPlace(const Expr& e) {
+    const Variable* v = nullptr;
+    std::int64_t i = 0;
+    const std::size_t address = AddressOf(e, v, i);
+    if (suspended_)
+        return 0;
+    return Load(*v, address, i);
+}
+
 std::int64_t Machine::Eval(int index) {
     const Expr& e = code_->exprs[static_cast<std::size_t>(index)];
     switch (prepared_->forms[static_cast<std::size_t>(index)]) {
     case kConstantForm:
         return e.number;
-    case kPlaceForm: {
-        const Variable* v = nullptr;
-        std::int64_t i = 0;
-        const std::size_t address = AddressOf(e, v, i);
-        if (suspended_)
-            return 0;
-        return Load(*v, address, i);
-    }
+    case kPlaceForm:
+        return LoadPlace(e);
     case kChainForm:
         return Chain(index);
     case kScalarOpForm: { // as Chain computes it, without the chain
@@ -545,14 +549,8 @@ std::int64_t Machine::Chain(int index) {
     case ExprKind::Constant:
         return e.number;
     case ExprKind::Variable:
-    case ExprKind::Element: {
-        const Variable* v = nullptr;
-        std::int64_t i = 0;
-        const std::size_t address = AddressOf(e, v, i);
-        if (suspended_)
-            return 0;
-        return Load(*v, address, i);
-    }
+    case ExprKind::Element:
+        return LoadPlace(e);
     case ExprKind::Unary: {
         const std::int64_t x = Eval(e.a);
         if (suspended_)

@@ -114,6 +114,7 @@ private:
     void RealOperands(const Expr& e, long double& a, long double& b);
     Fault RealFault(RealKind kind, Fault f) const;
     std::int64_t Load(const Variable& v, std::size_t address, std::int64_t index);
+    std::int64_t LoadPlace(const Expr& e);
     static bool Unwidened(const Code& code, const Expr& e);
     bool ValueFirst(const Expr& target, int value) const;
     static bool LeftFirst(const Code& code, const Expr& e);
