@@ -55,15 +55,19 @@ void RunControl::SetRunnable(bool runnable) {
         Ended(); // idle already: only Start and Auto change
 }
 
-void RunControl::Step() {
-    if (program_->NeedsInput())
-        return; // it waits: InputArrived runs the step
-    change_ = Change::Step;
+void RunControl::Advance() {
     history_.Keep(*program_);
     program_->DoStep();
     if (runStart_)
         ++runSteps_;
     furthest_ = std::max(furthest_, history_.States());
+}
+
+void RunControl::Step() {
+    if (program_->NeedsInput())
+        return; // it waits: InputArrived runs the step
+    change_ = Change::Step;
+    Advance();
     if (!program_->Running()) {
         Over();
     } else if (Auto_ && breakpoints_.Has(program_->LastStep().Line())) {
@@ -455,12 +459,8 @@ bool RunControl::RunSlice(std::uint64_t most) {
             Arrive(Arrival::Waiting);
             return false;
         }
-        history_.Keep(*program_);
-        program_->DoStep();
-        if (runStart_)
-            ++runSteps_;
+        Advance();
         ++nav_.steps;
-        furthest_ = std::max(furthest_, history_.States());
         if (!program_->Running()) {
             Arrive(Arrival::Ended);
             Over();

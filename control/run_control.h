@@ -161,6 +161,9 @@ public:
 private:
     // Enables the timer; false when it was refused (and reported).
     bool Arm();
+    // DoStep, keeping the state before it for Back and counting it for the trace table and the
+    // timeline: what every step of a run goes through, one by one or at full speed.
+    void Advance();
     // DoStep, keeping the state before it for Back; a step that ends the run ends it here too.
     void Step();
     // The run has ended: idle, the timer off, nothing to go back to.
