@@ -1153,6 +1153,18 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
 <context>
     <name>bubble::TForm1</name>
     <message>
+        <source>Timeline</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>The steps of the run so far</source>
+        <translation>The steps of the run so far</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
         <source>Next</source>
         <translation>Next</translation>
     </message>

@@ -1156,6 +1156,18 @@ program speaks: LANGUAGE=ru or LANGUAGE=en chooses Russian or English.
 <context>
     <name>bubble::TForm1</name>
     <message>
+        <source>Timeline</source>
+        <translation>Шкала шагов</translation>
+    </message>
+    <message>
+        <source>The steps of the run so far</source>
+        <translation>Шаги выполнения до сих пор</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Шаг %1 из %2</translation>
+    </message>
+    <message>
         <source>Next</source>
         <translation>Next</translation>
     </message>

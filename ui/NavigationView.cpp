@@ -175,8 +175,9 @@ void NavigationView::Rebuild(const Shape* fileShape) {
     slider_->setObjectName(QStringLiteral("Timeline"));
     slider_->setGeometry(6, top, 230, panel->height() - top - 3);
     slider_->setFocusPolicy(Qt::StrongFocus);
-    slider_->setAccessibleName(Tr("Timeline"));
-    slider_->setToolTip(Tr("The steps of the run so far"));
+    slider_->setAccessibleName(QCoreApplication::translate("bubble::TForm1", "Timeline"));
+    slider_->setToolTip(
+        QCoreApplication::translate("bubble::TForm1", "The steps of the run so far"));
     connect(slider_, &QSlider::valueChanged, this, [this](int value) { SliderMoved(value); });
     stepLabel_ = new QLabel(panel);
     stepLabel_->setObjectName(QStringLiteral("TimelineStep"));
@@ -209,7 +210,7 @@ void NavigationView::Refresh() {
     slider_->setEnabled(running && furthest > 0 && (!control_.Fast() || control_.Replaying()));
     updating_ = false;
     stepLabel_->setText(running
-                            ? Tr("Step %1 of %2")
+                            ? QCoreApplication::translate("bubble::TForm1", "Step %1 of %2")
                                   .arg(QLocale().toString(static_cast<qulonglong>(now + 1)),
                                        QLocale().toString(static_cast<qulonglong>(furthest + 1)))
                             : QString());
